@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <compare>
+
+// The program's one numeric module: how texts are read as numbers, how values are
+// rounded and narrowed, and the fixed-point money type. Every calculation goes
+// through these so that the same input always gives the same figure.
+namespace tarvex::num {
+
+// Leading-number reading: the numeric part at the start of the text, blanks skipped,
+// 0 when there is none ("210mm" -> 210, "abc" -> 0, "1e3" -> 1000).
+double leadingNumber(const QString& text);
+
+// Strict reading: the whole text (blanks around it allowed) must be a number,
+// otherwise an OperationError of kind Conversion is thrown.
+double strictNumber(const QString& text);
+bool isNumeric(const QString& text);
+
+// Round at `places` decimals with ties to the even neighbour (0.125 -> 0.12,
+// 0.375 -> 0.38, 2.5 -> 2). A tie is judged on the decimal value, so binary noise
+// from scaling does not turn 0.285 into a non-tie.
+double roundHalfEven(double value, int places = 0);
+// The same, with the result held at single precision.
+float roundSingle(double value, int places);
+
+// Narrowing conversions: round half to even, throw Overflow outside the range.
+qint16 toInt16(double value);
+qint32 toInt32(double value);
+float toSingle(double value);
+// Strict reading followed by the narrowing conversion.
+qint16 strictInt16(const QString& text);
+qint32 strictInt32(const QString& text);
+
+// Division that throws DivisionByZero instead of producing inf or NaN.
+double divide(double numerator, double denominator);
+// Integer division: both operands rounded to 32-bit integers first, the quotient truncated.
+qint32 intDivide(double numerator, double denominator);
+
+// Plain text of a value in its shortest decimal form ("12", "0.35", "-1.5").
+QString plainText(double value);
+QString plainText(float value);
+
+// A value with at most `decimals` places, trailing zero decimals dropped.
+QString formatTrimmed(double value, int decimals);
+
+// Money: a fixed-point amount with 4 decimal places (ten-thousandths in an int64).
+class Money {
+public:
+    constexpr Money() = default;
+    static constexpr Money fromUnits(qint64 units) { Money m; m.m_units = units; return m; }
+    // Rounds half to even at 4 places; throws Overflow when out of range.
+    static Money fromDouble(double value);
+    // Strict reading of a text.
+    static Money fromText(const QString& text);
+
+    constexpr qint64 units() const { return m_units; }
+    double toDouble() const { return static_cast<double>(m_units) / 10000.0; }
+    bool isZero() const { return m_units == 0; }
+
+    Money operator+(Money other) const;
+    Money operator-(Money other) const;
+    Money& operator+=(Money other) { return *this = *this + other; }
+    Money& operator-=(Money other) { return *this = *this - other; }
+    constexpr auto operator<=>(const Money&) const = default;
+
+    // "#,##0.00": thousands grouped, two decimals.
+    QString formatGrouped() const;
+    // "#0.00": two decimals, no grouping.
+    QString formatPlain() const;
+    // Shortest text of the 4-decimal value ("0.8094", "12", "3.5").
+    QString plainText() const;
+
+private:
+    qint64 m_units = 0;
+};
+
+} // namespace tarvex::num

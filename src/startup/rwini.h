@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Access to the program's settings file CONFIG.ini in the program folder.
+namespace tarvex::RWINI {
+
+// Base name of the settings file; always "CONFIG".
+extern QString IniName;
+
+// The program folder, the name and ".ini".
+QString IniFilePath(const QString& name);
+
+// The key's value; a key that is missing or empty is written with the default,
+// which is then returned.
+QString ReadIni(const QString& section, const QString& key, const QString& defaultValue);
+// Writes one key, creating the section and the file when missing; true when written.
+bool WriteIni(const QString& section, const QString& key, const QString& value);
+// Removes a whole section with its keys.
+bool DeleteIniSection(const QString& section);
+
+} // namespace tarvex::RWINI

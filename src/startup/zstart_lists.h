@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvex::zStart {
+
+// Keeps each text once, in the order of its first appearance (exact comparison).
+void DedupeCollection(QStringList& list);
+
+// Sorts by the numeric field `fieldIndex` (from 0) of each text split at `separator`:
+// ascending for mode "min", descending otherwise; equal keys keep their order.
+// A field that is not a 16-bit number ends the operation with an OperationError.
+void SortKeyedCollection(QStringList& list, qint16 fieldIndex, const QString& mode, const QString& separator);
+
+} // namespace tarvex::zStart

@@ -1,0 +1,37 @@
+#include "platform/errors.h"
+#include "startup/zstart_lists.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+
+TEST(SortKeyedCollection, SortsByANumericFieldAndKeepsTiesInOrder)
+{
+    QStringList installs{"14@/opt/x4/", "12@/opt/c12/", "13@/opt/c13/"};
+    zStart::SortKeyedCollection(installs, 0, "min", "@");
+    EXPECT_EQ(installs, (QStringList{"12@/opt/c12/", "13@/opt/c13/", "14@/opt/x4/"}));
+    zStart::SortKeyedCollection(installs, 0, "max", "@");
+    EXPECT_EQ(installs, (QStringList{"14@/opt/x4/", "13@/opt/c13/", "12@/opt/c12/"}));
+
+    QStringList sizes{"a:3", "b:1", "c:3", "d:2"};
+    zStart::SortKeyedCollection(sizes, 1, "max", ":");
+    EXPECT_EQ(sizes, (QStringList{"a:3", "c:3", "d:2", "b:1"}));
+}
+
+TEST(SortKeyedCollection, ABadKeyStopsWithTheListUnchanged)
+{
+    QStringList items{"2@x", "abc@y", "1@z"};
+    const QStringList before = items;
+    EXPECT_THROW(zStart::SortKeyedCollection(items, 0, "min", "@"), OperationError);
+    EXPECT_EQ(items, before);
+}
+
+TEST(DedupeCollection, KeepsFirstAppearances)
+{
+    QStringList items{"a", "b", "a", "c", "b", "A"};
+    zStart::DedupeCollection(items);
+    EXPECT_EQ(items, (QStringList{"a", "b", "c", "A"}));
+    QStringList empty;
+    zStart::DedupeCollection(empty);
+    EXPECT_TRUE(empty.isEmpty());
+}

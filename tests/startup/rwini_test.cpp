@@ -1,0 +1,45 @@
+#include "startup/rwini.h"
+#include "support/temp_program_folder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+using tarvex::testing::TempProgramFolder;
+
+TEST(ReadIni, MissingKeyInMissingFileIsWrittenWithTheDefault)
+{
+    TempProgramFolder home;
+    EXPECT_EQ(RWINI::IniFilePath(RWINI::IniName), home.file("CONFIG.ini"));
+    EXPECT_EQ(RWINI::ReadIni("Opt", "mdbEdit", "0"), "0");
+    EXPECT_EQ(QString::fromUtf8(home.readFile("CONFIG.ini")), "[Opt]\r\nmdbEdit=0\r\n");
+}
+
+TEST(ReadIni, EmptyValueIsRewrittenWithTheDefaultOfThatCall)
+{
+    TempProgramFolder home;
+    home.writeFile("CONFIG.ini", "[Opt]\r\nCorp=\r\nImdb=/lib\r\n");
+    EXPECT_EQ(RWINI::ReadIni("Opt", "Corp", "默认公司"), "默认公司");
+    EXPECT_EQ(RWINI::ReadIni("Opt", "Imdb", ""), "/lib");
+    EXPECT_EQ(QString::fromUtf8(home.readFile("CONFIG.ini")), "[Opt]\r\nCorp=默认公司\r\nImdb=/lib\r\n");
+}
+
+TEST(ReadIni, ChineseValuesComeBackWholeAndLongOnesAreCut)
+{
+    TempProgramFolder home;
+    ASSERT_TRUE(RWINI::WriteIni("Opt", "Corp", "上海某某彩印有限公司"));
+    EXPECT_EQ(RWINI::ReadIni("Opt", "Corp", ""), "上海某某彩印有限公司");
+    ASSERT_TRUE(RWINI::WriteIni("Opt", "mdbTable", QString(2100, u'1')));
+    EXPECT_EQ(RWINI::ReadIni("Opt", "mdbTable", "").size(), 1999);
+}
+
+TEST(DeleteIniSection, ThenReadingLeavesAnEmptyKeyInANewSection)
+{
+    TempProgramFolder home;
+    RWINI::WriteIni("CorelDRAW", "13", "/opt/corel13/");
+    RWINI::WriteIni("CorelDRAW", "Sel", "13");
+    RWINI::WriteIni("Opt", "Corp", "A");
+    ASSERT_TRUE(RWINI::DeleteIniSection("CorelDRAW"));
+    EXPECT_EQ(RWINI::ReadIni("CorelDRAW", "Sel", ""), "");
+    EXPECT_EQ(QString::fromUtf8(home.readFile("CONFIG.ini")), "[Opt]\r\nCorp=A\r\n[CorelDRAW]\r\nSel=\r\n");
+}

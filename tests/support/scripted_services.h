@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/prompt_service.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace tarvex::testing {
+
+// Answers prompts from a queue and records every prompt shown. With the queue
+// empty, an OK box answers Ok and a question answers No, so a forgotten answer
+// never proceeds on its own.
+class ScriptedPrompts final : public PromptService {
+public:
+    PromptAnswer show(const PromptRequest& request) override;
+    std::optional<QString> askText(const QString& title, const QString& text, const QString& initial) override;
+
+    void setNextAnswer(PromptAnswer answer) { m_answers.push_back(answer); }
+    // Nothing queued answers the input box as a cancel.
+    void setNextText(std::optional<QString> text) { m_texts.push_back(std::move(text)); }
+
+    const std::vector<PromptRequest>& shown() const { return m_shown; }
+    QStringList shownTexts() const;
+    const PromptRequest& last() const { return m_shown.back(); }
+    void clear() { m_shown.clear(); }
+
+private:
+    std::deque<PromptAnswer> m_answers;
+    std::deque<std::optional<QString>> m_texts;
+    std::vector<PromptRequest> m_shown;
+};
+
+// Answers file and folder choices from queues; an empty queue is a cancel.
+class ScriptedDialogs final : public DialogService {
+public:
+    std::optional<QString> chooseOpenFile(const QString& title, const QString& filter,
+                                          const QString& initialFile) override;
+    std::optional<QString> chooseSaveFile(const QString& title, const QString& filter,
+                                          const QString& initialFile) override;
+    std::optional<QString> chooseFolder(const QString& title) override;
+
+    void setNextFileName(std::optional<QString> name) { m_files.push_back(std::move(name)); }
+    void setNextFolder(std::optional<QString> folder) { m_folders.push_back(std::move(folder)); }
+
+    struct Request {
+        QString title;
+        QString filter;
+        QString initial;
+    };
+    const std::vector<Request>& requests() const { return m_requests; }
+
+private:
+    std::deque<std::optional<QString>> m_files;
+    std::deque<std::optional<QString>> m_folders;
+    std::vector<Request> m_requests;
+};
+
+} // namespace tarvex::testing
