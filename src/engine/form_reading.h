@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/numeric.h"
+
+#include <QString>
+
+// How the engine reads the texts of the window's boxes.
+namespace tarvex::formread {
+
+// The whole text as a number, 0 when it is empty or not a number ("12a" counts as 0).
+inline double numberOrZero(const QString& text)
+{
+    return num::isNumeric(text) ? num::strictNumber(text) : 0.0;
+}
+
+// The empty-or-zero test of the input checks: fails for an empty text, a text that is
+// not a number and a number equal to 0.
+inline bool failsEmptyOrZero(const QString& text)
+{
+    return numberOrZero(text) == 0.0;
+}
+
+// A material choice that means "none": "无" or nothing chosen.
+inline bool isNone(const QString& choice)
+{
+    return choice.isEmpty() || choice == QStringLiteral("无");
+}
+
+} // namespace tarvex::formread

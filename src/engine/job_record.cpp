@@ -1,0 +1,158 @@
+#include "job_record.h"
+
+#include "form_reading.h"
+#include "platform/errors.h"
+#include "platform/numeric.h"
+#include "pricingdb/a_function.h"
+
+namespace tarvex::GetCpamount {
+
+namespace {
+
+// Runs a conversion and, when the value does not fit its field, replaces the bare
+// overflow by a sentence that says which input is too large.
+template <typename F> auto fitting(const QString& message, F convert)
+{
+    try {
+        return convert();
+    } catch (const OperationError& e) {
+        if (e.kind() == OperationError::Kind::Overflow) throw OperationError(OperationError::Kind::Overflow, message);
+        throw;
+    }
+}
+
+QString tooLarge(const QString& what, const QString& limit)
+{
+    return QStringLiteral("%1太大,超出了可以计算的范围(最多 %2),请重新输入。").arg(what, limit);
+}
+
+qint16 int16In(const FormControl& box, const QString& what)
+{
+    return fitting(tooLarge(what, QStringLiteral("32767")),
+                   [&] { return num::toInt16(num::leadingNumber(box.text())); });
+}
+
+// A single-precision figure taken at the decimal value it shows, so that a sheet count of
+// 51.5 (3 % on 50 sheets) is a tie and rounds to even like every other figure.
+double decimalOf(float value)
+{
+    return num::strictNumber(num::plainText(value));
+}
+
+qint32 sheetsWithSpoilage(float spoilage, qint32 netSheets)
+{
+    return fitting(QStringLiteral("所需纸张数太大,超出了可以计算的范围,请检查印刷数量、拼数、开幅和损耗。"),
+                   [&] { return num::toInt32((1.0 + decimalOf(spoilage)) * netSheets); });
+}
+
+} // namespace
+
+void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const QString& sizeMode)
+{
+    ProductJob& job = state.productJob;
+    const bool fixedSheet = sizeMode == QStringLiteral("定张");
+
+    job.PrintQuantity = fitting(tooLarge(QStringLiteral("印刷数量"), QStringLiteral("2147483647")),
+                                [&] { return num::toInt32(num::leadingNumber(frm.strTxtYS[0].text())); });
+    job.FrontColours = int16In(frm.strTxtYS[1], QStringLiteral("色数"));
+    job.BackColours = int16In(frm.strTxtYS[2], QStringLiteral("色数"));
+    job.SpotColours = int16In(frm.strTxtYS[3], QStringLiteral("专色数"));
+    job.TotalColours = fitting(tooLarge(QStringLiteral("正反色数之和"), QStringLiteral("32767")),
+                               [&] { return num::toInt16(double(job.FrontColours) + job.BackColours); });
+
+    const QString pressNumber = aFunction::PressSizeMap(frm.StrComYJ[0].text(), false);
+    if (pressNumber.isEmpty())
+        throw OperationError(OperationError::Kind::Input, QStringLiteral("请先在界面左侧选择印机开幅。"));
+    job.PressSize = num::strictInt16(pressNumber);
+
+    job.SheetKai = int16In(frm.strTxtYSpS[0], fixedSheet ? QStringLiteral("割纸尺寸") : QStringLiteral("印张开幅"));
+    job.Ups = int16In(frm.strTxtYSpS[2], QStringLiteral("拼数"));
+    job.PaperKind = frm.StrComCL[0].text();
+    job.BackingKind = frm.StrComCL[1].text();
+
+    const QString spoilageTooLarge = tooLarge(QStringLiteral("损耗"), QStringLiteral("3.4E+38 %"));
+    const float paperSpoilage =
+        fitting(spoilageTooLarge, [&] { return num::toSingle(num::leadingNumber(frm.strTxtSeet[4].text()) / 100.0); });
+    const float backingSpoilage =
+        fitting(spoilageTooLarge, [&] { return num::toSingle(num::leadingNumber(frm.strTxtBK[4].text()) / 100.0); });
+
+    job.PiecesPerFullSheet = 0;
+    job.FullSheets = 0;
+    job.BackingSheets = 0;
+    job.KiloSheets = 0.0f;
+    job.KiloColourImpressions = 0.0f;
+
+    if (job.PrintQuantity == 0 || job.SheetKai == 0 || job.Ups == 0) return;
+    // A custom sheet whose width or height is still being typed cannot be judged yet.
+    if (fixedSheet && (!num::isNumeric(frm.strTxtYSpS[0].text()) || !num::isNumeric(frm.strTxtYSpS[1].text()))) return;
+
+    const bool noBacking = formread::isNone(frm.StrComCL[1].text());
+    if (!fixedSheet) {
+        job.PaperSize = frm.StrSeetGG[0].text();
+        job.SheetArea = num::toSingle(aFunction::AreaPerPiece(job.PaperSize, job.SheetKai));
+        const qint32 netSheets =
+            fitting(QStringLiteral("所需纸张数太大,超出了可以计算的范围,请检查印刷数量、拼数和开幅。"),
+                    [&] { return num::toInt32(double(job.PrintQuantity) / job.Ups / job.SheetKai); });
+        job.BackingSheets = noBacking ? 0 : sheetsWithSpoilage(backingSpoilage, netSheets);
+        job.FullSheets = sheetsWithSpoilage(paperSpoilage, netSheets);
+        const qint32 printingSheets =
+            fitting(QStringLiteral("印张数太大,超出了可以计算的范围,请检查印刷数量和印张开幅。"),
+                    [&] { return num::toInt32(double(job.SheetKai) * job.FullSheets); });
+        job.KiloSheets = static_cast<float>(printingSheets / 1000.0);
+    } else {
+        job.PaperSize = frm.strTxtYSpS[0].text() + QLatin1Char('*') + frm.strTxtYSpS[1].text();
+        job.SheetKai = num::strictInt16(aFunction::SheetFraction(job.PressSize, job.PaperSize, QStringLiteral("int")));
+        job.SheetArea = num::toSingle(aFunction::AreaPerPiece(job.PaperSize, 1));
+        const qint32 netSheets = fitting(QStringLiteral("所需纸张数太大,超出了可以计算的范围,请检查印刷数量和拼数。"),
+                                         [&] { return num::toInt32(double(job.PrintQuantity) / job.Ups); });
+        job.BackingSheets = noBacking ? 0 : sheetsWithSpoilage(backingSpoilage, netSheets);
+        job.FullSheets = sheetsWithSpoilage(paperSpoilage, netSheets);
+        job.KiloSheets = num::roundSingle(job.FullSheets / 1000.0, 2);
+    }
+
+    job.PiecesPerFullSheet = fitting(tooLarge(QStringLiteral("拼数与印张开幅之积"), QStringLiteral("32767")),
+                                     [&] { return num::toInt16(double(job.Ups) * job.SheetKai); });
+    job.KiloColourImpressions = num::roundSingle(job.TotalColours * decimalOf(job.KiloSheets), 2);
+    job.PaperGsm = int16In(frm.strTxtSeet[3], QStringLiteral("纸张克数"));
+    job.SizeMode = sizeMode;
+
+    counts.PiecesPerFullSheet = job.PiecesPerFullSheet;
+    counts.FullSheets = job.FullSheets;
+    counts.BackingSheets = job.BackingSheets;
+    counts.KiloSheets = job.KiloSheets;
+    counts.KiloColourImpressions = job.KiloColourImpressions;
+}
+
+qint32 FullSheetEquivalent(const QString& size, qint32 count)
+{
+    const qsizetype star = size.indexOf(QLatin1Char('*'));
+    if (star < 0) throw OperationError::conversion(size);
+    const double w = num::strictNumber(size.left(star));
+    const double h = num::strictNumber(size.mid(star + 1).section(QLatin1Char('*'), 0, 0));
+    // 1061466 mm2 is one 大度 full sheet, 1194 x 889.
+    return num::toInt32(count * ((w * h) / 1061466.0));
+}
+
+QString SheetSizeName(const QString& size, qint16 division)
+{
+    QString family = QStringLiteral("正");
+    if (size == QStringLiteral("1194*889"))
+        family = QStringLiteral("大");
+    else if (size == QStringLiteral("1230*880"))
+        family = QStringLiteral("特度A");
+    else if (size == QStringLiteral("1168*850"))
+        family = QStringLiteral("特度B");
+    else if (size == QStringLiteral("1000*700"))
+        family = QStringLiteral("国际标准");
+
+    QString part;
+    if (division == 1)
+        part = QStringLiteral("全开");
+    else if (division == 2)
+        part = QStringLiteral("对开");
+    else if (division > 2)
+        part = QString::number(division) + QStringLiteral("开");
+    return family + part;
+}
+
+} // namespace tarvex::GetCpamount

@@ -1,0 +1,94 @@
+#include "product_items.h"
+
+#include "form_reading.h"
+
+namespace tarvex::LoadFrmInize {
+
+using formread::isNone;
+using formread::numberOrZero;
+
+QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const QString& finishKind)
+{
+    // A book calculation may have opened more rows of the start-up fee group.
+    frm.picFmKF.setHeight(360);
+    frm.CheYSopen.setCaption(QStringLiteral("印刷开机费"));
+
+    QStringList items;
+    auto add = [&items](const QString& item) { items.append(item); };
+
+    const QString prepress = frm.StrComYJ[2].text();
+    if (prepress == QStringLiteral("仅设计")) {
+        add(QStringLiteral("设计费|YQ"));
+    } else if (prepress == QStringLiteral("设计制作")) {
+        add(QStringLiteral("设计费|YQ"));
+        add(QStringLiteral("制作费|YQ"));
+    } else if (prepress == QStringLiteral("仅制作")) {
+        add(QStringLiteral("制作费|YQ"));
+    } else if (prepress == QStringLiteral("文字稿排版")) {
+        add(QStringLiteral("文字稿排版|YQ"));
+    }
+
+    if (frm.StrComYJ[3].text() != QStringLiteral("不计")) add(QStringLiteral("打样费|YQ"));
+
+    add(QStringLiteral("纸张|CL"));
+
+    if (frm.CheCTP.isTicked()) {
+        add(QStringLiteral("CTP版|BC"));
+    } else {
+        add(QStringLiteral("菲林片|BC"));
+        add(QStringLiteral("PS  版|BC"));
+    }
+
+    if (options[24] == QStringLiteral("No")) add(QStringLiteral("开料|YS"));
+    add(QStringLiteral("印刷|YS"));
+    if (numberOrZero(frm.strTxtYS[3].text()) != 0.0) add(QStringLiteral("专色印|YS"));
+
+    if (!isNone(frm.StrComCL[1].text())) {
+        add(QStringLiteral("背纸|CL"));
+        add(QStringLiteral("裱背纸|GJ"));
+    }
+    if (!isNone(frm.StrComCL[2].text())) {
+        add(QStringLiteral("覆盖膜|CL"));
+        add(QStringLiteral("覆膜|GJ"));
+    }
+    if (!isNone(frm.StrComCL[3].text())) {
+        add(QStringLiteral("电化铝|CL"));
+        add(QStringLiteral("烫金版|BC"));
+        add(QStringLiteral("烫金|GJ"));
+    }
+
+    if (frm.strCheYT.isTicked()) {
+        // Without an area the embossing forme is not charged, only the labour.
+        if (numberOrZero(frm.strTxtYT.text()) != 0.0) add(QStringLiteral("压凸版|BC"));
+        add(QStringLiteral("压凸|GJ"));
+    }
+
+    if (!finishKind.isEmpty()) {
+        add(finishKind + QStringLiteral("|GJ"));
+        if (finishKind == QStringLiteral("压纹") || finishKind == QStringLiteral("浮雕"))
+            add(finishKind + QStringLiteral("版|BC"));
+    }
+
+    const QString type = frm.StrComYStype.text();
+    if (frm.strChe[0].isTicked()) {
+        add(QStringLiteral("钢刀版|BC"));
+        // A gift bag's die-cutting is priced with its gluing.
+        if (type != QStringLiteral("礼品袋")) add(QStringLiteral("模切|GJ"));
+    }
+    if (type == QStringLiteral("礼品袋")) {
+        add(QStringLiteral("粘礼品袋|GJ"));
+    } else if (type == QStringLiteral("包装(普通)") || type == QStringLiteral("包装(复杂)") ||
+               type == QStringLiteral("包装(酒盒)")) {
+        add(QStringLiteral("粘盒|GJ"));
+    } else if (type == QStringLiteral("标签广告类") || type == QStringLiteral("书版")) {
+        add(QStringLiteral("切成品|YS"));
+    }
+
+    add(QStringLiteral("管理费|CL"));
+    add(QStringLiteral("其它|CL"));
+    add(QStringLiteral("其它|YS"));
+    add(QStringLiteral("其它|GJ"));
+    return items;
+}
+
+} // namespace tarvex::LoadFrmInize

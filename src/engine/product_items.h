@@ -1,0 +1,16 @@
+#pragma once
+
+#include "pricingdb/option_array.h"
+#include "quote_form.h"
+
+#include <QStringList>
+
+namespace tarvex::LoadFrmInize {
+
+// The ordered cost items of the single product shown in the window, each "name|CODE"
+// with CODE one of CL, BC, YS, GJ, YQ. `finishKind` is the surface finishing ("" when
+// none, "压纹", "浮雕", "磨光" or a varnish text such as "上光油" or "局部UV").
+// Also resets the start-up fee group to its single-product layout.
+QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const QString& finishKind);
+
+} // namespace tarvex::LoadFrmInize

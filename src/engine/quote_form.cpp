@@ -1,0 +1,285 @@
+#include "quote_form.h"
+
+namespace tarvex {
+
+// ---------------------------------------------------------------------------------------------
+// FormControl
+
+FormControl::FormControl(QuoteForm& form, ControlKind kind, QString name, int index)
+    : m_form(form), m_kind(kind), m_name(std::move(name)), m_index(index)
+{
+}
+
+QString FormControl::objectName() const
+{
+    return m_index < 0 ? m_name : m_name + QLatin1Char('_') + QString::number(m_index);
+}
+
+void FormControl::notify(ControlProperty property)
+{
+    m_form.changed(*this, property);
+}
+
+void FormControl::setText(const QString& text)
+{
+    const bool textChanged = text != m_text;
+    m_text = text;
+    if (m_kind == ControlKind::ComboBox) {
+        const int match = static_cast<int>(m_items.indexOf(text));
+        if (match != m_listIndex) {
+            m_listIndex = match;
+            if (textChanged) notify(ControlProperty::Text);
+            notify(ControlProperty::ListIndex);
+            return;
+        }
+    }
+    if (textChanged) notify(ControlProperty::Text);
+}
+
+void FormControl::setValue(int value)
+{
+    if (value == m_value) return;
+    m_value = value;
+    notify(ControlProperty::Value);
+    // Option buttons of one array share a frame: only one of them is selected.
+    if (m_kind == ControlKind::OptionButton && value != 0 && m_array != nullptr) {
+        for (int i = 0; i < m_array->size(); ++i) {
+            FormControl& other = (*m_array)[i];
+            if (&other != this) other.setValue(0);
+        }
+    }
+}
+
+void FormControl::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    notify(ControlProperty::Enabled);
+}
+
+void FormControl::setVisible(bool visible)
+{
+    if (visible == m_visible) return;
+    m_visible = visible;
+    notify(ControlProperty::Visible);
+}
+
+void FormControl::setCaption(const QString& caption)
+{
+    if (caption == m_caption) return;
+    m_caption = caption;
+    notify(ControlProperty::Caption);
+}
+
+void FormControl::addItem(const QString& item)
+{
+    m_items.append(item);
+    notify(ControlProperty::Items);
+}
+
+void FormControl::clearItems()
+{
+    if (m_items.isEmpty() && m_listIndex < 0) return;
+    m_items.clear();
+    m_listIndex = -1;
+    notify(ControlProperty::Items);
+}
+
+void FormControl::setListIndex(int index)
+{
+    if (index < -1 || index >= listCount()) index = -1;
+    const QString text = index < 0 ? QString() : m_items.at(index);
+    const bool textChanged = text != m_text;
+    const bool indexChanged = index != m_listIndex;
+    m_listIndex = index;
+    m_text = text;
+    if (textChanged) notify(ControlProperty::Text);
+    if (indexChanged) notify(ControlProperty::ListIndex);
+}
+
+void FormControl::setLeft(int twips)
+{
+    if (twips == m_left) return;
+    m_left = twips;
+    notify(ControlProperty::Left);
+}
+
+void FormControl::setTop(int twips)
+{
+    if (twips == m_top) return;
+    m_top = twips;
+    notify(ControlProperty::Top);
+}
+
+void FormControl::setWidth(int twips)
+{
+    if (twips == m_width) return;
+    m_width = twips;
+    notify(ControlProperty::Width);
+}
+
+void FormControl::setHeight(int twips)
+{
+    if (twips == m_height) return;
+    m_height = twips;
+    notify(ControlProperty::Height);
+}
+
+void FormControl::setPicture(const QString& picture)
+{
+    if (picture == m_picture) return;
+    m_picture = picture;
+    notify(ControlProperty::Picture);
+}
+
+void FormControl::setToolTip(const QString& toolTip)
+{
+    if (toolTip == m_toolTip) return;
+    m_toolTip = toolTip;
+    notify(ControlProperty::ToolTip);
+}
+
+void FormControl::setFocus(bool selectAll)
+{
+    m_form.m_focusRequest = FocusRequest{m_name, m_index, selectAll};
+    notify(ControlProperty::Focus);
+}
+
+// ---------------------------------------------------------------------------------------------
+// ControlArray
+
+ControlArray::ControlArray(QuoteForm& form, ControlKind kind, const QString& name, int count)
+{
+    m_items.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        m_items.push_back(std::make_unique<FormControl>(form, kind, name, i));
+        m_items.back()->m_array = this;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// QuoteForm
+
+namespace {
+
+void setItems(FormControl& combo, const QStringList& items)
+{
+    for (const QString& item : items)
+        combo.addItem(item);
+}
+
+} // namespace
+
+QuoteForm::QuoteForm()
+    : strTxtYS(*this, ControlKind::TextBox, QStringLiteral("strTxtYS"), 4),
+      strTxtYSpS(*this, ControlKind::TextBox, QStringLiteral("strTxtYSpS"), 3),
+      StrComYJ(*this, ControlKind::ComboBox, QStringLiteral("StrComYJ"), 6),
+      StrComYStype(*this, ControlKind::ComboBox, QStringLiteral("StrComYStype")),
+      StrComCL(*this, ControlKind::ComboBox, QStringLiteral("StrComCL"), 4),
+      StrSeetGG(*this, ControlKind::ComboBox, QStringLiteral("StrSeetGG"), 2),
+      strTxtSeet(*this, ControlKind::TextBox, QStringLiteral("strTxtSeet"), 8),
+      strTxtBK(*this, ControlKind::TextBox, QStringLiteral("strTxtBK"), 8),
+      strTxtFM(*this, ControlKind::TextBox, QStringLiteral("strTxtFM"), 4),
+      CheTwoFlim(*this, ControlKind::CheckBox, QStringLiteral("CheTwoFlim")),
+      strTxtTJ(*this, ControlKind::TextBox, QStringLiteral("strTxtTJ"), 3),
+      strCheYT(*this, ControlKind::CheckBox, QStringLiteral("strCheYT")),
+      strTxtYT(*this, ControlKind::TextBox, QStringLiteral("strTxtYT")),
+      strOpt(*this, ControlKind::OptionButton, QStringLiteral("strOpt"), 4),
+      strChe(*this, ControlKind::CheckBox, QStringLiteral("strChe"), 2),
+      StrComGy(*this, ControlKind::ComboBox, QStringLiteral("StrComGy")),
+      La(*this, ControlKind::Label, QStringLiteral("La")),
+      CheCTP(*this, ControlKind::CheckBox, QStringLiteral("CheCTP")),
+      LabZs(*this, ControlKind::Label, QStringLiteral("LabZs"), 2),
+      labSelKF(*this, ControlKind::Label, QStringLiteral("labSelKF")),
+      strTxtFNx(*this, ControlKind::TextBox, QStringLiteral("strTxtFNx"), 2),
+      strTxtNx(*this, ControlKind::TextBox, QStringLiteral("strTxtNx"), 3),
+      StrComBook(*this, ControlKind::ComboBox, QStringLiteral("StrComBook")),
+      OptPJZ(*this, ControlKind::OptionButton, QStringLiteral("OptPJZ"), 3),
+      OptJJZ(*this, ControlKind::OptionButton, QStringLiteral("OptJJZ"), 2),
+      ImgCD(*this, ControlKind::Image, QStringLiteral("ImgCD")),
+      menuPBJL(*this, ControlKind::MenuItem, QStringLiteral("menuPBJL")),
+      picFmKF(*this, ControlKind::PictureBox, QStringLiteral("picFmKF")),
+      CheYSopen(*this, ControlKind::CheckBox, QStringLiteral("CheYSopen")),
+      CheYSopenF(*this, ControlKind::CheckBox, QStringLiteral("CheYSopenF")),
+      TxtYSopen(*this, ControlKind::TextBox, QStringLiteral("TxtYSopen"), 3),
+      TxtYSopenF(*this, ControlKind::TextBox, QStringLiteral("TxtYSopenF"), 3),
+      Label10(*this, ControlKind::Label, QStringLiteral("Label10"), 2), SizeModeText(QStringLiteral("标准"))
+{
+    // The window's design-time state; no observer is attached yet, so nothing is told.
+    strTxtYS[0].setText(QStringLiteral("10000"));
+    strTxtYS[1].setText(QStringLiteral("4"));
+    strTxtYS[2].setText(QStringLiteral("0"));
+    strTxtYS[3].setText(QStringLiteral("0"));
+
+    strTxtYSpS[0].setText(QStringLiteral("2"));
+    strTxtYSpS[1].setText(QStringLiteral("0"));
+    strTxtYSpS[1].setVisible(false); // shown only for a custom sheet
+    strTxtYSpS[2].setText(QStringLiteral("16"));
+
+    for (int i = 4; i <= 7; ++i) {
+        strTxtSeet[i].setText(QStringLiteral("0"));
+        strTxtBK[i].setText(QStringLiteral("0"));
+    }
+
+    CheTwoFlim.setCaption(QStringLiteral("双面覆膜"));
+    strCheYT.setCaption(QStringLiteral("局部压凸"));
+    strTxtYT.setVisible(false);
+    CheCTP.setCaption(QStringLiteral("采用CTP制版"));
+    strChe[0].setCaption(QStringLiteral("模切"));
+    strChe[1].setCaption(QStringLiteral("纸面处理"));
+
+    // The surface-finishing row: four options side by side, the kind list placed between
+    // them when an option needs one.
+    const QStringList finishes{QStringLiteral("压纹"), QStringLiteral("浮雕"), QStringLiteral("上油"),
+                               QStringLiteral("磨光")};
+    int left = 120;
+    for (int i = 0; i < strOpt.size(); ++i) {
+        strOpt[i].setCaption(finishes.at(i));
+        strOpt[i].setLeft(left);
+        strOpt[i].setWidth(735);
+        strOpt[i].setHeight(255);
+        left += 735 + 30;
+    }
+    StrComGy.setWidth(1215);
+    StrComGy.setHeight(300);
+    StrComGy.setVisible(false);
+    La.setCaption(QStringLiteral("请输入单个产品要压纹的面积(平方厘米)"));
+    La.setVisible(false);
+
+    labSelKF.setCaption(QStringLiteral("正度"));
+
+    setItems(StrComBook, {QStringLiteral("精装"), QStringLiteral("假精装"), QStringLiteral("简装"),
+                          QStringLiteral("骑马装"), QStringLiteral("无")});
+    const QStringList methods{QStringLiteral("胶订"), QStringLiteral("锁线"), QStringLiteral("平订")};
+    for (int i = 0; i < OptPJZ.size(); ++i)
+        OptPJZ[i].setCaption(methods.at(i));
+    for (int i = 0; i < OptJJZ.size(); ++i)
+        OptJJZ[i].setCaption(methods.at(i));
+
+    menuPBJL.setCaption(QStringLiteral("启动栎图宝"));
+
+    // Start-up fee group: one row per 420 twips; the picture box's height decides how
+    // many rows show.
+    picFmKF.setHeight(360);
+    CheYSopen.setCaption(QStringLiteral("印刷开机费"));
+    CheYSopen.setTop(60);
+    TxtYSopen[0].setTop(45);
+    TxtYSopen[1].setTop(45);
+    Label10[0].setCaption(QStringLiteral("装版套数"));
+    Label10[0].setTop(465);
+    TxtYSopen[2].setTop(450);
+    CheYSopenF.setCaption(QStringLiteral("封面开机费"));
+    CheYSopenF.setTop(870);
+    TxtYSopenF[0].setTop(855);
+    TxtYSopenF[1].setTop(855);
+    Label10[1].setCaption(QStringLiteral("装版套数"));
+    Label10[1].setTop(1275);
+    TxtYSopenF[2].setTop(1260);
+}
+
+void QuoteForm::changed(FormControl& control, ControlProperty property)
+{
+    if (m_observer != nullptr) m_observer->controlChanged(control, property);
+}
+
+} // namespace tarvex

@@ -1,0 +1,231 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The job description of the quotation window as the cost engine sees it. The engine
+// reads and sets these controls by their window names; the window binds each widget to
+// its member both ways and, as observer, runs its change handlers on every write, so a
+// text set from here behaves exactly like one set on the widget. Positions and sizes
+// are in twips, as the layout rules are written.
+namespace tarvex {
+
+class QuoteForm;
+class FormControl;
+
+enum class ControlKind { TextBox, ComboBox, CheckBox, OptionButton, Label, PictureBox, Image, MenuItem };
+
+enum class ControlProperty {
+    Text,
+    Value,
+    Enabled,
+    Visible,
+    Caption,
+    Items,
+    ListIndex,
+    Left,
+    Top,
+    Width,
+    Height,
+    Picture,
+    ToolTip,
+    Focus
+};
+
+// Told synchronously of every change, after the new state is in place.
+class QuoteFormObserver {
+  public:
+    virtual ~QuoteFormObserver() = default;
+    virtual void controlChanged(FormControl& control, ControlProperty property) = 0;
+};
+
+class ControlArray;
+
+// One control's state. Setters notify only when the state really changes, as a widget
+// emits its change signal only on a change.
+class FormControl {
+  public:
+    FormControl(QuoteForm& form, ControlKind kind, QString name, int index = -1);
+    FormControl(const FormControl&) = delete;
+    FormControl& operator=(const FormControl&) = delete;
+
+    ControlKind kind() const { return m_kind; }
+    const QString& name() const { return m_name; }
+    // Index inside its control array, -1 for a single control.
+    int index() const { return m_index; }
+    // "TxtYSopen_0" for an array element, the plain name otherwise.
+    QString objectName() const;
+
+    // Text of a text box or the edit text of a combo box. On a combo the entry that
+    // matches the text exactly becomes the selection (none when nothing matches).
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+
+    // Check box: 0 clear, 1 ticked, 2 greyed. Option button: 1 selected, 0 not; selecting
+    // one clears the other buttons of its array.
+    int value() const { return m_value; }
+    void setValue(int value);
+    bool isTicked() const { return m_value == 1; }
+
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+    // Combo list.
+    const QStringList& items() const { return m_items; }
+    int listCount() const { return static_cast<int>(m_items.size()); }
+    void addItem(const QString& item);
+    // Empties the list and drops the selection; the edit text stays.
+    void clearItems();
+    int listIndex() const { return m_listIndex; }
+    // Selects an entry and shows its text; -1 selects nothing and empties the text.
+    void setListIndex(int index);
+
+    int left() const { return m_left; }
+    void setLeft(int twips);
+    int top() const { return m_top; }
+    void setTop(int twips);
+    int width() const { return m_width; }
+    void setWidth(int twips);
+    int height() const { return m_height; }
+    void setHeight(int twips);
+
+    const QString& picture() const { return m_picture; }
+    void setPicture(const QString& picture);
+    const QString& toolTip() const { return m_toolTip; }
+    void setToolTip(const QString& toolTip);
+
+    // Asks the window to put the focus here, with the whole text selected when asked.
+    void setFocus(bool selectAll = false);
+
+  private:
+    friend class ControlArray;
+    void notify(ControlProperty property);
+
+    QuoteForm& m_form;
+    ControlArray* m_array = nullptr;
+    ControlKind m_kind;
+    QString m_name;
+    int m_index;
+    QString m_text;
+    int m_value = 0;
+    bool m_enabled = true;
+    bool m_visible = true;
+    QString m_caption;
+    QStringList m_items;
+    int m_listIndex = -1;
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
+    QString m_picture;
+    QString m_toolTip;
+};
+
+// A control array of fixed size, elements from index 0. An index outside the array is
+// a programming error and throws std::out_of_range.
+class ControlArray {
+  public:
+    ControlArray(QuoteForm& form, ControlKind kind, const QString& name, int count);
+    ControlArray(const ControlArray&) = delete;
+    ControlArray& operator=(const ControlArray&) = delete;
+
+    FormControl& operator[](int index) { return *m_items.at(static_cast<std::size_t>(index)); }
+    const FormControl& operator[](int index) const { return *m_items.at(static_cast<std::size_t>(index)); }
+    int size() const { return static_cast<int>(m_items.size()); }
+
+  private:
+    std::vector<std::unique_ptr<FormControl>> m_items;
+};
+
+// The five sheet counts that the window keeps and shows.
+struct JobSheetCounts {
+    qint16 PiecesPerFullSheet = 0;
+    qint32 FullSheets = 0;
+    qint32 BackingSheets = 0;
+    float KiloSheets = 0.0f;
+    float KiloColourImpressions = 0.0f;
+};
+
+struct FocusRequest {
+    QString name;
+    int index = -1;
+    bool selectAll = false;
+};
+
+class QuoteForm {
+  public:
+    QuoteForm();
+    QuoteForm(const QuoteForm&) = delete;
+    QuoteForm& operator=(const QuoteForm&) = delete;
+
+    void setObserver(QuoteFormObserver* observer) { m_observer = observer; }
+    QuoteFormObserver* observer() const { return m_observer; }
+
+    // The last focus request made through a control; the window applies it.
+    const std::optional<FocusRequest>& focusRequest() const { return m_focusRequest; }
+    void clearFocusRequest() { m_focusRequest.reset(); }
+
+    // Job inputs.
+    ControlArray strTxtYS;    // quantity, front colours, back colours, spot colours
+    ControlArray strTxtYSpS;  // sheet division (or custom width), custom height, pieces per sheet
+    ControlArray StrComYJ;    // press size, press colours, prepress, proofing, cover press size and colours
+    FormControl StrComYStype; // product type
+    ControlArray StrComCL;    // printing paper, backing paper, lamination film, foil colour
+    ControlArray StrSeetGG;   // sheet sizes of the printing and the backing paper
+    ControlArray strTxtSeet;  // printing-paper row: 3 weight, 4 spoilage %, 6 per tonne, 7 per m2
+    ControlArray strTxtBK;    // backing-paper row, elements as strTxtSeet
+    ControlArray strTxtFM;    // lamination film: thickness, loss %, per kg, kg per m2
+    FormControl CheTwoFlim;   // both sides laminated
+    ControlArray strTxtTJ;    // foil: area cm2, loss %, per m2
+    FormControl strCheYT;     // partial embossing
+    FormControl strTxtYT;     // embossing area cm2
+    ControlArray strOpt;      // surface finishing: 压纹, 浮雕, 上油, 磨光
+    ControlArray strChe;      // 模切, 纸面处理
+    FormControl StrComGy;     // surface-finish kind, or a typed partial area
+    FormControl La;           // hint beside StrComGy
+    FormControl CheCTP;       // computer-to-plate
+    ControlArray LabZs;       // spot-colour coverage class: product or cover, inner pages
+    FormControl labSelKF;     // sheet family
+    ControlArray strTxtFNx;   // book cover: pages, sheet division
+    ControlArray strTxtNx;    // book inner pages: pages, sheet division, colours
+    FormControl StrComBook;   // binding type
+    ControlArray OptPJZ;      // 简装 methods: 胶订, 锁线, 平订
+    ControlArray OptJJZ;      // 假精装 methods: 胶订, 锁线
+    FormControl ImgCD;        // picture of the linked drawing-program version
+    FormControl menuPBJL;     // the imposition command
+
+    // Start-up fee group of the printing panel.
+    FormControl picFmKF;
+    FormControl CheYSopen;
+    FormControl CheYSopenF;
+    ControlArray TxtYSopen;  // fee, kept fee, plate sets
+    ControlArray TxtYSopenF; // the same for a book's cover
+    ControlArray Label10;    // "装版套数" of the main and the cover row
+
+    // What the window keeps and passes to the engine.
+    QString SurfaceFinishText;
+    QString BookImpositionText;
+    QString BookProofText;
+    QString BindingMethodText;
+    bool InnerOnlyTypesetting = false;
+    QString SizeModeText;
+    JobSheetCounts SheetCounts;
+
+  private:
+    friend class FormControl;
+    void changed(FormControl& control, ControlProperty property);
+
+    QuoteFormObserver* m_observer = nullptr;
+    std::optional<FocusRequest> m_focusRequest;
+};
+
+} // namespace tarvex
