@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/errors.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The pricing database file on disk: one SQLite file holding the pricing tables and
+// a small table of ours ("tarvex_file") with the file's format mark and the salted
+// digest of its password. The file is not encrypted; the password only guards
+// opening through this program, as the Jet password did.
+namespace tarvex {
+
+// Opening with a password other than the file's.
+class WrongPasswordError : public OperationError {
+  public:
+    WrongPasswordError();
+};
+
+// One QtSql connection to one file under a name of its own; closed and removed when
+// the object goes. Copies of database() must not outlive it.
+class SqlConnection {
+  public:
+    // The file must exist (SQLite would otherwise create an empty one).
+    static std::unique_ptr<SqlConnection> openExisting(const QString& path);
+    // Creates the file when it is missing.
+    static std::unique_ptr<SqlConnection> openOrCreate(const QString& path);
+    ~SqlConnection();
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    QSqlDatabase database() const;
+    const QString& path() const { return m_path; }
+
+  private:
+    SqlConnection(QString name, QString path);
+    QString m_name;
+    QString m_path;
+};
+
+// A transaction that rolls back unless committed, so a write spanning several
+// statements either happens whole or not at all.
+class SqlTransaction {
+  public:
+    explicit SqlTransaction(QSqlDatabase db);
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction&) = delete;
+    SqlTransaction& operator=(const SqlTransaction&) = delete;
+    void commit();
+
+  private:
+    QSqlDatabase m_db;
+    bool m_done = false;
+};
+
+namespace pricingFile {
+
+inline const QString kInfoTable = QStringLiteral("tarvex_file");
+
+// Runs one statement with its values bound in order; throws OperationError (Database)
+// naming `what` when the engine refuses it.
+void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values, const QString& what);
+
+// Marks a new file as ours. An empty password leaves the file without one: any
+// password then opens it, as with a Jet file made without a password.
+void writeFileInfo(QSqlDatabase& db, const QString& password);
+// Replaces the file's password digest (empty removes the password).
+void setPassword(QSqlDatabase& db, const QString& password);
+// Throws when the file is not a pricing database of ours or the password is wrong.
+void checkFile(QSqlDatabase& db, const QString& path, const QString& password);
+
+// The tables of the file in creation order, our own bookkeeping left out.
+QStringList userTableNames(QSqlDatabase& db);
+// Column names of a table in position order; empty when there is no such table.
+QStringList columnNames(QSqlDatabase& db, const QString& table);
+
+} // namespace pricingFile
+
+// A new pricing database file with every template table, SeetTmpTable and the login
+// table B_iPass_QZ, all empty, protected by `password`. Fails when the file exists.
+// Test fixtures and the factory database start from it.
+void createPricingDatabaseFile(const QString& path, const QString& password);
+
+} // namespace tarvex

@@ -1,0 +1,275 @@
+#include "price_db.h"
+
+#include "database_file.h"
+#include "password_digest.h"
+#include "platform/errors.h"
+#include "platform/install_settings.h"
+#include "schema.h"
+
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace tarvex {
+
+namespace {
+
+constexpr int kOptionFieldCount = OptionArray::kFieldCount;
+constexpr int kStartupUnitColumn = 7;
+constexpr int kDateColumnSize = 12;
+
+QString firstRowCondition(const QString& table)
+{
+    return QStringLiteral("rowid = (SELECT rowid FROM %1 ORDER BY rowid LIMIT 1)").arg(quotedName(table));
+}
+
+// Runs "SELECT * ... first row"; false when the table has no row. Throws when the
+// table cannot be read at all.
+bool readFirstRow(QSqlDatabase& db, const QString& table, QSqlQuery& query, const QString& what)
+{
+    query = QSqlQuery(db);
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(quotedName(table))))
+        throw OperationError::database(QStringLiteral("%1:%2").arg(what, query.lastError().text()));
+    return query.next();
+}
+
+// Updates columns of the first row by position; throws when the table has no row.
+void updateFirstRow(QSqlDatabase& db, const QString& table, const QStringList& columns, const QVariantList& values,
+                    const QString& what, const QString& noRow)
+{
+    QStringList assignments;
+    for (const auto& c : columns)
+        assignments << quotedName(c) + QStringLiteral(" = ?");
+    QSqlQuery query(db);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(quotedName(table), assignments.join(QStringLiteral(", ")), firstRowCondition(table));
+    if (!query.prepare(sql))
+        throw OperationError::database(QStringLiteral("%1:%2").arg(what, query.lastError().text()));
+    for (const auto& v : values)
+        query.addBindValue(v);
+    if (!query.exec()) throw OperationError::database(QStringLiteral("%1:%2").arg(what, query.lastError().text()));
+    if (query.numRowsAffected() < 1) throw OperationError::database(noRow);
+}
+
+QStringList requireColumns(QSqlDatabase& db, const QString& table, int count, const QString& what)
+{
+    const QStringList columns = pricingFile::columnNames(db, table);
+    if (columns.isEmpty())
+        throw OperationError::database(QStringLiteral("%1:数据库中没有数据表 %2。").arg(what, table));
+    if (columns.size() < count)
+        throw OperationError::database(
+            QStringLiteral("%1:数据表 %2 只有 %3 个字段,应有 %4 个。").arg(what, table).arg(columns.size()).arg(count));
+    return columns;
+}
+
+} // namespace
+
+PriceDb::PriceDb() = default;
+PriceDb::~PriceDb() = default;
+
+void PriceDb::open(const QString& path, const QString& password)
+{
+    m_connection.reset();
+    auto connection = SqlConnection::openExisting(path);
+    QSqlDatabase db = connection->database();
+    pricingFile::checkFile(db, path, password);
+    m_connection = std::move(connection);
+}
+
+void PriceDb::open(const QString& path)
+{
+    open(path, InstallSettings::load().databasePassword());
+}
+
+void PriceDb::close()
+{
+    m_connection.reset();
+}
+
+bool PriceDb::isOpen() const
+{
+    return m_connection != nullptr;
+}
+
+QString PriceDb::path() const
+{
+    return m_connection ? m_connection->path() : QString();
+}
+
+QSqlDatabase PriceDb::database() const
+{
+    return m_connection ? m_connection->database() : QSqlDatabase();
+}
+
+QSqlDatabase PriceDb::requireOpen() const
+{
+    if (!m_connection) throw OperationError::database(QStringLiteral("定价标准库没有打开。"));
+    return m_connection->database();
+}
+
+QStringList PriceDb::tableNames() const
+{
+    QSqlDatabase db = requireOpen();
+    return pricingFile::userTableNames(db);
+}
+
+bool PriceDb::deleteTable(const QString& name)
+{
+    QSqlDatabase db = requireOpen();
+    if (!pricingFile::userTableNames(db).contains(name)) return false;
+    pricingFile::exec(db, QStringLiteral("DROP TABLE %1").arg(quotedName(name)), {},
+                      QStringLiteral("无法删除数据表 %1").arg(name));
+    return true;
+}
+
+void PriceDb::LoadOptions(OptionArray& options)
+{
+    QSqlDatabase db = requireOpen();
+    const QString what = QStringLiteral("无法载入定价设置");
+    QSqlQuery query;
+    if (!readFirstRow(db, kOptionTable, query, what))
+        throw OperationError::database(
+            QStringLiteral("定价设置表 %1 中没有设置记录,无法载入定价设置。请在定价标准库中恢复默认设置。")
+                .arg(kOptionTable));
+    const QSqlRecord record = query.record();
+    if (record.count() < kOptionFieldCount)
+        throw OperationError::database(QStringLiteral("%1:数据表 %2 只有 %3 个字段,应有 %4 个。")
+                                           .arg(what, kOptionTable)
+                                           .arg(record.count())
+                                           .arg(kOptionFieldCount));
+    QStringList fields;
+    for (int i = 0; i < kOptionFieldCount; ++i)
+        fields << query.value(i).toString();
+    query.finish();
+    options.setFromString(fields.join(QLatin1Char('^')));
+    SetStartupUnit(options[22]);
+}
+
+void PriceDb::SaveOptions(const QString& settings)
+{
+    QSqlDatabase db = requireOpen();
+    const QStringList fields = settings.split(QLatin1Char('^'));
+    const QString what = QStringLiteral("无法保存定价设置");
+    if (fields.size() != kOptionFieldCount)
+        throw OperationError(
+            OperationError::Kind::Input,
+            QStringLiteral("定价设置应有 %1 项,收到 %2 项,没有保存。").arg(kOptionFieldCount).arg(fields.size()));
+    const QStringList columns = requireColumns(db, kOptionTable, kOptionFieldCount, what).mid(0, kOptionFieldCount);
+    QVariantList values;
+    for (const auto& f : fields)
+        values << f;
+    updateFirstRow(db, kOptionTable, columns, values, what,
+                   QStringLiteral("%1:数据表 %2 中没有设置记录。").arg(what, kOptionTable));
+}
+
+void PriceDb::RestoreDefaultOptions(OptionArray& options)
+{
+    QSqlDatabase db = requireOpen();
+    const QString what = QStringLiteral("无法恢复默认设置");
+    const QStringList columns = requireColumns(db, kOptionTable, kOptionFieldCount, what).mid(0, kOptionFieldCount);
+    QVariantList values;
+    for (const auto& f : defaultOptionFields(QDate::currentDate()))
+        values << f;
+    updateFirstRow(db, kOptionTable, columns, values, what,
+                   QStringLiteral("%1:数据表 %2 中没有设置记录。").arg(what, kOptionTable));
+    LoadOptions(options);
+}
+
+void PriceDb::SetStartupUnit(const QString& code)
+{
+    QSqlDatabase db = requireOpen();
+    const QString what = QStringLiteral("无法记录印刷开机费的起印点单位");
+    const QStringList columns = requireColumns(db, kStartupFeeTable, kStartupUnitColumn + 1, what);
+    updateFirstRow(db, kStartupFeeTable, {columns.at(kStartupUnitColumn)}, {startupUnitName(code)}, what,
+                   QStringLiteral("%1:数据表 %2 中没有记录。").arg(what, kStartupFeeTable));
+}
+
+void PriceDb::BuildSeetTmpTable()
+{
+    QSqlDatabase db = requireOpen();
+    const QString what = QStringLiteral("无法重建纸张临时表 %1").arg(kSeetTmpTable);
+    const QString tmp = quotedName(kSeetTmpTable);
+    SqlTransaction transaction(db);
+    pricingFile::exec(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(tmp), {}, what);
+    pricingFile::exec(db,
+                      QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2 ORDER BY rowid")
+                          .arg(tmp, quotedName(QStringLiteral("A_CLseet_QZ"))),
+                      {}, what);
+    pricingFile::exec(db,
+                      QStringLiteral("INSERT INTO %1 SELECT * FROM %2 ORDER BY rowid")
+                          .arg(tmp, quotedName(QStringLiteral("D_CLseet_QZ"))),
+                      {}, what);
+    transaction.commit();
+}
+
+bool PriceDb::ReadPassRecord(PassRecord& record)
+{
+    QSqlDatabase db = requireOpen();
+    QSqlQuery query;
+    if (!readFirstRow(db, kPassTable, query, QStringLiteral("无法读取登录密码记录"))) return false;
+    if (query.record().count() < 4)
+        throw OperationError::database(QStringLiteral("数据表 %1 应有 4 个字段。").arg(kPassTable));
+    record.field0 = query.value(0).toString();
+    record.newPassword = query.value(1).toString();
+    record.storedPassword = query.value(2).toString();
+    record.remember = query.value(3).toString();
+    return true;
+}
+
+bool PriceDb::WritePassRecord(PassRecord& record)
+{
+    try {
+        QSqlDatabase db = requireOpen();
+        const QString what = QStringLiteral("无法写入登录密码记录");
+        const QStringList columns = requireColumns(db, kPassTable, 4, what);
+        auto protect = [](const QString& text) {
+            return text.isEmpty() || PasswordDigest::isDigest(text) ? text : PasswordDigest::make(text);
+        };
+        const QString newDigest = protect(record.newPassword);
+        // One password typed into both fields needs one digest, not two.
+        const QString storedDigest =
+            record.storedPassword == record.newPassword ? newDigest : protect(record.storedPassword);
+        updateFirstRow(db, kPassTable, columns.mid(1, 3), {newDigest, storedDigest, record.remember}, what,
+                       QStringLiteral("%1:数据表 %2 中没有记录。").arg(what, kPassTable));
+        record.newPassword = newDigest;
+        record.storedPassword = storedDigest;
+        return true;
+    } catch (const OperationError&) {
+        return false;
+    }
+}
+
+QStringList PriceDb::defaultOptionFields(const QDate& today)
+{
+    return {dateText(today),       QStringLiteral("yes"),
+            QStringLiteral("yes"), QStringLiteral("No"),
+            QStringLiteral("No"),  QStringLiteral("yes"),
+            QStringLiteral("yes"), QStringLiteral("yes"),
+            QStringLiteral("yes"), QStringLiteral("yes"),
+            QStringLiteral("yes"), QStringLiteral("yes"),
+            QStringLiteral("yes"), QStringLiteral("yes"),
+            QStringLiteral("A"),   QStringLiteral("C"),
+            QStringLiteral("yes"), QStringLiteral("15"),
+            QStringLiteral("17"),  QStringLiteral("15"),
+            QStringLiteral("50"),  QStringLiteral("对开机-四色机"),
+            QStringLiteral("No"),  QStringLiteral("No"),
+            QStringLiteral("No")};
+}
+
+QString PriceDb::dateText(const QDate& date)
+{
+    const QString shortDate = QLocale::system().toString(date, QLocale::ShortFormat);
+    if (!shortDate.isEmpty() && shortDate.size() <= kDateColumnSize) return shortDate;
+    return date.toString(Qt::ISODate);
+}
+
+QString PriceDb::startupUnitName(const QString& code)
+{
+    if (code == QLatin1String("QyZ")) return QStringLiteral("千印张");
+    if (code == QLatin1String("QsY")) return QStringLiteral("千色印");
+    if (code == QLatin1String("Null")) return QStringLiteral("千印次");
+    return QStringLiteral("全张纸(令)");
+}
+
+} // namespace tarvex

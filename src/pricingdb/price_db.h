@@ -1,0 +1,91 @@
+#pragma once
+
+#include "option_array.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace tarvex {
+
+class SqlConnection;
+
+// The editor login record: the first row of B_iPass_QZ, four texts by position.
+// Fields 1 and 2 are stored as salted digests, never as the password's text.
+struct PassRecord {
+    QString field0;         // read and passed back, never written
+    QString newPassword;    // field 1
+    QString storedPassword; // field 2, the password in force
+    QString remember;       // field 3, "是"/"否", with "?" once marked
+};
+
+// The open pricing database. One object per caller that needs the database (the
+// program keeps one and passes it around); each holds its own connection. Every
+// operation throws OperationError on a failure of the database, except
+// WritePassRecord, which reports failure through its result.
+class PriceDb {
+  public:
+    PriceDb();
+    ~PriceDb();
+    PriceDb(const PriceDb&) = delete;
+    PriceDb& operator=(const PriceDb&) = delete;
+
+    // Opens the file with the database password, replacing any open one. A missing
+    // file, a file that is not a pricing database or a wrong password fails
+    // (WrongPasswordError for the password); nothing stays open then.
+    void open(const QString& path, const QString& password);
+    // The same with the password from the installation settings.
+    void open(const QString& path);
+    void close();
+    bool isOpen() const;
+    QString path() const;
+    // The connection for queries of the lookups, the editor and the browsers; an
+    // invalid one while closed. Copies must be dropped before close() or the next open().
+    QSqlDatabase database() const;
+
+    // The file's tables in creation order (our bookkeeping left out).
+    QStringList tableNames() const;
+    // Deletes the table of exactly that name; false when there is none.
+    bool deleteTable(const QString& name);
+
+    // Reads the first row of A_Opt_QZ into `options` (all 25 fields, "^"-joined) and
+    // records the start-up fee unit of field 22. When the row cannot be read the
+    // error names the cause and `options` keeps what it held.
+    void LoadOptions(OptionArray& options);
+    // Writes a settings string of exactly 25 fields into the first row of A_Opt_QZ.
+    // Any other count is refused and the row stays as it was.
+    void SaveOptions(const QString& settings);
+    // Writes the default of every field into the first row, then loads the options.
+    void RestoreDefaultOptions(OptionArray& options);
+    // Writes the unit name of the code into column 7 of the first row of A_YSkJ_QZ.
+    void SetStartupUnit(const QString& code);
+    // Rebuilds SeetTmpTable from the rows of A_CLseet_QZ followed by those of
+    // D_CLseet_QZ, in one transaction: a failure leaves the previous table.
+    void BuildSeetTmpTable();
+
+    // Fills `record` from the first row of B_iPass_QZ; false (record untouched) when
+    // the table has no row.
+    bool ReadPassRecord(PassRecord& record);
+    // Writes fields 1 to 3 into the first row. A field 1 or 2 that is not already a
+    // digest is stored as a fresh digest of its text (an empty field stays empty), and
+    // `record` then holds what was written. False when any step fails.
+    bool WritePassRecord(PassRecord& record);
+
+    // The 25 default fields of the settings row, field 0 being `today` as text.
+    static QStringList defaultOptionFields(const QDate& today);
+    // Today's date as the settings row stores it: the system's short date, or the ISO
+    // date where that would not fit the 12-character column.
+    static QString dateText(const QDate& date);
+    // "Seet" "全张纸(令)", "QyZ" "千印张", "QsY" "千色印", "Null" "千印次"; any
+    // other code "全张纸(令)".
+    static QString startupUnitName(const QString& code);
+
+  private:
+    QSqlDatabase requireOpen() const;
+
+    std::unique_ptr<SqlConnection> m_connection;
+};
+
+} // namespace tarvex

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The pricing database's creation template: every table with its number, display
+// name, category and columns in order. Several readers address columns by position,
+// so the order here is part of the file format.
+namespace tarvex {
+
+enum class FieldType { Long, Integer, Single, Double, Currency, Text, Date, Boolean, Memo };
+
+// One column as the template describes it. The text form is five fields joined by
+// "|": name, type name, flag, size ("Null" for non-text types) and default (always
+// "Null", read and never applied).
+struct FieldSpec {
+    QString name;
+    FieldType type = FieldType::Text;
+    // 0 nothing, 1 auto-increment, 2 required, 3 empty text accepted, 4 and 5 plain
+    // attribute values that have no effect here.
+    int flag = 0;
+    // Maximum length in characters for Text; 0 for the other types.
+    int size = 0;
+
+    bool autoIncrement() const { return flag == 1; }
+    bool required() const { return flag == 2; }
+    // Text and Memo columns refuse the empty text unless the flag allows it, as the
+    // Jet engine does for columns made without AllowZeroLength.
+    bool allowZeroLength() const { return flag == 3; }
+    bool isTextual() const { return type == FieldType::Text || type == FieldType::Memo; }
+
+    QString typeName() const;
+    // "报价日期|Text|2|12|Null"
+    QString specText() const;
+    // Reads the text form; throws OperationError (Input) when a part is missing, the
+    // type name is unknown, the flag is not a 16-bit number or a Text size is unusable.
+    static FieldSpec parse(const QString& text);
+};
+
+struct TableSpec {
+    QString name;
+    QString displayName;
+    QString category; // category name, "材料类" ... "设置"
+    std::vector<FieldSpec> fields;
+    int categoryIndex = 0; // 0 to 5
+    int number = 0;        // order number in the editor's records; 0 for the report table
+
+    QStringList fieldNames() const;
+    QStringList specTexts() const;
+};
+
+// The 32 tables of the template, in table order (numbers 1 to 31, then the report table).
+const std::vector<TableSpec>& pricingSchema();
+// Exact, case-sensitive match on the table name; nullptr for any other name.
+const TableSpec* findTableSpec(const QString& name);
+// "材料类", "板材类", "印刷类", "后加工", "印前制作", "设置"
+QStringList tableCategories();
+
+// Tables of the file that are not part of the template.
+inline const QString kSeetTmpTable = QStringLiteral("SeetTmpTable");
+inline const QString kPassTable = QStringLiteral("B_iPass_QZ");
+inline const QString kOptionTable = QStringLiteral("A_Opt_QZ");
+inline const QString kStartupFeeTable = QStringLiteral("A_YSkJ_QZ");
+
+// The login record: four text columns, read and written by position.
+const std::vector<FieldSpec>& passTableFields();
+
+// A table or column name quoted for SQL, whatever characters it holds.
+QString quotedName(const QString& name);
+// The column as SQLite declares it, with the required, empty-text, length and type
+// rules that the Jet column would enforce.
+QString columnDefinition(const FieldSpec& field);
+QString createTableSql(const QString& tableName, const std::vector<FieldSpec>& fields);
+
+// Creates the table on an open connection; throws OperationError (Database) when the
+// engine refuses it (the table exists, a duplicate column, no columns).
+void createTableFromSpec(QSqlDatabase& db, const TableSpec& spec);
+void createTable(QSqlDatabase& db, const QString& tableName, const std::vector<FieldSpec>& fields);
+
+} // namespace tarvex

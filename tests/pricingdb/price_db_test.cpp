@@ -1,0 +1,346 @@
+#include "price_db_fixture.h"
+
+#include "platform/errors.h"
+#include "pricingdb/database_file.h"
+#include "pricingdb/password_digest.h"
+#include "pricingdb/schema.h"
+#include "support/temp_program_folder.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSqlQuery>
+
+using namespace tarvex;
+using namespace tarvex::dbtest;
+
+namespace {
+
+using SettingsRow = PriceDbTest;
+using SeetTmpTableBuild = PriceDbTest;
+using LoginRecord = PriceDbTest;
+
+// Column 7 of the first A_YSkJ_QZ row.
+QString startupUnitOfFirstRow(const QStringList& rows)
+{
+    return rows.isEmpty() ? QString() : rows.first().split(QLatin1Char('|')).value(7);
+}
+
+const QStringList kDefaultsAfterDate{"yes", "yes", "No",  "No",  "yes",           "yes", "yes", "yes",
+                                     "yes", "yes", "yes", "yes", "yes",           "A",   "C",   "yes",
+                                     "15",  "17",  "15",  "50",  "对开机-四色机", "No",  "No",  "No"};
+
+} // namespace
+
+TEST(PriceDbOpen, RightPasswordOpensAndWrongOneIsRefused)
+{
+    DatabaseCopy copy;
+    PriceDb db;
+    EXPECT_THROW(db.open(copy.path(), QStringLiteral("fixture7pw3")), WrongPasswordError);
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_THROW(db.open(copy.path(), QString()), WrongPasswordError);
+    db.open(copy.path(), kFixturePassword);
+    EXPECT_TRUE(db.isOpen());
+    EXPECT_EQ(db.path(), copy.path());
+    // A failed open replaces the open database by nothing, as the new open would have.
+    EXPECT_THROW(db.open(copy.path(), QStringLiteral("FIXTURE7PW2")), WrongPasswordError);
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(db.database().isValid());
+}
+
+TEST(PriceDbOpen, PasswordIsKeptOnlyAsADigestInTheFile)
+{
+    DatabaseCopy copy;
+    QFile file(copy.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains(kFixturePassword.toUtf8()));
+}
+
+TEST(PriceDbOpen, OpensWithTheInstallationPassword)
+{
+    tarvex::testing::TempProgramFolder folder;
+    folder.writeFile(QStringLiteral("installation.ini"),
+                     QStringLiteral("[Installation]\nDatabasePassword=%1\n").arg(kFixturePassword).toUtf8());
+    DatabaseCopy copy;
+    PriceDb db;
+    db.open(copy.path());
+    EXPECT_TRUE(db.isOpen());
+}
+
+TEST(PriceDbOpen, MissingOrForeignFilesAreRefusedAndNothingIsCreated)
+{
+    QTemporaryDir dir;
+    PriceDb db;
+    const QString missing = dir.filePath(QStringLiteral("DOReviZiri.mdb"));
+    EXPECT_THROW(db.open(missing, kFixturePassword), OperationError);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_THROW(db.open(QString(), kFixturePassword), OperationError);
+
+    const QString text = dir.filePath(QStringLiteral("notes.mdb"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database at all, just some text that is long enough to fill a header page....");
+    }
+    EXPECT_THROW(db.open(text, kFixturePassword), OperationError);
+
+    // An SQLite file that is not one of ours.
+    const QString foreign = dir.filePath(QStringLiteral("foreign.mdb"));
+    {
+        auto connection = SqlConnection::openOrCreate(foreign);
+        QSqlDatabase raw = connection->database();
+        pricingFile::exec(raw, QStringLiteral("CREATE TABLE t (a)"), {}, QStringLiteral("t"));
+    }
+    EXPECT_THROW(db.open(foreign, kFixturePassword), OperationError);
+    EXPECT_FALSE(db.isOpen());
+}
+
+TEST(PriceDbOpen, TableNamesLeaveOurBookkeepingOut)
+{
+    DatabaseCopy copy;
+    PriceDb db;
+    db.open(copy.path(), kFixturePassword);
+    const QStringList names = db.tableNames();
+    EXPECT_EQ(names.size(), 34);
+    EXPECT_TRUE(names.contains(kSeetTmpTable));
+    EXPECT_TRUE(names.contains(kPassTable));
+    for (const auto& name : names)
+        EXPECT_FALSE(name.startsWith(QLatin1String("sqlite_"))) << name.toStdString();
+    EXPECT_FALSE(names.contains(pricingFile::kInfoTable));
+    EXPECT_FALSE(db.deleteTable(pricingFile::kInfoTable));
+    EXPECT_FALSE(db.deleteTable(QStringLiteral("a_opt_qz"))) << "names compare exactly";
+    EXPECT_TRUE(db.deleteTable(QStringLiteral("B_RepTable_QZ")));
+    EXPECT_EQ(db.tableNames().size(), 33);
+}
+
+TEST_F(SettingsRow, LoadReadsTheFirstRowAndRecordsTheStartupUnit)
+{
+    execSql(QStringLiteral("UPDATE \"A_Opt_QZ\" SET \"备用1\" = 'QsY'"));
+    // A second settings row is never read.
+    QVariantList other;
+    for (int i = 0; i < 25; ++i)
+        other << QStringLiteral("zz");
+    execSql(QStringLiteral("INSERT INTO \"A_Opt_QZ\" VALUES (%1)").arg(QStringList(25, QStringLiteral("?")).join(',')),
+            other);
+    OptionArray options;
+    m_db.LoadOptions(options);
+    ASSERT_TRUE(options.isLoaded());
+    EXPECT_EQ(options.OptArr.size(), 25);
+    EXPECT_EQ(options.OptString,
+              QStringLiteral("2024-01-01^yes^yes^No^No^yes^yes^yes^yes^yes^yes^yes^yes^yes^A^C^yes^15^17^15^50^"
+                             "对开机-四色机^QsY^No^No"));
+    EXPECT_EQ(options[21], QStringLiteral("对开机-四色机"));
+    const QStringList fees = rowsOf(kStartupFeeTable);
+    EXPECT_EQ(startupUnitOfFirstRow(fees), QStringLiteral("千色印"));
+    EXPECT_EQ(fees.at(1).split('|').value(7), QStringLiteral("千印次")) << "only the first row is written";
+}
+
+TEST_F(SettingsRow, RestoreDefaultsWritesEveryFieldAndReloads)
+{
+    execSql(
+        QStringLiteral("UPDATE \"A_Opt_QZ\" SET \"税率\" = '5', \"备用1\" = 'QyZ', \"默认机型\" = '四开机-单色机'"));
+    OptionArray options;
+    m_db.RestoreDefaultOptions(options);
+
+    const QStringList fields = options.OptString.split(QLatin1Char('^'));
+    ASSERT_EQ(fields.size(), 25);
+    EXPECT_EQ(fields.at(0), PriceDb::dateText(QDate::currentDate()));
+    EXPECT_FALSE(fields.at(0).isEmpty());
+    for (int i = 1; i < 25; ++i)
+        EXPECT_EQ(fields.at(i), kDefaultsAfterDate.at(i - 1)) << "field " << i;
+    EXPECT_EQ(options.OptArr, fields);
+    // The default code "No" is not one of the four unit codes.
+    EXPECT_EQ(startupUnitOfFirstRow(rowsOf(kStartupFeeTable)), QStringLiteral("全张纸(令)"));
+    EXPECT_EQ(rowsOf(kOptionTable).first(), fields.join(QLatin1Char('|')));
+}
+
+TEST(SettingsDefaults, DateIsTheSystemShortDateWhenItFits)
+{
+    const QDate date(2024, 12, 31);
+    const QString shortDate = QLocale::system().toString(date, QLocale::ShortFormat);
+    const QString text = PriceDb::dateText(date);
+    EXPECT_LE(text.size(), 12);
+    EXPECT_EQ(text, shortDate.size() <= 12 ? shortDate : QStringLiteral("2024-12-31"));
+    EXPECT_EQ(PriceDb::defaultOptionFields(date).size(), 25);
+}
+
+TEST_F(SettingsRow, StartupUnitNamesByCode)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Seet", "全张纸(令)"}, {"QyZ", "千印张"},  {"QsY", "千色印"},    {"Null", "千印次"},
+        {"No", "全张纸(令)"},   {"", "全张纸(令)"}, {"qsy", "全张纸(令)"}};
+    for (const auto& [code, unit] : cases) {
+        m_db.SetStartupUnit(QString::fromUtf8(code));
+        EXPECT_EQ(startupUnitOfFirstRow(rowsOf(kStartupFeeTable)), QString::fromUtf8(unit)) << code;
+    }
+}
+
+TEST_F(SettingsRow, SaveWritesExactlyTwentyFiveFieldsAndRefusesOtherCounts)
+{
+    QStringList fields = PriceDb::defaultOptionFields(QDate(2024, 5, 6));
+    fields[0] = QStringLiteral("2024-05-06");
+    fields[18] = QStringLiteral("6");
+    fields[24] = QStringLiteral("yes");
+    m_db.SaveOptions(fields.join(QLatin1Char('^')));
+    const QStringList saved = rowsOf(kOptionTable);
+    EXPECT_EQ(saved.first(), fields.join(QLatin1Char('|')));
+
+    EXPECT_THROW(m_db.SaveOptions((fields + QStringList{"extra"}).join(QLatin1Char('^'))), OperationError);
+    EXPECT_THROW(m_db.SaveOptions(fields.mid(0, 24).join(QLatin1Char('^'))), OperationError);
+    // A field that the column refuses (too long, or empty where required) saves nothing.
+    QStringList tooLong = fields;
+    tooLong[1] = QStringLiteral("yesyesyes");
+    tooLong[2] = QStringLiteral("No");
+    EXPECT_THROW(m_db.SaveOptions(tooLong.join(QLatin1Char('^'))), OperationError);
+    QStringList empty = fields;
+    empty[5] = QString();
+    EXPECT_THROW(m_db.SaveOptions(empty.join(QLatin1Char('^'))), OperationError);
+    EXPECT_EQ(rowsOf(kOptionTable), saved);
+}
+
+TEST_F(SettingsRow, MissingRowStopsWithAClearMessageAndKeepsTheOptions)
+{
+    OptionArray options;
+    m_db.LoadOptions(options);
+    const QString loaded = options.OptString;
+    execSql(QStringLiteral("DELETE FROM \"A_Opt_QZ\""));
+    try {
+        m_db.LoadOptions(options);
+        FAIL() << "loading from an empty settings table must fail";
+    } catch (const OperationError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("A_Opt_QZ"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(options.OptString, loaded);
+    EXPECT_TRUE(options.isLoaded());
+    EXPECT_THROW(m_db.SaveOptions(loaded), OperationError);
+    EXPECT_THROW(m_db.RestoreDefaultOptions(options), OperationError);
+    EXPECT_EQ(options.OptString, loaded);
+
+    // A settings table made from fewer columns than the row needs.
+    execSql(QStringLiteral("DROP TABLE \"A_Opt_QZ\""));
+    execSql(QStringLiteral("CREATE TABLE \"A_Opt_QZ\" (\"生效日期\" TEXT)"));
+    execSql(QStringLiteral("INSERT INTO \"A_Opt_QZ\" VALUES ('2024-01-01')"));
+    OptionArray fresh;
+    EXPECT_THROW(m_db.LoadOptions(fresh), OperationError);
+    EXPECT_FALSE(fresh.isLoaded());
+}
+
+TEST_F(SettingsRow, StartupFeeTableWithoutRowsFailsTheLoad)
+{
+    execSql(QStringLiteral("DELETE FROM \"A_YSkJ_QZ\""));
+    OptionArray options;
+    EXPECT_THROW(m_db.LoadOptions(options), OperationError);
+    EXPECT_THROW(m_db.SetStartupUnit(QStringLiteral("QsY")), OperationError);
+}
+
+TEST_F(SeetTmpTableBuild, HoldsPaperThenSpecialPaperAndIsRebuiltNotDoubled)
+{
+    execSql(QStringLiteral("DROP TABLE \"SeetTmpTable\""));
+    m_db.BuildSeetTmpTable();
+    QStringList expected = rowsOf(QStringLiteral("A_CLseet_QZ")) + rowsOf(QStringLiteral("D_CLseet_QZ"));
+    ASSERT_EQ(expected.size(), 3);
+    EXPECT_EQ(rowsOf(kSeetTmpTable), expected);
+    EXPECT_TRUE(rowsOf(kSeetTmpTable).first().contains(QStringLiteral("胶版纸")));
+
+    execSql(QStringLiteral("INSERT INTO \"D_CLseet_QZ\" (\"报价日期\", \"品 种\", \"加工损耗比%\") VALUES (?, ?, ?)"),
+            {QStringLiteral("2024-02-02"), QStringLiteral("花纹纸"), 5});
+    m_db.BuildSeetTmpTable();
+    m_db.BuildSeetTmpTable();
+    expected = rowsOf(QStringLiteral("A_CLseet_QZ")) + rowsOf(QStringLiteral("D_CLseet_QZ"));
+    EXPECT_EQ(rowsOf(kSeetTmpTable), expected);
+    EXPECT_EQ(expected.size(), 4);
+    EXPECT_TRUE(m_db.isOpen()) << "the rebuild leaves the database usable";
+}
+
+TEST_F(SeetTmpTableBuild, FailedRebuildKeepsThePreviousTable)
+{
+    m_db.BuildSeetTmpTable();
+    const QStringList before = rowsOf(kSeetTmpTable);
+    // A special-paper table whose columns no longer match the paper table's.
+    execSql(QStringLiteral("DROP TABLE \"D_CLseet_QZ\""));
+    execSql(QStringLiteral("CREATE TABLE \"D_CLseet_QZ\" (\"报价日期\" TEXT, \"品 种\" TEXT)"));
+    execSql(QStringLiteral("INSERT INTO \"D_CLseet_QZ\" VALUES ('2024-01-01', '花纹纸')"));
+    EXPECT_THROW(m_db.BuildSeetTmpTable(), OperationError);
+    EXPECT_EQ(rowsOf(kSeetTmpTable), before);
+}
+
+TEST_F(LoginRecord, ReadsAllFourFieldsAndLeavesThemOnAnEmptyTable)
+{
+    execSql(QStringLiteral("UPDATE \"B_iPass_QZ\" SET \"新密码\" = 'a', \"密码\" = 'b', \"记住密码\" = '是?'"));
+    PassRecord record;
+    ASSERT_TRUE(m_db.ReadPassRecord(record));
+    EXPECT_EQ(record.field0, QStringLiteral("0"));
+    EXPECT_EQ(record.newPassword, QStringLiteral("a"));
+    EXPECT_EQ(record.storedPassword, QStringLiteral("b"));
+    EXPECT_EQ(record.remember, QStringLiteral("是?"));
+
+    execSql(QStringLiteral("DELETE FROM \"B_iPass_QZ\""));
+    PassRecord untouched{"w", "x", "y", "z"};
+    EXPECT_FALSE(m_db.ReadPassRecord(untouched));
+    EXPECT_EQ(untouched.field0 + untouched.newPassword + untouched.storedPassword + untouched.remember,
+              QStringLiteral("wxyz"));
+}
+
+TEST_F(LoginRecord, WriteStoresDigestsOfFieldsOneAndTwoAndNeverFieldZero)
+{
+    PassRecord record{QStringLiteral("ignored"), QStringLiteral("secret"), QStringLiteral("secret"),
+                      QStringLiteral("否?")};
+    ASSERT_TRUE(m_db.WritePassRecord(record));
+    EXPECT_TRUE(PasswordDigest::isDigest(record.storedPassword));
+    EXPECT_EQ(record.newPassword, record.storedPassword);
+
+    PassRecord read;
+    ASSERT_TRUE(m_db.ReadPassRecord(read));
+    EXPECT_EQ(read.field0, QStringLiteral("0"));
+    EXPECT_EQ(read.storedPassword, record.storedPassword);
+    EXPECT_EQ(read.remember, QStringLiteral("否?"));
+    EXPECT_TRUE(PasswordDigest::matches(read.storedPassword, QStringLiteral("secret")));
+    EXPECT_TRUE(PasswordDigest::matches(read.newPassword, QStringLiteral("secret")));
+    EXPECT_FALSE(PasswordDigest::matches(read.storedPassword, QStringLiteral("Secret")));
+    for (const auto& row : rowsOf(kPassTable))
+        EXPECT_FALSE(row.contains(QStringLiteral("secret")));
+
+    // A digest passed back is stored as it is, not digested again.
+    PassRecord again = read;
+    again.remember = QStringLiteral("是?");
+    ASSERT_TRUE(m_db.WritePassRecord(again));
+    EXPECT_EQ(again.storedPassword, read.storedPassword);
+    PassRecord reread;
+    m_db.ReadPassRecord(reread);
+    EXPECT_EQ(reread.storedPassword, read.storedPassword);
+    EXPECT_EQ(reread.remember, QStringLiteral("是?"));
+}
+
+TEST_F(LoginRecord, WriteFailsWithoutARowOrATable)
+{
+    execSql(QStringLiteral("DELETE FROM \"B_iPass_QZ\""));
+    PassRecord record{QString(), QStringLiteral("abcde"), QStringLiteral("abcde"), QStringLiteral("是?")};
+    EXPECT_FALSE(m_db.WritePassRecord(record));
+    EXPECT_EQ(record.storedPassword, QStringLiteral("abcde")) << "the caller's record is left as it was";
+    EXPECT_TRUE(rowsOf(kPassTable).isEmpty());
+    ASSERT_TRUE(m_db.deleteTable(kPassTable));
+    EXPECT_FALSE(m_db.WritePassRecord(record));
+    PassRecord read;
+    EXPECT_THROW(m_db.ReadPassRecord(read), OperationError);
+}
+
+TEST(PasswordDigestTest, SaltedDigestsVerifyAndOldPlainRecordsStillCompare)
+{
+    const QString a = PasswordDigest::make(QStringLiteral("tarvx"));
+    const QString b = PasswordDigest::make(QStringLiteral("tarvx"));
+    EXPECT_NE(a, b) << "each digest has its own salt";
+    EXPECT_TRUE(PasswordDigest::matches(a, QStringLiteral("tarvx")));
+    EXPECT_TRUE(PasswordDigest::matches(b, QStringLiteral("tarvx")));
+    EXPECT_FALSE(PasswordDigest::matches(a, QStringLiteral("tarvy")));
+    EXPECT_FALSE(PasswordDigest::matches(a, QString()));
+    EXPECT_FALSE(a.contains(QStringLiteral("tarvx")));
+
+    EXPECT_TRUE(PasswordDigest::isDigest(a));
+    EXPECT_FALSE(PasswordDigest::isDigest(QStringLiteral("tarvx")));
+    EXPECT_FALSE(PasswordDigest::isDigest(QStringLiteral("pbkdf2-sha256$x$abc$def")));
+    EXPECT_FALSE(PasswordDigest::matches(QStringLiteral("tarvx"), QStringLiteral("tarvx")));
+
+    EXPECT_TRUE(PasswordDigest::matchesStored(QStringLiteral("tarvx"), QStringLiteral("tarvx")));
+    EXPECT_FALSE(PasswordDigest::matchesStored(QStringLiteral("tarvx"), QStringLiteral("TARVX")));
+    EXPECT_TRUE(PasswordDigest::matchesStored(a, QStringLiteral("tarvx")));
+    EXPECT_FALSE(PasswordDigest::matchesStored(a, a));
+}
