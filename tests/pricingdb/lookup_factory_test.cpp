@@ -17,13 +17,7 @@ namespace {
 
 QString factoryDatabasePath()
 {
-#ifdef TARVEX_FACTORY_DB
     return QStringLiteral(TARVEX_FACTORY_DB);
-#else
-    // Test programs live in <build>/tests, the program folder is <build>/program.
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("../program/Vellumkit/AccMdb/DOReviZiri.mdb"));
-#endif
 }
 
 using Rows = std::vector<QSqlRecord>;
@@ -35,7 +29,7 @@ class FactoryDatabaseLookups : public ::testing::Test {
     void SetUp() override
     {
         const QString path = factoryDatabasePath();
-        if (!QFileInfo::exists(path)) GTEST_SKIP() << "no factory database at " << path.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(path)) << "no factory database at " << path.toStdString();
         QSqlDatabase db = QSqlDatabase::contains(kConnection)
                               ? QSqlDatabase::database(kConnection)
                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
