@@ -1,0 +1,109 @@
+#include "materials_amounts.h"
+
+#include "pricingdb/a_function.h"
+
+namespace tarvex::GetCpamount {
+
+namespace {
+
+const QString kYes = QStringLiteral("yes");
+const QString kCorrugated = QStringLiteral("瓦楞纸");
+
+float strictSingle(const FormControl& box)
+{
+    return num::toSingle(num::strictNumber(box.text()));
+}
+
+QString sheetUnit(const ProductJob& job)
+{
+    return IsFixedSheetMode(job) ? QStringLiteral("印张") : QStringLiteral("全张");
+}
+
+num::Money sheetPrice(AmountContext& ctx, const QString& kind, qint16 gsm, const QString& size,
+                      const FormControl& perTonneBox, const FormControl& perSquareMetreBox)
+{
+    const float perTonne = strictSingle(perTonneBox);
+    const float perSquareMetre = strictSingle(perSquareMetreBox);
+    const std::optional<double> price = PaperPrice(ctx, kind, gsm, size, perTonne, perSquareMetre);
+    return price ? num::Money::fromDouble(*price) : num::Money();
+}
+
+} // namespace
+
+std::optional<double> PaperPrice(AmountContext& ctx, const QString& paperKind, qint16 gsm, const QString& size,
+                                 float perTonne, float perSquareMetre)
+{
+    // Board and self-adhesive paper are sold by area; they fall back to weight only without an area price.
+    const bool soldByArea = paperKind == kCorrugated || paperKind == QStringLiteral("不干胶纸");
+    const bool byWeight = soldByArea ? perSquareMetre == 0.0f : gsm != 0 && perTonne != 0.0f;
+
+    std::optional<double> price;
+    if (byWeight) {
+        price = num::toSingle(aFunction::SheetWeightKg(size, gsm) * (double(perTonne) / 1000.0));
+    } else if (perSquareMetre != 0.0f) {
+        price = aFunction::AreaM2(size) * perSquareMetre;
+    }
+
+    if (!price || *price == 0.0) {
+        ctx.prompts.show({QStringLiteral("提示"),
+                          QStringLiteral("数据库缺乏必要参数,纸张价格无法计算,请检查纸张数据库记录  "),
+                          PromptIcon::Exclamation, PromptButtons::Ok});
+    }
+    return price;
+}
+
+AmountResult PaperAmount(AmountContext& ctx, const QString& item)
+{
+    QuoteForm& frm = ctx.frm;
+    ProductJob& job = ctx.state.productJob;
+    job.PaperGsm = num::toInt16(num::leadingNumber(frm.strTxtSeet[3].text()));
+    job.BackingGsm = num::toInt16(num::leadingNumber(frm.strTxtBK[3].text()));
+    job.PaperKind = frm.StrComCL[0].text();
+    job.BackingKind = frm.StrComCL[1].text();
+
+    AmountResult r;
+    if (item == QStringLiteral("纸张")) {
+        r.quantity = float(job.FullSheets);
+        r.unit = sheetUnit(job);
+        r.unitPrice = sheetPrice(ctx, job.PaperKind, job.PaperGsm, job.PaperSize, frm.strTxtSeet[6], frm.strTxtSeet[7]);
+        r.note = job.PaperKind;
+    } else if (item == QStringLiteral("背纸")) {
+        job.BackingSize = frm.StrSeetGG[1].text() == QStringLiteral("自定") ? job.PaperSize : frm.StrSeetGG[1].text();
+        r.quantity = float(job.BackingSheets);
+        r.unit = sheetUnit(job);
+        // Board that the mounting price already includes costs nothing here.
+        if (!(ctx.options[2] == kYes && job.BackingKind == kCorrugated))
+            r.unitPrice =
+                sheetPrice(ctx, job.BackingKind, job.BackingGsm, job.BackingSize, frm.strTxtBK[6], frm.strTxtBK[7]);
+        r.note = job.BackingKind;
+    } else if (item == QStringLiteral("覆盖膜")) {
+        const float loss = strictSingle(frm.strTxtFM[1]) / 100.0f;
+        const float kgPerSquareMetre = strictSingle(frm.strTxtFM[3]);
+        const double weight = aFunction::AreaTimes(job.PaperSize, kgPerSquareMetre, job.FullSheets);
+        r.quantity = num::roundSingle(weight * (1.0 + double(loss)), 2);
+        if (frm.CheTwoFlim.value() == 1) r.quantity *= 2.0f;
+        r.unit = QStringLiteral("公斤");
+        if (ctx.options[1] != kYes) r.unitPrice = num::Money::fromText(frm.strTxtFM[2].text());
+        r.note = frm.StrComCL[2].text();
+    } else if (item == QStringLiteral("电化铝")) {
+        const double areaPerPiece = num::strictNumber(frm.strTxtTJ[0].text());
+        const double loss = num::strictNumber(frm.strTxtTJ[1].text()) / 100.0;
+        r.quantity = num::roundSingle(areaPerPiece / 10000.0 * job.PrintQuantity * (1.0 + loss), 2);
+        r.unit = QStringLiteral("平方米");
+        if (ctx.options[3] != kYes) r.unitPrice = num::Money::fromText(frm.strTxtTJ[2].text());
+        r.note = frm.StrComCL[3].text();
+    }
+    return r;
+}
+
+AmountResult PaperFeeRow(AmountContext& ctx, float paperTotal)
+{
+    AmountResult r;
+    r.quantity = paperTotal;
+    r.unit = QStringLiteral("提取率");
+    r.unitPrice = num::Money::fromDouble(num::strictNumber(ctx.options[17]) / 100.0);
+    r.note = QStringLiteral("纸张总额");
+    return r;
+}
+
+} // namespace tarvex::GetCpamount

@@ -1,0 +1,83 @@
+#include "plate_amounts.h"
+
+#include "pricingdb/a_function.h"
+
+namespace tarvex::GetCpamount {
+
+namespace {
+
+const QString kCm2 = QStringLiteral("cm2");
+
+// Area of a texture or relief forme: the whole printing sheet, or the typed area of each piece.
+float surfaceFormeArea(const QuoteForm& frm, const ProductJob& job)
+{
+    if (frm.StrComGy.text() == QStringLiteral("整版")) return num::roundSingle(double(job.SheetArea) * 10000.0, 0);
+    return num::roundSingle(num::strictNumber(frm.StrComGy.text()) * job.Ups, 0);
+}
+
+// A forme included in the finishing price costs nothing; otherwise it is priced by area with
+// its minimum charge.
+void priceForme(AmountContext& ctx, AmountResult& r, const QString& item, int optionSlot)
+{
+    if (ctx.options[optionSlot] == QStringLiteral("yes")) return;
+    float minimum = 0.0f;
+    const float perCm2 = ctx.lookups.GetFormePrice(item, minimum);
+    r.unitPrice = num::Money::fromDouble(perCm2);
+    ApplyMinimumCharge(r, minimum);
+}
+
+void priceDieForme(AmountContext& ctx, AmountResult& r)
+{
+    const ProductJob& job = ctx.state.productJob;
+    const QString productType = ctx.frm.StrComYStype.text();
+    r.quantity = 1.0f;
+    if (productType == QStringLiteral("礼品袋")) {
+        // Gift bags keep their forme price in the bag table, by pieces per paper sheet.
+        float unused = 0.0f;
+        r.unit = QStringLiteral("只");
+        r.unitPrice = ctx.lookups.GetBagPrice(job.PiecesPerFullSheet, unused, QStringLiteral("钢刀版"));
+        return;
+    }
+    r.unit = QStringLiteral("块");
+    r.unitPrice = num::Money::fromDouble(ctx.lookups.GetDieFormePrice(SheetName(job), productType, job.Ups));
+}
+
+} // namespace
+
+AmountResult PlateAmount(AmountContext& ctx, const QString& item)
+{
+    const QuoteForm& frm = ctx.frm;
+    const ProductJob& job = ctx.state.productJob;
+    AmountResult r;
+    if (item == QStringLiteral("菲林片")) {
+        r.quantity = num::toSingle(aFunction::Ratio4(job.SheetKai, job.TotalColours));
+        r.unit = QStringLiteral("P");
+        r.unitPrice = ctx.lookups.GetFilmPrice();
+    } else if (item == QStringLiteral("PS  版") || item == QStringLiteral("CTP版")) {
+        // The row only stands for the plates; the check box decides which plate is priced.
+        r.quantity = job.TotalColours;
+        r.unit = QStringLiteral("块");
+        r.unitPrice = ctx.lookups.GetPlatePrice(job.PressSize, frm.CheCTP.isTicked());
+    } else if (item == QStringLiteral("烫金版")) {
+        r.quantity = num::roundSingle(num::strictNumber(frm.strTxtTJ[0].text()) * job.Ups, 2);
+        r.unit = kCm2;
+        priceForme(ctx, r, item, 3);
+    } else if (item == QStringLiteral("压凸版")) {
+        r.quantity = num::roundSingle(num::strictNumber(frm.strTxtYT.text()) * job.Ups, 0);
+        r.unit = kCm2;
+        priceForme(ctx, r, item, 4);
+    } else if (item == QStringLiteral("压纹版")) {
+        r.quantity = surfaceFormeArea(frm, job);
+        r.unit = kCm2;
+        priceForme(ctx, r, item, 5);
+    } else if (item == QStringLiteral("浮雕版")) {
+        r.quantity = surfaceFormeArea(frm, job);
+        r.unit = kCm2;
+        priceForme(ctx, r, item, 6);
+    } else if (item == QStringLiteral("钢刀版")) {
+        priceDieForme(ctx, r);
+    }
+    return r;
+}
+
+} // namespace tarvex::GetCpamount

@@ -1,0 +1,269 @@
+#include "engine/materials_amounts.h"
+#include "fake_price_lookups.h"
+#include "platform/errors.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+using namespace tarvex::testing;
+using GetCpamount::AmountResult;
+using GetCpamount::PaperAmount;
+using GetCpamount::PaperFeeRow;
+using GetCpamount::PaperPrice;
+
+namespace {
+
+const QString kNoPriceMessage = QStringLiteral("数据库缺乏必要参数,纸张价格无法计算,请检查纸张数据库记录  ");
+
+// Every material priced on its own (not included in a finishing price), a 5 % management fee.
+OptionArray materialsPriced()
+{
+    return optionsWith({{1, "No"}, {2, "No"}, {3, "No"}, {17, "5"}});
+}
+
+struct MaterialsFixture : ::testing::Test {
+    // 1000 full sheets of 157 g coated paper, 1092*787, at 6000 per tonne; 10000 pieces.
+    MaterialsFixture()
+    {
+        h.job.PaperSize = "1092*787";
+        h.job.FullSheets = 1000;
+        h.job.PrintQuantity = 10000;
+        h.job.SizeMode = "标准";
+        h.frm.StrComCL[0].setText("铜版纸");
+        h.frm.strTxtSeet[3].setText("157");
+        h.frm.strTxtSeet[6].setText("6000");
+        h.frm.strTxtSeet[7].setText("0");
+    }
+    AmountResult amount(const QString& item) { return PaperAmount(h.ctx, item); }
+
+    AmountHarness h{materialsPriced()};
+};
+
+OperationError::Kind errorKindOf(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const OperationError& e) {
+        return e.kind();
+    }
+    ADD_FAILURE() << "no error";
+    return OperationError::Kind::Other;
+}
+
+} // namespace
+
+TEST(PaperPrice, ChoosesWeightOrAreaAndReportsMissingPrices)
+{
+    struct Case {
+        const char* kind;
+        qint16 gsm;
+        float perTonne;
+        float perSquareMetre;
+        std::optional<double> price;
+        bool message;
+    };
+    // 1092*787: 0.8594 m2, 157 g -> 0.1349 kg a sheet.
+    const Case cases[] = {
+        {"铜版纸", 157, 6000, 0, 0.8094, false},    // by weight: 0.1349 kg x 6 per kg
+        {"铜版纸", 157, 6000, 2.5f, 0.8094, false}, // weight wins for ordinary paper
+        {"铜版纸", 0, 6000, 1.5f, 1.2891, false},   // no gsm: by area
+        {"铜版纸", 157, 0, 1.5f, 1.2891, false},    // no price per tonne: by area
+        {"瓦楞纸", 157, 6000, 2.5f, 2.1485, false}, // board goes by area even with a tonne price
+        {"瓦楞纸", 157, 6000, 0, 0.8094, false},    // ... and by weight without an area price
+        {"不干胶纸", 157, 6000, 2.5f, 2.1485, false},
+        {"铜版纸", 0, 0, 0, std::nullopt, true}, // nothing to price by: no price at all
+        {"瓦楞纸", 0, 6000, 0, 0.0, true},       // by weight with no gsm: a price of 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 g %3/t %4/m2")
+                         .arg(c.kind)
+                         .arg(c.gsm)
+                         .arg(c.perTonne)
+                         .arg(c.perSquareMetre)
+                         .toStdString());
+        AmountHarness h;
+        const std::optional<double> price = PaperPrice(h.ctx, c.kind, c.gsm, "1092*787", c.perTonne, c.perSquareMetre);
+        ASSERT_EQ(price.has_value(), c.price.has_value());
+        if (price) {
+            EXPECT_EQ(num::Money::fromDouble(*price), num::Money::fromDouble(*c.price));
+        }
+        ASSERT_EQ(h.prompts.shown().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            const PromptRequest& shown = h.prompts.last();
+            EXPECT_EQ(shown.text, kNoPriceMessage);
+            EXPECT_EQ(shown.title, "提示");
+            EXPECT_EQ(shown.icon, PromptIcon::Exclamation);
+            EXPECT_EQ(shown.buttons, PromptButtons::Ok);
+        }
+    }
+}
+
+TEST_F(MaterialsFixture, PaperRowPricesASheetAndRefreshesTheJob)
+{
+    h.frm.StrComCL[1].setText("灰板纸");
+    h.frm.strTxtBK[3].setText("400g");
+    const AmountResult r = amount("纸张");
+    EXPECT_FLOAT_EQ(r.quantity, 1000.0f);
+    EXPECT_EQ(r.unit, "全张");
+    EXPECT_EQ(r.unitPrice, num::Money::fromText("0.8094"));
+    EXPECT_EQ(r.note, "铜版纸");
+    EXPECT_EQ(h.job.PaperGsm, 157);
+    EXPECT_EQ(h.job.BackingGsm, 400);
+    EXPECT_EQ(h.job.PaperKind, "铜版纸");
+    EXPECT_EQ(h.job.BackingKind, "灰板纸");
+    EXPECT_TRUE(h.prompts.shown().empty());
+}
+
+TEST_F(MaterialsFixture, PaperWithoutPriceGoesOnAtZeroAfterTheMessage)
+{
+    h.frm.strTxtSeet[3].setText("0");
+    h.frm.strTxtSeet[6].setText("0");
+    const AmountResult r = amount("纸张");
+    EXPECT_TRUE(r.unitPrice.isZero());
+    EXPECT_EQ(r.unit, "全张");
+    EXPECT_EQ(h.prompts.shownTexts(), QStringList{kNoPriceMessage});
+}
+
+TEST_F(MaterialsFixture, FixedSheetModeCountsPrintingSheets)
+{
+    h.job.SizeMode = "定张";
+    h.job.BackingSheets = 1000;
+    h.frm.StrComCL[1].setText("灰板纸");
+    h.frm.StrSeetGG[1].setText("自定");
+    h.frm.strTxtBK[3].setText("157");
+    h.frm.strTxtBK[6].setText("6000");
+    EXPECT_EQ(amount("纸张").unit, "印张");
+    EXPECT_EQ(amount("背纸").unit, "印张");
+}
+
+TEST_F(MaterialsFixture, BackingRow)
+{
+    h.job.BackingSheets = 1030;
+    h.frm.StrComCL[1].setText("灰板纸");
+    h.frm.strTxtBK[3].setText("157");
+    h.frm.strTxtBK[6].setText("6000");
+    h.frm.strTxtBK[7].setText("0");
+
+    // "自定": the backing is cut to the paper's size.
+    h.frm.StrSeetGG[1].setText("自定");
+    AmountResult r = amount("背纸");
+    EXPECT_EQ(h.job.BackingSize, "1092*787");
+    EXPECT_FLOAT_EQ(r.quantity, 1030.0f);
+    EXPECT_EQ(r.unit, "全张");
+    EXPECT_EQ(r.unitPrice, num::Money::fromText("0.8094"));
+    EXPECT_EQ(r.note, "灰板纸");
+
+    // A size of its own: 1194*889 x 157 g = 0.1667 kg -> 1.0002 a sheet.
+    h.frm.StrSeetGG[1].setText("1194*889");
+    r = amount("背纸");
+    EXPECT_EQ(h.job.BackingSize, "1194*889");
+    EXPECT_EQ(r.unitPrice, num::Money::fromText("1.0002"));
+    EXPECT_TRUE(h.prompts.shown().empty());
+}
+
+TEST_F(MaterialsFixture, BoardIncludedInMountingCostsNothing)
+{
+    h.setOption(2, "yes");
+    h.job.BackingSheets = 1030;
+    h.frm.StrSeetGG[1].setText("自定");
+    h.frm.StrComCL[1].setText("瓦楞纸");
+    // No price at all, which would otherwise bring the message.
+    h.frm.strTxtBK[3].setText("0");
+    h.frm.strTxtBK[6].setText("0");
+    h.frm.strTxtBK[7].setText("0");
+    AmountResult r = amount("背纸");
+    EXPECT_TRUE(r.unitPrice.isZero());
+    EXPECT_FLOAT_EQ(r.quantity, 1030.0f);
+    EXPECT_EQ(r.note, "瓦楞纸");
+    EXPECT_TRUE(h.prompts.shown().empty());
+
+    // Only board is included: another backing is still priced.
+    h.frm.StrComCL[1].setText("灰板纸");
+    h.frm.strTxtBK[3].setText("157");
+    h.frm.strTxtBK[6].setText("6000");
+    r = amount("背纸");
+    EXPECT_EQ(r.unitPrice, num::Money::fromText("0.8094"));
+}
+
+TEST_F(MaterialsFixture, LaminatingFilmByWeightWithLoss)
+{
+    h.frm.StrComCL[2].setText("光膜");
+    h.frm.strTxtFM[1].setText("5");
+    h.frm.strTxtFM[2].setText("28.5");
+    h.frm.strTxtFM[3].setText("0.015");
+    // 0.859404 m2 x 0.015 kg x 1000 sheets = 12.891 kg; 5 % loss -> 13.54.
+    AmountResult r = amount("覆盖膜");
+    EXPECT_FLOAT_EQ(r.quantity, 13.54f);
+    EXPECT_EQ(r.unit, "公斤");
+    EXPECT_EQ(r.unitPrice, num::Money::fromText("28.5"));
+    EXPECT_EQ(r.note, "光膜");
+
+    h.frm.CheTwoFlim.setValue(1);
+    EXPECT_FLOAT_EQ(amount("覆盖膜").quantity, 27.08f);
+
+    h.setOption(1, "yes");
+    r = amount("覆盖膜");
+    EXPECT_FLOAT_EQ(r.quantity, 27.08f);
+    EXPECT_TRUE(r.unitPrice.isZero());
+}
+
+TEST_F(MaterialsFixture, FoilByAreaWithLoss)
+{
+    h.frm.StrComCL[3].setText("金色");
+    h.frm.strTxtTJ[0].setText("20");
+    h.frm.strTxtTJ[1].setText("10");
+    h.frm.strTxtTJ[2].setText("3.2");
+    // 20 cm2 = 0.002 m2 x 10000 pieces x 1.1 = 22.00 m2.
+    AmountResult r = amount("电化铝");
+    EXPECT_FLOAT_EQ(r.quantity, 22.0f);
+    EXPECT_EQ(r.unit, "平方米");
+    EXPECT_EQ(r.unitPrice, num::Money::fromText("3.2"));
+    EXPECT_EQ(r.note, "金色");
+
+    h.setOption(3, "yes");
+    r = amount("电化铝");
+    EXPECT_FLOAT_EQ(r.quantity, 22.0f);
+    EXPECT_TRUE(r.unitPrice.isZero());
+}
+
+TEST_F(MaterialsFixture, NonNumericBoxesEndTheCalculation)
+{
+    h.frm.strTxtFM[1].setText("5");
+    h.frm.strTxtFM[2].setText("28");
+    h.frm.strTxtFM[3].setText("");
+    EXPECT_EQ(errorKindOf([&] { amount("覆盖膜"); }), OperationError::Kind::Conversion);
+
+    h.frm.strTxtTJ[0].setText("20");
+    h.frm.strTxtTJ[1].setText("十");
+    EXPECT_EQ(errorKindOf([&] { amount("电化铝"); }), OperationError::Kind::Conversion);
+
+    h.frm.strTxtSeet[7].setText("abc");
+    EXPECT_EQ(errorKindOf([&] { amount("纸张"); }), OperationError::Kind::Conversion);
+    EXPECT_TRUE(h.prompts.shown().empty());
+}
+
+TEST_F(MaterialsFixture, UnknownItemLeavesTheResultEmpty)
+{
+    h.frm.StrComCL[0].setText("白卡纸");
+    const AmountResult r = amount("菲林片");
+    EXPECT_EQ(r.quantity, 0.0f);
+    EXPECT_TRUE(r.unit.isEmpty());
+    EXPECT_TRUE(r.unitPrice.isZero());
+    EXPECT_TRUE(r.note.isEmpty());
+    EXPECT_TRUE(h.prompts.shown().empty());
+    EXPECT_EQ(h.job.PaperKind, "白卡纸"); // the job is refreshed whatever the item
+}
+
+TEST(PaperFeeRow, ChargesThePercentageOfThePaperTotal)
+{
+    AmountHarness h(materialsPriced());
+    const AmountResult r = PaperFeeRow(h.ctx, 1234.5f);
+    EXPECT_FLOAT_EQ(r.quantity, 1234.5f);
+    EXPECT_EQ(r.unit, "提取率");
+    EXPECT_EQ(r.unitPrice, num::Money::fromText("0.05"));
+    EXPECT_EQ(r.note, "纸张总额");
+
+    h.setOption(17, "");
+    EXPECT_EQ(errorKindOf([&] { PaperFeeRow(h.ctx, 1234.5f); }), OperationError::Kind::Conversion);
+}
