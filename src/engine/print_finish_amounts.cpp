@@ -1,0 +1,357 @@
+#include "print_finish_amounts.h"
+
+#include "job_record.h"
+#include "platform/errors.h"
+#include "platform/numeric.h"
+#include "pricingdb/a_function.h"
+
+#include <cmath>
+
+namespace tarvex::GetCpamount {
+
+namespace {
+
+using num::Money;
+
+const QString kYes = QStringLiteral("yes");
+
+// A single-precision figure taken at the decimal value it shows, so that rounding judges a
+// tie as the user reads it (0.645 is a tie even though 0.645f is not quite 0.645).
+double decimalOf(float value)
+{
+    return num::strictNumber(num::plainText(value));
+}
+
+float roundedSingle(double value, int places)
+{
+    return num::roundSingle(value, places);
+}
+
+Money moneyOf(float price)
+{
+    return Money::fromDouble(decimalOf(price));
+}
+
+// A number typed into an area or thickness box; anything but a number ends the calculation.
+float strictSingle(const QString& text)
+{
+    return num::toSingle(num::strictNumber(text));
+}
+
+bool isStandardSheet(const ProductJob& job)
+{
+    return !IsFixedSheetMode(job);
+}
+
+// Square metres of paper a process covers, from the area of the sheets at `places`: one
+// paper sheet holds `SheetKai` printing sheets in standard mode, while a typed sheet is
+// itself the paper sheet.
+double coveredArea(const ProductJob& job, int places)
+{
+    double area = num::roundHalfEven(decimalOf(job.SheetArea) * job.FullSheets, places);
+    if (isStandardSheet(job)) area *= job.SheetKai;
+    return area;
+}
+
+double printingSheets(const ProductJob& job)
+{
+    return decimalOf(job.KiloSheets) * 1000.0;
+}
+
+// Impressions of one colour, in thousands; the spot and metallic colours are charged by
+// their own rows, ordinary printing by what is left.
+double kiloImpressionsPerColour(const ProductJob& job)
+{
+    return num::divide(decimalOf(job.KiloColourImpressions), job.TotalColours);
+}
+
+void startupFee(AmountContext& ctx)
+{
+    QuoteForm& frm = ctx.frm;
+    ProductJob& job = ctx.state.productJob;
+    const QString pressColours = frm.StrComYJ[1].text();
+
+    const float fee = num::toSingle(
+        ctx.lookups.GetStartupFee(pressColours, frm.StrComYJ[0].text(), job.IncludedImpressions).toDouble());
+    const qint16 coloursPerSetUp = num::strictInt16(aFunction::ColourClassMap(pressColours, false));
+    const double setUps = num::divide(job.TotalColours, coloursPerSetUp);
+
+    frm.TxtYSopen[2].setText(num::plainText(setUps));
+    frm.TxtYSopen[0].setText(num::plainText(fee));
+    frm.TxtYSopen[1].setText(num::plainText(fee));
+
+    // The job measured in the unit its threshold is counted in; scheme C always counts
+    // thousands of printing sheets.
+    const QString scheme = ctx.options[15];
+    const QString unit = ctx.options[22];
+    double jobSize = 0.0;
+    if (scheme == QStringLiteral("C") || unit == QStringLiteral("QyZ")) {
+        jobSize = job.KiloSheets;
+    } else if (unit == QStringLiteral("QsY")) {
+        jobSize = job.KiloColourImpressions;
+    } else if (unit == QStringLiteral("Seet")) {
+        const qint32 fullSheets =
+            IsFixedSheetMode(job) ? FullSheetEquivalent(job.PaperSize, job.FullSheets) : job.FullSheets;
+        jobSize = fullSheets / 500.0;
+    }
+
+    frm.CheYSopen.setEnabled(true);
+    if (scheme == QStringLiteral("C") && jobSize > job.IncludedImpressions) {
+        // Under scheme C a job beyond the threshold pays for its impressions, not for the set-up.
+        frm.TxtYSopen[0].setText(QStringLiteral("0"));
+        frm.CheYSopen.setValue(0);
+        frm.CheYSopen.setEnabled(false);
+    } else {
+        frm.CheYSopen.setValue(1);
+    }
+}
+
+AmountResult printing(AmountContext& ctx)
+{
+    ProductJob& job = ctx.state.productJob;
+    AmountResult r;
+    if (ctx.options[15] == QStringLiteral("A")) {
+        // Scheme A: the start-up fee covers the first impressions, only the rest is charged.
+        const float beyond = job.KiloColourImpressions - job.IncludedImpressions;
+        if (beyond > 0.0f) {
+            r.quantity = beyond;
+            r.unit = QStringLiteral("千印次(超)");
+            r.unitPrice = ctx.lookups.GetPrintPrice(job.PaperKind, job.PaperGsm, job.TotalColours, job.PressSize);
+        } else {
+            r.quantity = std::fabs(beyond);
+            r.unit = QStringLiteral("按开机费算");
+        }
+        return r;
+    }
+    const double perColour = kiloImpressionsPerColour(job);
+    r.quantity = roundedSingle(decimalOf(job.KiloColourImpressions) - job.SpotColours * perColour, 2);
+    r.unit = QStringLiteral("千色印");
+    r.unitPrice = ctx.lookups.GetPrintPrice(job.PaperKind, job.PaperGsm, job.TotalColours, job.PressSize);
+    return r;
+}
+
+AmountResult spotColours(AmountContext& ctx)
+{
+    ProductJob& job = ctx.state.productJob;
+    AmountResult r;
+    r.quantity = roundedSingle(job.SpotColours * kiloImpressionsPerColour(job), 2);
+    r.unit = QStringLiteral("千色印");
+    r.unitPrice = ctx.lookups.GetSpotPrintPrice(job.PressSize, ctx.frm.LabZs[0].caption());
+    return r;
+}
+
+AmountResult cutting(AmountContext& ctx)
+{
+    const ProductJob& job = ctx.state.productJob;
+    // Corrugated backing is cut by the board maker.
+    const qint32 sheets = job.BackingKind == QStringLiteral("瓦楞纸")
+                              ? job.FullSheets
+                              : num::toInt32(double(job.FullSheets) + job.BackingSheets);
+    AmountResult r;
+    r.quantity = roundedSingle(sheets / 500.0, 2);
+    r.unit = QStringLiteral("令");
+    float minimum = 0.0f;
+    r.unitPrice = moneyOf(ctx.lookups.GetCutPriceSheet(job.PaperGsm, job.SheetKai, minimum));
+    ApplyMinimumCharge(r, minimum);
+    if (ctx.options[24] == kYes) r.unitPrice = Money();
+    return r;
+}
+
+AmountResult trimming(AmountContext& ctx)
+{
+    const ProductJob& job = ctx.state.productJob;
+    AmountResult r;
+    r.quantity = roundedSingle(printingSheets(job) / 500.0, 2);
+    r.unit = QStringLiteral("印张令");
+    float minimum = 0.0f;
+    r.unitPrice = moneyOf(ctx.lookups.GetCutPricePiece(job.PaperGsm, job.Ups, minimum));
+    ApplyMinimumCharge(r, minimum);
+    return r;
+}
+
+AmountResult lamination(AmountContext& ctx)
+{
+    const ProductJob& job = ctx.state.productJob;
+    const QString filmKind = ctx.frm.StrComCL[2].text();
+    const float thickness = strictSingle(ctx.frm.strTxtFM[0].text());
+    const QString sheetName = SheetName(job);
+    const bool twoSides = ctx.frm.CheTwoFlim.value() == 1;
+
+    AmountResult r;
+    QString priceUnit;
+    if (ctx.options[7] == QStringLiteral("No")) {
+        double sheets = num::roundHalfEven(printingSheets(job), 0);
+        if (twoSides) sheets *= 2;
+        r.quantity = num::toSingle(sheets);
+        r.unit = QStringLiteral("张");
+        priceUnit = QStringLiteral("开幅");
+    } else {
+        double area = coveredArea(job, 1);
+        if (twoSides) area *= 2;
+        r.quantity = roundedSingle(area, 0);
+        r.unit = QStringLiteral("平米");
+        priceUnit = QStringLiteral("平米");
+    }
+    r.unitPrice = moneyOf(ctx.lookups.GetLaminatePrice(filmKind, sheetName, thickness, priceUnit));
+    return r;
+}
+
+AmountResult mounting(AmountContext& ctx)
+{
+    const ProductJob& job = ctx.state.productJob;
+    float area = num::toSingle(double(job.SheetArea) * job.FullSheets);
+    if (isStandardSheet(job)) area = num::toSingle(double(area) * job.SheetKai);
+    AmountResult r;
+    r.quantity = roundedSingle(decimalOf(area), 0);
+    r.unit = QStringLiteral("平米");
+    r.unitPrice = moneyOf(ctx.lookups.GetBackingPrice(job.BackingKind));
+    return r;
+}
+
+AmountResult varnishing(AmountContext& ctx, const QString& item)
+{
+    const ProductJob& job = ctx.state.productJob;
+    const bool spotUv = item == QStringLiteral("局部UV");
+
+    // Spot UV over more than 15 % of the sheet costs more; the typed area is per product.
+    float spotArea = 0.0f;
+    QString coverage;
+    if (spotUv) {
+        spotArea = num::toSingle(double(strictSingle(ctx.frm.StrComGy.text())) * job.Ups / 10000.0);
+        const float fifteenPercent = num::toSingle(double(job.SheetArea) * 0.15);
+        coverage = fifteenPercent < spotArea ? QStringLiteral("大于15") : QStringLiteral("小于15");
+    }
+
+    AmountResult r;
+    float minimum = 0.0f;
+    if (ctx.options[9] == kYes) {
+        double area = spotUv ? double(spotArea) * job.FullSheets
+                             : num::roundHalfEven(decimalOf(job.SheetArea) * job.FullSheets, 0);
+        if (isStandardSheet(job)) area *= job.SheetKai;
+        r.quantity = roundedSingle(area, 0);
+        r.unit = QStringLiteral("平米");
+        r.unitPrice = ctx.lookups.GetVarnishPrice(item, coverage, minimum, QString()).value_or(Money());
+        ApplyMinimumCharge(r, minimum);
+    } else {
+        // Priced per printing sheet of its size, where the table's rows already carry the minimum.
+        const QString sheetName = SheetName(job);
+        r.quantity = roundedSingle(printingSheets(job), 0);
+        r.unit = QStringLiteral("印张");
+        r.unitPrice = ctx.lookups.GetVarnishPrice(item, coverage, minimum, sheetName).value_or(Money());
+    }
+    return r;
+}
+
+AmountResult foilOrEmbossing(AmountContext& ctx, const QString& item)
+{
+    const ProductJob& job = ctx.state.productJob;
+    AmountResult r;
+    QString mode;
+    if (ctx.options[23] == kYes) {
+        mode = QStringLiteral("mJ");
+        const QString& areaText = item == QStringLiteral("烫金") ? ctx.frm.strTxtTJ[0].text() : ctx.frm.strTxtYT.text();
+        const float areaPerPiece = strictSingle(areaText);
+        r.quantity = roundedSingle(decimalOf(areaPerPiece) / 10000.0 * job.PrintQuantity, 2);
+        r.unit = QStringLiteral("平米");
+    } else {
+        mode = QStringLiteral("kF");
+        r.quantity = job.KiloSheets;
+        r.unit = QStringLiteral("千印张");
+    }
+    float minimum = 0.0f;
+    r.unitPrice = ctx.lookups.GetFoilPrice(item, minimum, mode, job.SheetKai);
+    ApplyMinimumCharge(r, minimum);
+    return r;
+}
+
+AmountResult texture(AmountContext& ctx, const QString& item)
+{
+    const ProductJob& job = ctx.state.productJob;
+    // A typed partial area only chooses the partial price; the sheets are charged whole.
+    const bool wholeSheet = ctx.frm.StrComGy.text() == QStringLiteral("整版");
+    AmountResult r;
+    float minimum = 0.0f;
+    if (ctx.options[8] == kYes) {
+        r.quantity = roundedSingle(coveredArea(job, 1), 0);
+        r.unit = QStringLiteral("平米");
+        r.unitPrice = ctx.lookups.GetTexturePrice(item, wholeSheet, minimum, 0);
+    } else {
+        const qint16 division = SheetDivision(job);
+        r.quantity = num::toSingle(printingSheets(job));
+        r.unit = QStringLiteral("印张");
+        r.unitPrice = ctx.lookups.GetTexturePrice(item, wholeSheet, minimum, division);
+    }
+    ApplyMinimumCharge(r, minimum);
+    return r;
+}
+
+AmountResult boxGluing(AmountContext& ctx)
+{
+    const ProductJob& job = ctx.state.productJob;
+    AmountResult r;
+    r.quantity = roundedSingle(job.PrintQuantity / 10000.0, 1);
+    r.unit = QStringLiteral("万个");
+    const QString method = ctx.options[12] == kYes ? QStringLiteral("机粘") : QStringLiteral("手粘");
+    r.unitPrice = ctx.lookups.GetGluePrice(job.PiecesPerFullSheet, method);
+    return r;
+}
+
+AmountResult bagMaking(AmountContext& ctx)
+{
+    const ProductJob& job = ctx.state.productJob;
+    AmountResult r;
+    r.quantity = num::toSingle(job.PrintQuantity);
+    r.unit = QStringLiteral("个");
+    float unusedMinimum = 0.0f;
+    r.unitPrice = ctx.lookups.GetBagPrice(job.PiecesPerFullSheet, unusedMinimum, QString());
+    return r;
+}
+
+AmountResult dieCutting(AmountContext& ctx)
+{
+    const ProductJob& job = ctx.state.productJob;
+    const qint16 division = SheetDivision(job);
+    AmountResult r;
+    r.quantity = job.KiloSheets;
+    r.unit = QStringLiteral("千印张");
+    r.unitPrice = ctx.lookups.GetDieCutPrice(job.PaperKind, division, job.PaperGsm);
+    return r;
+}
+
+bool isVarnish(const QString& item)
+{
+    static const QString varnishes[] = {QStringLiteral("上光油"), QStringLiteral("上吸塑油"),
+                                        QStringLiteral("磨光"),   QStringLiteral("上UV油"),
+                                        QStringLiteral("局部UV"), QStringLiteral("光油磨光")};
+    for (const QString& v : varnishes)
+        if (item == v) return true;
+    return false;
+}
+
+} // namespace
+
+AmountResult PrintAndFinishAmount(AmountContext& ctx, const QString& item)
+{
+    // The paper may have been changed in the window since the job was read.
+    ctx.state.productJob.PaperKind = ctx.frm.StrComCL[0].text();
+
+    if (item == QStringLiteral("开机费") || item == QStringLiteral("印刷开机费")) {
+        startupFee(ctx);
+        return {};
+    }
+    if (item == QStringLiteral("印刷")) return printing(ctx);
+    if (item == QStringLiteral("专色印") || item == QStringLiteral("金银墨印")) return spotColours(ctx);
+    if (item == QStringLiteral("开料")) return cutting(ctx);
+    if (item == QStringLiteral("切成品")) return trimming(ctx);
+    if (item == QStringLiteral("覆膜")) return lamination(ctx);
+    if (item == QStringLiteral("裱背纸")) return mounting(ctx);
+    if (isVarnish(item)) return varnishing(ctx, item);
+    if (item == QStringLiteral("烫金") || item == QStringLiteral("压凸")) return foilOrEmbossing(ctx, item);
+    if (item == QStringLiteral("压纹") || item == QStringLiteral("浮雕")) return texture(ctx, item);
+    if (item == QStringLiteral("粘盒")) return boxGluing(ctx);
+    if (item == QStringLiteral("粘礼品袋")) return bagMaking(ctx);
+    if (item == QStringLiteral("模切")) return dieCutting(ctx);
+    return {};
+}
+
+} // namespace tarvex::GetCpamount

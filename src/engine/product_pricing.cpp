@@ -1,0 +1,125 @@
+#include "product_pricing.h"
+
+#include "input_checks.h"
+#include "job_record.h"
+#include "materials_amounts.h"
+#include "plate_amounts.h"
+#include "prepress_amounts.h"
+#include "print_finish_amounts.h"
+#include "product_items.h"
+
+namespace tarvex::GetCpamount {
+
+namespace {
+
+using num::Money;
+
+const QString kOther = QStringLiteral("其它");
+const QString kFee = QStringLiteral("管理费");
+
+// Figures as the panel's boxes show them: a quantity by its decimal text, a unit price
+// with two decimals.
+double shownQuantity(float quantity)
+{
+    return num::strictNumber(num::plainText(quantity));
+}
+
+double shownUnitPrice(Money unitPrice)
+{
+    return num::roundHalfEven(unitPrice.toDouble(), 2);
+}
+
+Money amountOf(const AmountResult& r)
+{
+    return Money::fromDouble(num::roundHalfEven(shownQuantity(r.quantity) * shownUnitPrice(r.unitPrice), 2));
+}
+
+PricedRow pricedRow(const QString& category, const QString& item, AmountResult result)
+{
+    PricedRow row{category, item, std::move(result), Money()};
+    row.amount = amountOf(row.result);
+    return row;
+}
+
+// The names of one category, in list order.
+QStringList itemsOf(const QStringList& items, const QString& code)
+{
+    QStringList names;
+    for (const QString& entry : items) {
+        const QStringList fields = entry.split(QLatin1Char('|'));
+        if (fields.size() >= 2 && fields[1] == code) names.append(fields[0]);
+    }
+    return names;
+}
+
+void priceRows(std::vector<PricedRow>& rows, const QString& code, const QStringList& names,
+               AmountResult (*amount)(AmountContext&, const QString&), AmountContext& ctx)
+{
+    for (const QString& name : names)
+        rows.push_back(pricedRow(code, name, name == kOther ? AmountResult() : amount(ctx, name)));
+}
+
+PricedRow startupFeeRow(AmountContext& ctx)
+{
+    PrintAndFinishAmount(ctx, kStartupFeeItem);
+    PricedRow row{QStringLiteral("YS"), kStartupFeeItem, AmountResult(), Money()};
+    if (ctx.frm.CheYSopen.isTicked()) row.amount = Money::fromDouble(num::leadingNumber(ctx.frm.TxtYSopen[0].text()));
+    return row;
+}
+
+void priceMaterials(std::vector<PricedRow>& rows, AmountContext& ctx, QStringList names)
+{
+    const QString code = QStringLiteral("CL");
+    if (ctx.options[17] == QStringLiteral("0")) names.removeAll(kFee);
+
+    // The management fee is a share of the paper: the first row, and the backing paper
+    // unless the mounting price already includes the board.
+    const bool corrugatedIncluded =
+        ctx.frm.StrComCL[1].text() == QStringLiteral("瓦楞纸") && ctx.options[2] != QStringLiteral("No");
+    float paperTotal = 0.0f;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        AmountResult r;
+        if (i == 0) {
+            r = PaperAmount(ctx, name);
+            paperTotal = num::toSingle(shownUnitPrice(r.unitPrice) * double(r.quantity));
+        } else if (name == kFee) {
+            r = PaperFeeRow(ctx, paperTotal);
+            r.note = kFee;
+        } else if (name == kOther) {
+            r.note = kOther;
+        } else {
+            r = PaperAmount(ctx, name);
+            if ((name == QStringLiteral("背纸") || name == QStringLiteral("内芯纸张")) && !corrugatedIncluded)
+                paperTotal = num::toSingle(paperTotal + r.unitPrice.toDouble() * double(r.quantity));
+        }
+        rows.push_back(pricedRow(code, name, std::move(r)));
+    }
+}
+
+} // namespace
+
+std::vector<PricedRow> PriceProductJob(AmountContext& ctx, const QStringList& items)
+{
+    std::vector<PricedRow> rows;
+    rows.reserve(static_cast<std::size_t>(items.size()) + 1);
+
+    priceRows(rows, QStringLiteral("YQ"), itemsOf(items, QStringLiteral("YQ")), PrepressAmount, ctx);
+    priceRows(rows, QStringLiteral("GJ"), itemsOf(items, QStringLiteral("GJ")), PrintAndFinishAmount, ctx);
+    // The printing row under scheme A needs the threshold that the start-up fee brings.
+    rows.push_back(startupFeeRow(ctx));
+    priceRows(rows, QStringLiteral("YS"), itemsOf(items, QStringLiteral("YS")), PrintAndFinishAmount, ctx);
+    priceRows(rows, QStringLiteral("BC"), itemsOf(items, QStringLiteral("BC")), PlateAmount, ctx);
+    priceMaterials(rows, ctx, itemsOf(items, QStringLiteral("CL")));
+    return rows;
+}
+
+std::optional<std::vector<PricedRow>> QuoteProductJob(AmountContext& ctx, const QString& finishKind)
+{
+    if (DataWriteMsg::CheckProductInput(ctx.frm, ctx.options, ctx.prompts, finishKind)) return std::nullopt;
+    ReadJob(ctx.frm, ctx.state, ctx.frm.SheetCounts, ctx.frm.SizeModeText);
+    const QStringList items = LoadFrmInize::BuildItemsProduct(ctx.frm, ctx.options, finishKind);
+    return PriceProductJob(ctx, items);
+}
+
+} // namespace tarvex::GetCpamount

@@ -1,0 +1,168 @@
+#include "engine/product_pricing.h"
+#include "engine_fixtures.h"
+#include "pricingdb/price_db.h"
+#include "pricingdb/sql_price_lookups.h"
+#include "support/scripted_services.h"
+#include "support/temp_program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tarvex;
+using namespace tarvex::testing;
+using GetCpamount::PricedRow;
+
+// A packaging job quoted from input to rows against the factory database the build lays
+// out, with its own pricing rules: every row the job needs finds its price.
+namespace {
+
+// Test programs live in <build>/tests, the program folder is <build>/program.
+QString builtProgramFile(const QString& relative)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../program/") + relative);
+}
+
+struct FactoryDatabaseJob : ::testing::Test {
+    void SetUp() override
+    {
+        const QString factory = builtProgramFile("Vellumkit/AccMdb/DOReviZiri.mdb");
+        const QString installation = builtProgramFile("installation.ini");
+        ASSERT_TRUE(QFileInfo::exists(factory)) << "no factory database at " << factory.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(installation));
+
+        // A copy, so that nothing here can touch the file the program ships.
+        ASSERT_TRUE(QFile::copy(installation, folder.file("installation.ini")));
+        const QString copy = folder.file("DOReviZiri.mdb");
+        ASSERT_TRUE(QFile::copy(factory, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        db.open(copy);
+        db.LoadOptions(options);
+        lookups = std::make_unique<SqlPriceLookups>(db.database(), prompts, options);
+        form = std::make_unique<LoadedForm>(options);
+        fillPackagingJob(form->form);
+    }
+
+    // 10000 boxes of 350 g 白卡纸 mounted on 白板纸, 4 + 0 colours with one spot colour, 4 up
+    // on a 4开 sheet, laminated, gold foil, embossed, varnished, die-cut and glued; designed,
+    // made and press-proofed.
+    static void fillPackagingJob(QuoteForm& f)
+    {
+        f.StrComYStype.setText("包装(普通)");
+        f.strTxtYS[0].setText("10000");
+        f.strTxtYS[1].setText("4");
+        f.strTxtYS[2].setText("0");
+        f.strTxtYS[3].setText("1");
+        f.LabZs[0].setCaption("1/4面积以下");
+        f.strTxtYSpS[0].setText("4");
+        f.strTxtYSpS[1].setText("0");
+        f.strTxtYSpS[2].setText("4");
+        f.StrComYJ[0].setText("对开机");
+        f.StrComYJ[1].setText("四色机");
+        f.StrComYJ[2].setText("设计制作");
+        f.StrComYJ[3].setText("印刷打样");
+        f.labSelKF.setCaption("正度");
+        f.SizeModeText = "标准";
+
+        f.StrComCL[0].setText("白卡纸");
+        f.StrSeetGG[0].setText("1092*787");
+        setRow(f.strTxtSeet, {"", "", "", "350", "3", "", "7600", "0"});
+        f.StrComCL[1].setText("白板纸");
+        f.StrSeetGG[1].setText("自定");
+        setRow(f.strTxtBK, {"", "", "", "300", "3", "", "4800", "0"});
+        f.StrComCL[2].setText("光膜");
+        setRow(f.strTxtFM, {"1.5", "5", "16", "0.0137"});
+        f.StrComCL[3].setText("金色");
+        setRow(f.strTxtTJ, {"20", "10", "1.8"});
+        f.strCheYT.setValue(1);
+        f.strTxtYT.setText("10");
+        f.strChe[0].setValue(1);
+        f.strChe[1].setValue(1);
+        f.strOpt[2].setValue(1);
+        f.StrComGy.setText("光油");
+    }
+
+    static void setRow(ControlArray& row, std::initializer_list<const char*> texts)
+    {
+        int i = 0;
+        for (const char* t : texts)
+            row[i++].setText(t);
+    }
+
+    std::optional<std::vector<PricedRow>> quote()
+    {
+        GetCpamount::AmountContext ctx{form->form, state, options, *lookups, prompts};
+        return GetCpamount::QuoteProductJob(ctx, QStringLiteral("上光油"));
+    }
+
+    TempProgramFolder folder;
+    PriceDb db;
+    OptionArray options;
+    ScriptedPrompts prompts;
+    std::unique_ptr<SqlPriceLookups> lookups;
+    std::unique_ptr<LoadedForm> form;
+    EngineState state;
+};
+
+} // namespace
+
+TEST_F(FactoryDatabaseJob, EveryRowOfAPackagingJobIsPriced)
+{
+    const auto rows = quote();
+    ASSERT_TRUE(rows.has_value()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+
+    QStringList items;
+    for (const PricedRow& row : *rows) {
+        const std::string name = (row.category + ":" + row.item).toStdString();
+        items << row.category + ":" + row.item;
+        if (row.item == "其它") continue;
+        if (row.item == GetCpamount::kStartupFeeItem) {
+            EXPECT_GT(row.amount, num::Money()) << "the fee of a job within the threshold";
+            continue;
+        }
+        EXPECT_GT(row.result.quantity, 0.0f) << name;
+        EXPECT_FALSE(row.result.unit.isEmpty()) << name;
+        // The factory rules include the laminating film in the lamination price.
+        if (row.item == "覆盖膜" && options[1] == "yes") {
+            EXPECT_TRUE(row.result.unitPrice.isZero()) << name;
+            continue;
+        }
+        EXPECT_GT(row.result.unitPrice, num::Money()) << name;
+        EXPECT_GT(row.amount, num::Money()) << name;
+    }
+    EXPECT_EQ(items, QStringList({"YQ:设计费", "YQ:制作费", "YQ:打样费", "GJ:裱背纸", "GJ:覆膜",   "GJ:烫金",
+                                  "GJ:压凸",   "GJ:上光油", "GJ:模切",   "GJ:粘盒",   "GJ:其它",   "YS:印刷开机费",
+                                  "YS:开料",   "YS:印刷",   "YS:专色印", "YS:其它",   "BC:菲林片", "BC:PS  版",
+                                  "BC:烫金版", "BC:压凸版", "BC:钢刀版", "CL:纸张",   "CL:背纸",   "CL:覆盖膜",
+                                  "CL:电化铝", "CL:管理费", "CL:其它"}));
+}
+
+TEST_F(FactoryDatabaseJob, FiguresFollowTheFactoryPrices)
+{
+    const auto rows = quote();
+    ASSERT_TRUE(rows.has_value());
+    auto find = [&](const QString& item) -> const PricedRow& {
+        for (const PricedRow& r : *rows)
+            if (r.item == item) return r;
+        throw std::runtime_error("no row " + item.toStdString());
+    };
+    // 10000 / 4 up / 4开 = 625 sheets, 644 with 3 % spoilage; 2.576 thousand printing sheets.
+    EXPECT_FLOAT_EQ(find("纸张").result.quantity, 644);
+    // Scheme C, threshold 3 of the 对开 press: the four-colour fee of 600 stands.
+    EXPECT_EQ(find(GetCpamount::kStartupFeeItem).amount, num::Money::fromDouble(600));
+    EXPECT_EQ(form->form.TxtYSopen[2].text(), "1");
+    // Printing over 200 g on a 对开 press, 55 per thousand: of 10.3 thousand impressions
+    // 2.575 are the spot colour's, 7.72 and 2.58 with ties to even.
+    EXPECT_FLOAT_EQ(find("印刷").result.quantity, 7.72f);
+    EXPECT_EQ(find("印刷").result.unitPrice, num::Money::fromDouble(55));
+    EXPECT_FLOAT_EQ(find("专色印").result.quantity, 2.58f);
+    EXPECT_EQ(find("专色印").result.unitPrice, num::Money::fromDouble(70));
+    // Box gluing by machine, 16 pieces per full sheet: 300 per ten thousand.
+    EXPECT_FLOAT_EQ(find("粘盒").result.quantity, 1.0f);
+    EXPECT_EQ(find("粘盒").amount, num::Money::fromDouble(300));
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/amount_context.h"
+#include "engine/job_record.h"
+#include "engine/print_finish_amounts.h"
+#include "engine_fixtures.h"
+#include "fake_price_lookups.h"
+#include "platform/errors.h"
+#include "pricingdb/a_function.h"
+#include "support/scripted_services.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+namespace tarvex::testing {
+
+// A read job for the printing and finishing rows: 10000 pieces, 4 + 0 colours, 16 up on a
+// 4开 sheet of 1092*787 (sheet area 0.2149 m2) at 250 g, 3 % spoilage, no backing, on a
+// 对开 four-colour press. That gives 161 full sheets, 0.644 thousand printing sheets and
+// 2.58 thousand colour impressions.
+struct PrintFinishFixture : ::testing::Test {
+    PrintFinishFixture()
+    {
+        useOptions({});
+        f.strTxtYS[0].setText("10000");
+        f.strTxtYS[1].setText("4");
+        f.strTxtYS[2].setText("0");
+        f.strTxtYS[3].setText("0");
+        f.strTxtYSpS[0].setText("4");
+        f.strTxtYSpS[2].setText("16");
+        f.StrSeetGG[0].setText("1092*787");
+        f.strTxtSeet[3].setText("250");
+        f.strTxtSeet[4].setText("3");
+        f.StrComCL[0].setText("白卡纸");
+        f.StrComCL[1].setText("无");
+        f.StrComYJ[0].setText("对开机");
+        f.StrComYJ[1].setText("四色机");
+        f.LabZs[0].setCaption("3/4面积以下");
+        read();
+    }
+
+    // The rules of a typical shop (scheme B, threshold in thousands of printing sheets,
+    // cutting charged, everything priced per square metre) with some fields overridden.
+    void useOptions(std::initializer_list<std::pair<int, QString>> fields)
+    {
+        lf.options = optionsWith(
+            {{7, "yes"}, {8, "yes"}, {9, "yes"}, {12, "yes"}, {15, "B"}, {22, "QyZ"}, {23, "yes"}, {24, "No"}});
+        for (const auto& [index, value] : fields)
+            lf.options.OptArr[index] = value;
+    }
+
+    void read(const QString& mode = "标准")
+    {
+        JobSheetCounts counts;
+        GetCpamount::ReadJob(f, state, counts, mode);
+    }
+
+    GetCpamount::AmountResult price(const QString& item) { return GetCpamount::PrintAndFinishAmount(ctx, item); }
+
+    ProductJob& job() { return state.productJob; }
+
+    LoadedForm lf;
+    QuoteForm& f = lf.form;
+    EngineState state;
+    FakePriceLookups lookups;
+    ScriptedPrompts prompts;
+    GetCpamount::AmountContext ctx{f, state, lf.options, lookups, prompts};
+};
+
+inline OperationError::Kind errorKindOf(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const OperationError& e) {
+        return e.kind();
+    }
+    ADD_FAILURE() << "no error";
+    return OperationError::Kind::Other;
+}
+
+} // namespace tarvex::testing
