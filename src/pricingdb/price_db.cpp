@@ -127,17 +127,15 @@ void PriceDb::LoadOptions(OptionArray& options)
 {
     QSqlDatabase db = requireOpen();
     const QString what = QStringLiteral("无法载入定价设置");
+    // A missing table or one with too few columns is named as such, not as an engine error.
+    requireColumns(db, kOptionTable, kOptionFieldCount, what);
     QSqlQuery query;
+    // Restoring the defaults needs the row too, and the editor cannot open without it,
+    // so the way out is a backup of the library.
     if (!readFirstRow(db, kOptionTable, query, what))
         throw OperationError::database(
-            QStringLiteral("定价设置表 %1 中没有设置记录,无法载入定价设置。请在定价标准库中恢复默认设置。")
+            QStringLiteral("定价设置表 %1 中没有设置记录,无法载入定价设置。请在“基本设置”中导入备份的定价标准库。")
                 .arg(kOptionTable));
-    const QSqlRecord record = query.record();
-    if (record.count() < kOptionFieldCount)
-        throw OperationError::database(QStringLiteral("%1:数据表 %2 只有 %3 个字段,应有 %4 个。")
-                                           .arg(what, kOptionTable)
-                                           .arg(record.count())
-                                           .arg(kOptionFieldCount));
     QStringList fields;
     for (int i = 0; i < kOptionFieldCount; ++i)
         fields << query.value(i).toString();

@@ -222,6 +222,16 @@ TEST_F(SettingsRow, MissingRowStopsWithAClearMessageAndKeepsTheOptions)
     OptionArray fresh;
     EXPECT_THROW(m_db.LoadOptions(fresh), OperationError);
     EXPECT_FALSE(fresh.isLoaded());
+
+    // No settings table at all: the message says so instead of passing on the engine's text.
+    execSql(QStringLiteral("DROP TABLE \"A_Opt_QZ\""));
+    try {
+        m_db.LoadOptions(options);
+        FAIL() << "loading without a settings table must fail";
+    } catch (const OperationError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("没有数据表 A_Opt_QZ"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(options.OptString, loaded);
 }
 
 TEST_F(SettingsRow, StartupFeeTableWithoutRowsFailsTheLoad)
