@@ -15,9 +15,11 @@ namespace {
 
 const QString kDefaultRule = QStringLiteral("默认执行");
 
+// Brackets, not double quotes: SQLite takes a double-quoted name that no column has for
+// a text, so a table of another layout would price silently instead of being refused.
 QString quoted(const QString& name)
 {
-    return QLatin1Char('"') + name + QLatin1Char('"');
+    return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
 // Keys match as a whole text, ignoring letter case (the price tables were keyed through

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 using namespace tarvex;
 using namespace tarvex::testing;
@@ -118,6 +119,42 @@ TEST_F(LookupCycle, AQueryTheDatabaseRefusesEndsTheOperation)
     setOption(9, "No");
     EXPECT_EQ(kindOf([&] { lookups().GetVarnishPrice("上光油", "", out, "8"); }), OperationError::Kind::Database);
     EXPECT_TRUE(m_prompts.shown().empty());
+}
+
+TEST_F(LookupCycle, ATableWithoutTheNamedColumnIsRefusedNotReadAsText)
+{
+    // A price table of another layout: neither its price nor its key column may be
+    // taken for a text (the name itself) and give a price or a silent 0.
+    QTemporaryDir dir;
+    const QString connection = QStringLiteral("lookup_other_layout");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(dir.filePath(QStringLiteral("other.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE \"A_BCfL_QZ\" (\"收费规则\" TEXT)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO \"A_BCfL_QZ\" VALUES ('默认执行')")));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE \"B_YSpY_QZ\" (\"八开机(元/千印)\" REAL, "
+                                              "\"四开机(元/千印)\" REAL, \"对开机(元/千印)\" REAL, "
+                                              "\"全开机(元/千印)\" REAL)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO \"B_YSpY_QZ\" VALUES (1, 2, 3, 4)")));
+        query.finish();
+        useDatabase(db);
+        const auto kindOf = [](const auto& call) -> std::optional<OperationError::Kind> {
+            try {
+                call();
+            } catch (const OperationError& e) {
+                return e.kind();
+            }
+            return std::nullopt;
+        };
+        EXPECT_EQ(kindOf([&] { lookups().GetFilmPrice(); }), OperationError::Kind::Database);
+        qint16 colours = 4;
+        EXPECT_EQ(kindOf([&] { lookups().GetPrintPrice("铜版纸", 157, colours, 8); }), OperationError::Kind::Database);
+        m_lookups.reset();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 } // namespace

@@ -214,18 +214,26 @@ TEST_F(FactoryDatabaseLookups, Finishing)
     EXPECT_FLOAT_EQ(lookups().GetBackingPrice("灰板纸"),
                     single(firstWith(backing, {{"背纸类", "版纸类"}}), "平米(元)"));
 
-    // Varnish per item, for the items present.
+    // Varnish per item, for the items present; spot UV over 15 % of the sheet has a row of its own.
     const Rows varnishItems = rows("H_GJsY_QZ");
-    const std::pair<const char*, const char*> finishes[] = {{"光油磨光", "光油+磨光"}, {"上光油", "光油"},
-                                                            {"上吸塑油", "吸塑油"},    {"上UV油", "UV油"},
-                                                            {"磨光", "磨光"},          {"局部UV", "局部UV油"}};
-    for (const auto& [finish, item] : finishes) {
+    const struct {
+        const char* finish;
+        const char* spotArea;
+        const char* item;
+    } finishes[] = {{"光油磨光", "", "光油+磨光"},
+                    {"上光油", "", "光油"},
+                    {"上吸塑油", "", "吸塑油"},
+                    {"上UV油", "", "UV油"},
+                    {"磨光", "", "磨光"},
+                    {"局部UV", "小于15", "局部UV油"},
+                    {"局部UV", "大于15", "局部UV面积大于15%"}};
+    for (const auto& [finish, spotArea, item] : finishes) {
         const QSqlRecord* first = firstWith(varnishItems, {{"项目", item}});
         if (!first) continue;
         float minimum = -1;
-        const auto price = lookups().GetVarnishPrice(finish, "", minimum, "");
-        ASSERT_TRUE(price.has_value()) << finish;
-        EXPECT_EQ(*price, cell(first, "收费(元)")) << finish;
+        const auto price = lookups().GetVarnishPrice(finish, spotArea, minimum, "");
+        ASSERT_TRUE(price.has_value()) << finish << " " << spotArea;
+        EXPECT_EQ(*price, cell(first, "收费(元)")) << finish << " " << spotArea;
         EXPECT_FLOAT_EQ(minimum, single(first, "最低收费(元)"));
     }
     // Varnish by size, for the finishes priced straight from one cell.
