@@ -290,6 +290,10 @@ const std::vector<FieldSpec>& passTableFields()
 
 QString quotedName(const QString& name)
 {
+    // Brackets, because SQLite reads a double-quoted name that matches no column as a
+    // text, so a missing column would be read quietly instead of refused. A name that
+    // holds "]" cannot be bracketed and falls back to double quotes.
+    if (!name.contains(QLatin1Char(']'))) return QLatin1Char('[') + name + QLatin1Char(']');
     QString escaped = name;
     escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
