@@ -9,7 +9,7 @@ namespace tarvex {
 // It is caught at the window's handler boundary and shown through the prompt
 // service; whatever the operation was writing is left as it was.
 class OperationError : public std::runtime_error {
-public:
+  public:
     enum class Kind { Conversion, Overflow, DivisionByZero, Database, Input, Other };
 
     OperationError(Kind kind, const QString& message);
@@ -23,7 +23,7 @@ public:
     static OperationError divisionByZero();
     static OperationError database(const QString& detail);
 
-private:
+  private:
     Kind m_kind;
     QString m_message;
 };

@@ -7,7 +7,7 @@ namespace tarvex {
 // Values supplied with the installation, read from installation.ini in the program
 // folder. None of them is written in code, and the passwords are never logged or shown.
 class InstallSettings {
-public:
+  public:
     static QString fileName() { return QStringLiteral("installation.ini"); }
     // Reads the file in the program folder; missing values are empty.
     static InstallSettings load();
@@ -18,7 +18,7 @@ public:
     const QString& defaultCompanyName() const { return m_defaultCompanyName; }
     const QString& homePageAddress() const { return m_homePageAddress; }
 
-private:
+  private:
     QString m_databasePassword;
     QString m_defaultEditorPassword;
     QString m_defaultCompanyName;

@@ -28,10 +28,16 @@ qsizetype scanNumber(const QString& s, double& out)
     QString text;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) text += s[i++];
     qsizetype digits = 0;
-    while (i < s.size() && isDigit(s[i])) { text += s[i++]; ++digits; }
+    while (i < s.size() && isDigit(s[i])) {
+        text += s[i++];
+        ++digits;
+    }
     if (i < s.size() && s[i] == u'.') {
         text += s[i++];
-        while (i < s.size() && isDigit(s[i])) { text += s[i++]; ++digits; }
+        while (i < s.size() && isDigit(s[i])) {
+            text += s[i++];
+            ++digits;
+        }
     }
     if (digits == 0) return 0;
     // An exponent counts only when digits follow it.
@@ -40,12 +46,20 @@ qsizetype scanNumber(const QString& s, double& out)
         QString exp = QStringLiteral("e");
         if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) exp += s[j++];
         qsizetype expDigits = 0;
-        while (j < s.size() && isDigit(s[j])) { exp += s[j++]; ++expDigits; }
-        if (expDigits > 0) { text += exp; i = j; }
+        while (j < s.size() && isDigit(s[j])) {
+            exp += s[j++];
+            ++expDigits;
+        }
+        if (expDigits > 0) {
+            text += exp;
+            i = j;
+        }
     }
     bool ok = false;
     out = text.toDouble(&ok);
-    if (!ok) out = 0.0;
+    // An overflow comes back as an infinity, which the callers turn into an error;
+    // an underflow is 0.
+    if (!ok && !std::isinf(out)) out = 0.0;
     return i;
 }
 
@@ -165,7 +179,8 @@ QString formatTrimmed(double value, int decimals)
 {
     QString text = QString::number(roundHalfEven(value, decimals), 'f', decimals);
     if (text.contains(u'.')) {
-        while (text.endsWith(u'0')) text.chop(1);
+        while (text.endsWith(u'0'))
+            text.chop(1);
         if (text.endsWith(u'.')) text.chop(1);
     }
     if (text == QStringLiteral("-0")) text = QStringLiteral("0");
@@ -211,7 +226,8 @@ QString twoDecimals(qint64 units, bool grouped)
     if (rest > 50 || (rest == 50 && (hundredths % 2) == 1)) ++hundredths;
     QString whole = QString::number(hundredths / 100);
     if (grouped)
-        for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, u',');
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, u',');
     QString text = whole + u'.' + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QChar(u'0'));
     if (negative && hundredths != 0) text.prepend(u'-');
     return text;

@@ -47,9 +47,14 @@ QString formatTrimmed(double value, int decimals);
 
 // Money: a fixed-point amount with 4 decimal places (ten-thousandths in an int64).
 class Money {
-public:
+  public:
     constexpr Money() = default;
-    static constexpr Money fromUnits(qint64 units) { Money m; m.m_units = units; return m; }
+    static constexpr Money fromUnits(qint64 units)
+    {
+        Money m;
+        m.m_units = units;
+        return m;
+    }
     // Rounds half to even at 4 places; throws Overflow when out of range.
     static Money fromDouble(double value);
     // Strict reading of a text.
@@ -72,7 +77,7 @@ public:
     // Shortest text of the 4-decimal value ("0.8094", "12", "3.5").
     QString plainText() const;
 
-private:
+  private:
     qint64 m_units = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "profile_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QSaveFile>
 #include <optional>
 
@@ -50,7 +50,8 @@ std::pair<qsizetype, qsizetype> findSection(const QStringList& lines, const QStr
         const auto name = sectionOf(lines[i]);
         if (name && same(*name, section)) {
             qsizetype end = i + 1;
-            while (end < lines.size() && !sectionOf(lines[end])) ++end;
+            while (end < lines.size() && !sectionOf(lines[end]))
+                ++end;
             return {i + 1, end};
         }
     }
@@ -78,9 +79,12 @@ bool ProfileFile::writeLines(const QStringList& lines) const
     const QFileInfo info(m_path);
     if (!info.absoluteDir().exists()) return false;
     QSaveFile f(m_path);
+    // A writable file in a folder that we may not add files to is still written, in place.
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly)) return false;
     QByteArray data;
-    for (const QString& line : lines) data += line.toUtf8() + "\r\n";
+    for (const QString& line : lines)
+        data += line.toUtf8() + "\r\n";
     if (f.write(data) != data.size()) {
         f.cancelWriting();
         return false;
@@ -152,7 +156,8 @@ bool ProfileFile::writeString(const QString& section, const QString& key, const 
     }
     // New key: after the section's last non-blank line.
     qsizetype at = end;
-    while (at > begin && lines[at - 1].trimmed().isEmpty()) --at;
+    while (at > begin && lines[at - 1].trimmed().isEmpty())
+        --at;
     lines.insert(at, entry);
     return writeLines(lines);
 }

@@ -8,10 +8,11 @@ namespace tarvex {
 // A settings file in the private-profile format: [section] headers and key=value
 // lines. Sections and keys match without regard to case, values are trimmed and
 // lose one pair of surrounding quotes, and every write goes straight to disk
-// (through a temporary file, so a failed write leaves the old file whole).
+// (through a temporary file where the folder allows one, so a failed write leaves the
+// old file whole).
 // Text is UTF-8.
 class ProfileFile {
-public:
+  public:
     explicit ProfileFile(QString path);
 
     const QString& path() const { return m_path; }
@@ -30,7 +31,7 @@ public:
     bool deleteKey(const QString& section, const QString& key);
     bool deleteSection(const QString& section);
 
-private:
+  private:
     QStringList readLines() const;
     bool writeLines(const QStringList& lines) const;
 

@@ -27,7 +27,8 @@ bool ProgramFolder::ensureLayout()
 {
     static const char* const folders[] = {"AccMdb", "Corelpic", "pHelp", "Seet", "temp", "iStupFile/GMSFile"};
     bool ok = true;
-    for (const char* f : folders) ok = QDir().mkpath(vellumkit(QString::fromLatin1(f))) && ok;
+    for (const char* f : folders)
+        ok = QDir().mkpath(vellumkit(QString::fromLatin1(f))) && ok;
     ok = QDir().mkpath(file(QStringLiteral("components"))) && ok;
     return ok;
 }
@@ -39,8 +40,10 @@ QString joinPath(const QString& first, const QString& second)
     QString a = QDir::fromNativeSeparators(first);
     QString b = QDir::fromNativeSeparators(second);
     b.replace(u'\\', u'/');
-    while (a.endsWith(u'/') && a.size() > 1) a.chop(1);
-    while (b.startsWith(u'/')) b.remove(0, 1);
+    while (a.endsWith(u'/') && a.size() > 1)
+        a.chop(1);
+    while (b.startsWith(u'/'))
+        b.remove(0, 1);
     return QDir::toNativeSeparators(a + u'/' + b);
 }
 

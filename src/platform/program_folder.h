@@ -7,7 +7,7 @@ namespace tarvex {
 // The program folder: where the executable lies, unless TARVEX_HOME names another.
 // Everything the installation supplies and the settings file live below it.
 class ProgramFolder {
-public:
+  public:
     static QString path();
     // A path below the program folder, the parts joined with the native separator.
     static QString file(const QString& relative);

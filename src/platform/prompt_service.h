@@ -10,8 +10,8 @@ enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortR
 enum class PromptAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 struct PromptRequest {
-    QString title;   // empty: the program's title
-    QString text;    // shown exactly as given, trailing blanks included
+    QString title; // empty: the program's title
+    QString text;  // shown exactly as given, trailing blanks included
     PromptIcon icon = PromptIcon::None;
     PromptButtons buttons = PromptButtons::Ok;
 };
@@ -19,7 +19,7 @@ struct PromptRequest {
 // Message boxes and questions. Windows show them through the QMessageBox
 // implementation; tests use the scripted one and read back what was shown.
 class PromptService {
-public:
+  public:
     virtual ~PromptService() = default;
     virtual PromptAnswer show(const PromptRequest& request) = 0;
     // A one-line input box; nothing when the user cancels.
@@ -36,7 +36,7 @@ QString programTitle();
 
 // File and folder choice. Cancelling answers nothing.
 class DialogService {
-public:
+  public:
     virtual ~DialogService() = default;
     virtual std::optional<QString> chooseOpenFile(const QString& title, const QString& filter,
                                                   const QString& initialFile) = 0;

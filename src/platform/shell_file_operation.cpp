@@ -51,7 +51,7 @@ fs::path collisionName(const fs::path& target)
 }
 
 class Operation {
-public:
+  public:
     Operation(PromptService& prompts, unsigned flags) : m_prompts(prompts), m_flags(flags) {}
 
     Result fail(const QString& text)
@@ -101,23 +101,34 @@ public:
                 if (!confirm(q)) return true;
             }
         }
-        if (move) {
-            fs::remove_all(target, ec);
+        const bool fromFolder = fs::is_directory(from, ec);
+        const bool targetFolder = fs::is_directory(target, ec);
+        ec.clear();
+        if (move && fs::exists(target, ec) && fromFolder != targetFolder) {
+            // A file never replaces a folder (nor a folder a file): that would throw away its contents.
+            ec = std::make_error_code(std::errc::file_exists);
+        } else if (move && fromFolder && targetFolder) {
+            // Folders merge: what the target holds beyond the moved folder stays.
+            fs::copy(from, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+            if (!ec) fs::remove_all(from, ec);
+        } else if (move) {
+            fs::remove(target, ec);
             ec.clear();
             fs::rename(from, target, ec);
-            if (ec) {  // another file system: copy, then remove
+            if (ec) { // another file system: copy, then remove
                 ec.clear();
                 fs::copy(from, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
                 if (!ec) fs::remove_all(from, ec);
             }
-        } else if (fs::is_directory(from, ec)) {
+        } else if (fromFolder) {
             fs::copy(from, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
         } else {
             fs::copy_file(from, target, fs::copy_options::overwrite_existing, ec);
         }
         if (ec) {
-            error = QStringLiteral("无法%1“%2”: %3").arg(move ? QStringLiteral("移动") : QStringLiteral("复制"),
-                                                        toText(from), QString::fromStdString(ec.message()));
+            error = QStringLiteral("无法%1“%2”: %3")
+                        .arg(move ? QStringLiteral("移动") : QStringLiteral("复制"), toText(from),
+                             QString::fromStdString(ec.message()));
             return false;
         }
         return true;
@@ -125,7 +136,7 @@ public:
 
     bool aborted() const { return m_aborted; }
 
-private:
+  private:
     PromptService& m_prompts;
     unsigned m_flags;
     bool m_aborted = false;
@@ -165,7 +176,8 @@ Result fileOperation(PromptService& prompts, Function function, unsigned flags, 
         for (const auto& e : entries) {
             if (!op.confirm(QStringLiteral("确实要删除“%1”吗?").arg(toText(e)))) return {0, true};
             fs::remove_all(e, ec);
-            if (ec) return op.fail(QStringLiteral("无法删除“%1”: %2").arg(toText(e), QString::fromStdString(ec.message())));
+            if (ec)
+                return op.fail(QStringLiteral("无法删除“%1”: %2").arg(toText(e), QString::fromStdString(ec.message())));
         }
         return {};
     }

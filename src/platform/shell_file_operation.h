@@ -23,8 +23,8 @@ enum Flag : unsigned {
 };
 
 struct Result {
-    int code = 0;          // 0 when the operation completed
-    bool aborted = false;  // the user said no to a question and the operation stopped
+    int code = 0;         // 0 when the operation completed
+    bool aborted = false; // the user said no to a question and the operation stopped
 };
 
 // Questions (replace, create a folder, delete) and errors go through `prompts`

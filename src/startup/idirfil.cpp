@@ -4,9 +4,9 @@
 #include "platform/numeric.h"
 #include "platform/shell_file_operation.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 
 namespace tarvex::iDirFil {
@@ -17,7 +17,7 @@ const QString kPathNotFound = QStringLiteral("找不到路径  ");
 
 // Shows the wait cursor for as long as it lives.
 class BusyCursor {
-public:
+  public:
     BusyCursor()
     {
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -32,7 +32,7 @@ public:
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 
-private:
+  private:
     bool m_active = false;
 };
 
@@ -58,12 +58,23 @@ void FileOperation(PromptService& prompts, int operation, const QString& switche
     BusyCursor busy;
     shell::Function function = shell::FO_NONE;
     switch (operation) {
-    case 0: function = shell::FO_COPY; break;
-    case 1: function = shell::FO_MOVE; break;
-    case 2: function = shell::FO_RENAME; break;
-    case 3: function = shell::FO_DELETE; break;
-    case 4: MakeDir(prompts, source); return;
-    default: break;
+    case 0:
+        function = shell::FO_COPY;
+        break;
+    case 1:
+        function = shell::FO_MOVE;
+        break;
+    case 2:
+        function = shell::FO_RENAME;
+        break;
+    case 3:
+        function = shell::FO_DELETE;
+        break;
+    case 4:
+        MakeDir(prompts, source);
+        return;
+    default:
+        break;
     }
     unsigned flags = 0;
     try {
@@ -79,10 +90,14 @@ void FileOperation(PromptService& prompts, int operation, const QString& switche
 void MakeDir(PromptService& prompts, const QString& path)
 {
     if (path.isEmpty()) {
-        prompts.show({programTitle(), QStringLiteral("请输入创建路径和目录名"), PromptIcon::Critical, PromptButtons::Ok});
+        prompts.show(
+            {programTitle(), QStringLiteral("请输入创建路径和目录名"), PromptIcon::Critical, PromptButtons::Ok});
         return;
     }
-    const QString local = QDir::fromNativeSeparators(path);
+    // "D:/a/new/" names the folder "new", as it does to the system's own folder creation.
+    QString local = QDir::fromNativeSeparators(path);
+    while (local.size() > 1 && local.endsWith(u'/'))
+        local.chop(1);
     if (QFileInfo::exists(local)) {
         prompts.show({programTitle(), QStringLiteral("     此目录已存在,请重新命名!     "), PromptIcon::None,
                       PromptButtons::Ok});

@@ -8,14 +8,14 @@ namespace tarvex {
 
 // Message boxes and input boxes shown with QMessageBox and QInputDialog.
 class MessageBoxPrompts final : public PromptService {
-public:
+  public:
     PromptAnswer show(const PromptRequest& request) override;
     std::optional<QString> askText(const QString& title, const QString& text, const QString& initial) override;
 };
 
 // File and folder choice with QFileDialog.
 class FileDialogs final : public DialogService {
-public:
+  public:
     std::optional<QString> chooseOpenFile(const QString& title, const QString& filter,
                                           const QString& initialFile) override;
     std::optional<QString> chooseSaveFile(const QString& title, const QString& filter,

@@ -10,7 +10,8 @@ void DedupeCollection(QStringList& list);
 
 // Sorts by the numeric field `fieldIndex` (from 0) of each text split at `separator`:
 // ascending for mode "min", descending otherwise; equal keys keep their order.
-// A field that is not a 16-bit number ends the operation with an OperationError.
+// A field that is not a 16-bit number ends the operation with an OperationError; a list
+// of fewer than two items is left alone without reading its keys.
 void SortKeyedCollection(QStringList& list, qint16 fieldIndex, const QString& mode, const QString& separator);
 
 } // namespace tarvex::zStart

@@ -12,11 +12,12 @@ TEST(LeadingNumber, ReadsTheLeadingNumericPart)
         const char* text;
         double expected;
     } cases[] = {
-        {" 12", 12},   {"12a", 12},     {"", 0},      {"1e3", 1000}, {"abc", 0},     {"210mm", 210},
-        {"-3.5x", -3.5}, {".5", 0.5},   {"1.2.3", 1.2}, {"1e", 1},   {"1 2", 12},    {"+7", 7},
-        {"2D2", 200},  {"1e+2kg", 100}, {"-", 0},     {"正度", 0},   {"16开", 16},
+        {" 12", 12},     {"12a", 12},     {"", 0},        {"1e3", 1000}, {"abc", 0},   {"210mm", 210},
+        {"-3.5x", -3.5}, {".5", 0.5},     {"1.2.3", 1.2}, {"1e", 1},     {"1 2", 12},  {"+7", 7},
+        {"2D2", 200},    {"1e+2kg", 100}, {"-", 0},       {"正度", 0},   {"16开", 16},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
 TEST(StrictNumber, AcceptsOnlyWholeNumbers)
@@ -33,6 +34,16 @@ TEST(StrictNumber, AcceptsOnlyWholeNumbers)
             EXPECT_EQ(e.kind(), OperationError::Kind::Conversion);
         }
     }
+    // A number beyond the double range is no number to go on with, never a silent 0.
+    for (const char* huge : {"1e400", "-1e400"}) {
+        EXPECT_FALSE(isNumeric(huge)) << huge;
+        try {
+            strictNumber(huge);
+            ADD_FAILURE() << "no error for " << huge;
+        } catch (const OperationError& e) {
+            EXPECT_EQ(e.kind(), OperationError::Kind::Overflow);
+        }
+    }
 }
 
 TEST(Rounding, TiesGoToTheEvenNeighbour)
@@ -42,8 +53,8 @@ TEST(Rounding, TiesGoToTheEvenNeighbour)
         int places;
         double expected;
     } cases[] = {
-        {0.125, 2, 0.12}, {0.375, 2, 0.38}, {2.5, 0, 2},      {3.5, 0, 4},     {-2.5, 0, -2},
-        {62.5, 0, 62},    {63.5, 0, 64},    {0.285, 2, 0.28}, {1.2345, 2, 1.23}, {0.13490, 4, 0.1349},
+        {0.125, 2, 0.12},  {0.375, 2, 0.38},     {2.5, 0, 2},        {3.5, 0, 4},       {-2.5, 0, -2},
+        {62.5, 0, 62},     {63.5, 0, 64},        {0.285, 2, 0.28},   {1.2345, 2, 1.23}, {0.13490, 4, 0.1349},
         {7412.6, 0, 7413}, {6369.42, 1, 6369.4}, {-0.125, 2, -0.12}, {1e20, 2, 1e20},
     };
     for (const auto& c : cases)
@@ -77,7 +88,7 @@ TEST(Division, ByZeroIsAnErrorAndIntegerDivisionTruncates)
     }
     EXPECT_EQ(intDivide(7, 2), 3);
     EXPECT_EQ(intDivide(-7, 2), -3);
-    EXPECT_EQ(intDivide(7.5, 2), 4);  // 7.5 rounds to 8 first
+    EXPECT_EQ(intDivide(7.5, 2), 4); // 7.5 rounds to 8 first
     EXPECT_THROW(intDivide(5, 0.4), OperationError);
 }
 
@@ -95,7 +106,7 @@ TEST(Money, KeepsFourDecimalsAndFormats)
 {
     const Money a = Money::fromDouble(0.80937);
     EXPECT_EQ(a.units(), 8094);
-    EXPECT_EQ(Money::fromDouble(0.00005).units(), 0);   // tie to even
+    EXPECT_EQ(Money::fromDouble(0.00005).units(), 0); // tie to even
     EXPECT_EQ(Money::fromDouble(0.00015).units(), 2);
     EXPECT_EQ((Money::fromDouble(1234567.5) + Money::fromDouble(0.125)).formatGrouped(), "1,234,567.62");
     EXPECT_EQ(Money::fromDouble(1234.5).formatPlain(), "1234.50");

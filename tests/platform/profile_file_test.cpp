@@ -1,8 +1,8 @@
-#include <QFileInfo>
 #include "platform/install_settings.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 #include "support/temp_program_folder.h"
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ using tarvex::testing::TempProgramFolder;
 TEST(ProfileFile, ReadsWritesAndKeepsOtherLines)
 {
     TempProgramFolder home;
-    home.writeFile("a.ini", "; comment\r\n[Opt]\r\nCorp = 某某印刷厂 \r\nImdb=\"/data/lib\"\r\n\r\n[RunMod]\r\nBuer=True\r\n");
+    home.writeFile("a.ini",
+                   "; comment\r\n[Opt]\r\nCorp = 某某印刷厂 \r\nImdb=\"/data/lib\"\r\n\r\n[RunMod]\r\nBuer=True\r\n");
     ProfileFile f(home.file("a.ini"));
     EXPECT_EQ(f.readString("opt", "CORP"), "某某印刷厂");
     EXPECT_EQ(f.readString("Opt", "Imdb"), "/data/lib");
@@ -53,9 +54,8 @@ TEST(ProfileFile, WriteIntoMissingFolderFailsCleanly)
 TEST(InstallSettings, ComeFromTheProgramFolder)
 {
     TempProgramFolder home;
-    home.writeFile("installation.ini",
-                   "[Installation]\nDatabasePassword=abc123def45\nDefaultEditorPassword=abcde\n"
-                   "DefaultCompanyName=测试公司\nHomePageAddress=https://example.org/\n");
+    home.writeFile("installation.ini", "[Installation]\nDatabasePassword=abc123def45\nDefaultEditorPassword=abcde\n"
+                                       "DefaultCompanyName=测试公司\nHomePageAddress=https://example.org/\n");
     const InstallSettings s = InstallSettings::load();
     EXPECT_EQ(s.databasePassword(), "abc123def45");
     EXPECT_EQ(s.defaultEditorPassword(), "abcde");

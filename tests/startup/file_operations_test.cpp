@@ -12,7 +12,7 @@ using tarvex::testing::ScriptedPrompts;
 using tarvex::testing::TempProgramFolder;
 
 class FileOperationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         home.writeFile("src/a.gms", "A");
@@ -34,7 +34,7 @@ TEST_F(FileOperationTest, WildcardCopyMakesTheDestinationFolder)
     EXPECT_FALSE(run(0, "01010", home.file("src/*.*"), home.file("dest/GMS")));
     EXPECT_EQ(home.readFile("dest/GMS/a.gms"), "A");
     EXPECT_EQ(home.readFile("dest/GMS/b.gms"), "B");
-    EXPECT_EQ(home.readFile("dest/GMS/sub/c.txt"), "C");  // files-only switch not set
+    EXPECT_EQ(home.readFile("dest/GMS/sub/c.txt"), "C"); // files-only switch not set
     EXPECT_TRUE(prompts.shown().empty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(FileOperationTest, RenameOnCollisionKeepsBothFiles)
 
 TEST_F(FileOperationTest, RefusingToCreateTheFolderAborts)
 {
-    EXPECT_TRUE(run(0, "01000", home.file("src/a.gms"), home.file("newdir/")));  // user says No
+    EXPECT_TRUE(run(0, "01000", home.file("src/a.gms"), home.file("newdir/"))); // user says No
     EXPECT_FALSE(QFileInfo::exists(home.file("newdir")));
 }
 
@@ -83,7 +83,23 @@ TEST_F(FileOperationTest, MoveRenameDeleteAndFailures)
     EXPECT_FALSE(QFileInfo::exists(home.file("src/renamed.gms")));
 
     EXPECT_TRUE(run(0, "11010", home.file("src/none.gms"), home.file("dest")));  // missing source
-    EXPECT_TRUE(run(9, "11010", home.file("src/sub/c.txt"), home.file("dest")));  // unknown code
+    EXPECT_TRUE(run(9, "11010", home.file("src/sub/c.txt"), home.file("dest"))); // unknown code
+}
+
+TEST_F(FileOperationTest, MovingAFolderOntoOneOfTheSameNameKeepsWhatTheTargetHolds)
+{
+    home.writeFile("dest/sub/kept.txt", "K");
+    home.writeFile("dest/sub/c.txt", "old");
+    EXPECT_FALSE(run(1, "01010", home.file("src/sub"), home.file("dest")));
+    EXPECT_EQ(home.readFile("dest/sub/kept.txt"), "K");
+    EXPECT_EQ(home.readFile("dest/sub/c.txt"), "C");
+    EXPECT_FALSE(QFileInfo::exists(home.file("src/sub")));
+
+    // A file never replaces a folder of its name.
+    home.writeFile("box/a.gms/inner.txt", "I");
+    EXPECT_TRUE(run(1, "01010", home.file("src/a.gms"), home.file("box")));
+    EXPECT_EQ(home.readFile("box/a.gms/inner.txt"), "I");
+    EXPECT_EQ(home.readFile("src/a.gms"), "A");
 }
 
 TEST_F(FileOperationTest, SwitchDecoding)
@@ -91,7 +107,7 @@ TEST_F(FileOperationTest, SwitchDecoding)
     // "1" repeats its last character: every flag, so no question before replacing.
     home.writeFile("dest/a.gms", "old");
     EXPECT_FALSE(run(0, "1", home.file("src/a.gms"), home.file("dest")));
-    EXPECT_EQ(home.readFile("dest/复件 a.gms"), "A");  // rename-on-collision was set too
+    EXPECT_EQ(home.readFile("dest/复件 a.gms"), "A"); // rename-on-collision was set too
 
     // A switch that is no digit, or none at all: "找不到路径  " and the flag untouched.
     for (const char* bad : {"01x10", ""}) {
@@ -107,6 +123,10 @@ TEST_F(FileOperationTest, CodeFourAndMakeDirMessages)
 {
     EXPECT_FALSE(run(4, "", home.file("made"), ""));
     EXPECT_TRUE(QFileInfo(home.file("made")).isDir());
+    // A trailing separator still names the folder to create.
+    iDirFil::MakeDir(prompts, home.file("slash") + QDir::separator());
+    EXPECT_TRUE(QFileInfo(home.file("slash")).isDir());
+    EXPECT_TRUE(prompts.shown().empty());
 
     iDirFil::MakeDir(prompts, "");
     iDirFil::MakeDir(prompts, home.file("made"));

@@ -24,6 +24,11 @@ TEST(SortKeyedCollection, ABadKeyStopsWithTheListUnchanged)
     const QStringList before = items;
     EXPECT_THROW(zStart::SortKeyedCollection(items, 0, "min", "@"), OperationError);
     EXPECT_EQ(items, before);
+
+    // One item is never compared, so its key is never read.
+    QStringList single{"abc@y"};
+    EXPECT_NO_THROW(zStart::SortKeyedCollection(single, 0, "min", "@"));
+    EXPECT_EQ(single, QStringList{"abc@y"});
 }
 
 TEST(DedupeCollection, KeepsFirstAppearances)

@@ -31,6 +31,11 @@ TEST(ReadIni, ChineseValuesComeBackWholeAndLongOnesAreCut)
     EXPECT_EQ(RWINI::ReadIni("Opt", "Corp", ""), "上海某某彩印有限公司");
     ASSERT_TRUE(RWINI::WriteIni("Opt", "mdbTable", QString(2100, u'1')));
     EXPECT_EQ(RWINI::ReadIni("Opt", "mdbTable", "").size(), 1999);
+
+    // Only a NUL ends a value.
+    static const char withNul[] = "[Opt]\r\nCorp=上海彩印\0尾巴\r\n";
+    home.writeFile("CONFIG.ini", QByteArray(withNul, sizeof withNul - 1));
+    EXPECT_EQ(RWINI::ReadIni("Opt", "Corp", "默认"), "上海彩印");
 }
 
 TEST(DeleteIniSection, ThenReadingLeavesAnEmptyKeyInANewSection)

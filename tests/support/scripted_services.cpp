@@ -11,10 +11,13 @@ PromptAnswer ScriptedPrompts::show(const PromptRequest& request)
         return a;
     }
     switch (request.buttons) {
-    case PromptButtons::Ok: return PromptAnswer::Ok;
+    case PromptButtons::Ok:
+        return PromptAnswer::Ok;
     case PromptButtons::YesNo:
-    case PromptButtons::YesNoCancel: return PromptAnswer::No;
-    default: return PromptAnswer::Cancel;
+    case PromptButtons::YesNoCancel:
+        return PromptAnswer::No;
+    default:
+        return PromptAnswer::Cancel;
     }
 }
 
@@ -30,7 +33,8 @@ std::optional<QString> ScriptedPrompts::askText(const QString& title, const QStr
 QStringList ScriptedPrompts::shownTexts() const
 {
     QStringList texts;
-    for (const auto& r : m_shown) texts << r.text;
+    for (const auto& r : m_shown)
+        texts << r.text;
     return texts;
 }
 

@@ -12,7 +12,7 @@ namespace tarvex::testing {
 // empty, an OK box answers Ok and a question answers No, so a forgotten answer
 // never proceeds on its own.
 class ScriptedPrompts final : public PromptService {
-public:
+  public:
     PromptAnswer show(const PromptRequest& request) override;
     std::optional<QString> askText(const QString& title, const QString& text, const QString& initial) override;
 
@@ -25,7 +25,7 @@ public:
     const PromptRequest& last() const { return m_shown.back(); }
     void clear() { m_shown.clear(); }
 
-private:
+  private:
     std::deque<PromptAnswer> m_answers;
     std::deque<std::optional<QString>> m_texts;
     std::vector<PromptRequest> m_shown;
@@ -33,7 +33,7 @@ private:
 
 // Answers file and folder choices from queues; an empty queue is a cancel.
 class ScriptedDialogs final : public DialogService {
-public:
+  public:
     std::optional<QString> chooseOpenFile(const QString& title, const QString& filter,
                                           const QString& initialFile) override;
     std::optional<QString> chooseSaveFile(const QString& title, const QString& filter,
@@ -50,7 +50,7 @@ public:
     };
     const std::vector<Request>& requests() const { return m_requests; }
 
-private:
+  private:
     std::deque<std::optional<QString>> m_files;
     std::deque<std::optional<QString>> m_folders;
     std::vector<Request> m_requests;

@@ -9,7 +9,7 @@ namespace tarvex::testing {
 // A fresh program folder for one test: TARVEX_HOME points at a temporary folder
 // for the object's lifetime and is restored afterwards.
 class TempProgramFolder {
-public:
+  public:
     TempProgramFolder();
     ~TempProgramFolder();
     TempProgramFolder(const TempProgramFolder&) = delete;
@@ -21,7 +21,7 @@ public:
     void writeFile(const QString& relative, const QByteArray& content) const;
     QByteArray readFile(const QString& relative) const;
 
-private:
+  private:
     QTemporaryDir m_dir;
     QByteArray m_previous;
     bool m_hadPrevious = false;
