@@ -5,6 +5,16 @@
 
 namespace tarvex::GetCpamount {
 
+double SingleDecimal(float value)
+{
+    return num::strictNumber(num::plainText(value));
+}
+
+num::Money MoneyOfSingle(float price)
+{
+    return num::Money::fromDouble(SingleDecimal(price));
+}
+
 void ApplyMinimumCharge(AmountResult& r, float minimum)
 {
     const float charged = num::toSingle(r.unitPrice.toDouble() * double(r.quantity));

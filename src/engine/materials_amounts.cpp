@@ -37,11 +37,13 @@ std::optional<double> PaperPrice(AmountContext& ctx, const QString& paperKind, q
     const bool soldByArea = paperKind == kCorrugated || paperKind == QStringLiteral("不干胶纸");
     const bool byWeight = soldByArea ? perSquareMetre == 0.0f : gsm != 0 && perTonne != 0.0f;
 
+    // Prices are taken at the decimals they show, so that a sheet price ending in a half
+    // rounds to the even neighbour as every other amount does.
     std::optional<double> price;
     if (byWeight) {
-        price = num::toSingle(aFunction::SheetWeightKg(size, gsm) * (double(perTonne) / 1000.0));
+        price = SingleDecimal(num::toSingle(aFunction::SheetWeightKg(size, gsm) * (double(perTonne) / 1000.0)));
     } else if (perSquareMetre != 0.0f) {
-        price = aFunction::AreaM2(size) * perSquareMetre;
+        price = aFunction::AreaM2(size) * SingleDecimal(perSquareMetre);
     }
 
     if (!price || *price == 0.0) {
@@ -77,10 +79,10 @@ AmountResult PaperAmount(AmountContext& ctx, const QString& item)
                 sheetPrice(ctx, job.BackingKind, job.BackingGsm, job.BackingSize, frm.strTxtBK[6], frm.strTxtBK[7]);
         r.note = job.BackingKind;
     } else if (item == QStringLiteral("覆盖膜")) {
-        const float loss = strictSingle(frm.strTxtFM[1]) / 100.0f;
+        const double loss = num::strictNumber(frm.strTxtFM[1].text()) / 100.0;
         const float kgPerSquareMetre = strictSingle(frm.strTxtFM[3]);
         const double weight = aFunction::AreaTimes(job.PaperSize, kgPerSquareMetre, job.FullSheets);
-        r.quantity = num::roundSingle(weight * (1.0 + double(loss)), 2);
+        r.quantity = num::roundSingle(weight * (1.0 + loss), 2);
         if (frm.CheTwoFlim.value() == 1) r.quantity *= 2.0f;
         r.unit = QStringLiteral("公斤");
         if (ctx.options[1] != kYes) r.unitPrice = num::Money::fromText(frm.strTxtFM[2].text());

@@ -22,7 +22,7 @@ void priceForme(AmountContext& ctx, AmountResult& r, const QString& item, int op
     if (ctx.options[optionSlot] == QStringLiteral("yes")) return;
     float minimum = 0.0f;
     const float perCm2 = ctx.lookups.GetFormePrice(item, minimum);
-    r.unitPrice = num::Money::fromDouble(perCm2);
+    r.unitPrice = MoneyOfSingle(perCm2);
     ApplyMinimumCharge(r, minimum);
 }
 
@@ -39,7 +39,7 @@ void priceDieForme(AmountContext& ctx, AmountResult& r)
         return;
     }
     r.unit = QStringLiteral("块");
-    r.unitPrice = num::Money::fromDouble(ctx.lookups.GetDieFormePrice(SheetName(job), productType, job.Ups));
+    r.unitPrice = MoneyOfSingle(ctx.lookups.GetDieFormePrice(SheetName(job), productType, job.Ups));
 }
 
 } // namespace

@@ -15,21 +15,9 @@ using num::Money;
 
 const QString kYes = QStringLiteral("yes");
 
-// A single-precision figure taken at the decimal value it shows, so that rounding judges a
-// tie as the user reads it (0.645 is a tie even though 0.645f is not quite 0.645).
-double decimalOf(float value)
-{
-    return num::strictNumber(num::plainText(value));
-}
-
 float roundedSingle(double value, int places)
 {
     return num::roundSingle(value, places);
-}
-
-Money moneyOf(float price)
-{
-    return Money::fromDouble(decimalOf(price));
 }
 
 // A number typed into an area or thickness box; anything but a number ends the calculation.
@@ -48,21 +36,21 @@ bool isStandardSheet(const ProductJob& job)
 // itself the paper sheet.
 double coveredArea(const ProductJob& job, int places)
 {
-    double area = num::roundHalfEven(decimalOf(job.SheetArea) * job.FullSheets, places);
+    double area = num::roundHalfEven(SingleDecimal(job.SheetArea) * job.FullSheets, places);
     if (isStandardSheet(job)) area *= job.SheetKai;
     return area;
 }
 
 double printingSheets(const ProductJob& job)
 {
-    return decimalOf(job.KiloSheets) * 1000.0;
+    return SingleDecimal(job.KiloSheets) * 1000.0;
 }
 
 // Impressions of one colour, in thousands; the spot and metallic colours are charged by
 // their own rows, ordinary printing by what is left.
 double kiloImpressionsPerColour(const ProductJob& job)
 {
-    return num::divide(decimalOf(job.KiloColourImpressions), job.TotalColours);
+    return num::divide(SingleDecimal(job.KiloColourImpressions), job.TotalColours);
 }
 
 void startupFee(AmountContext& ctx)
@@ -124,7 +112,7 @@ AmountResult printing(AmountContext& ctx)
         return r;
     }
     const double perColour = kiloImpressionsPerColour(job);
-    r.quantity = roundedSingle(decimalOf(job.KiloColourImpressions) - job.SpotColours * perColour, 2);
+    r.quantity = roundedSingle(SingleDecimal(job.KiloColourImpressions) - job.SpotColours * perColour, 2);
     r.unit = QStringLiteral("千色印");
     r.unitPrice = ctx.lookups.GetPrintPrice(job.PaperKind, job.PaperGsm, job.TotalColours, job.PressSize);
     return r;
@@ -151,7 +139,7 @@ AmountResult cutting(AmountContext& ctx)
     r.quantity = roundedSingle(sheets / 500.0, 2);
     r.unit = QStringLiteral("令");
     float minimum = 0.0f;
-    r.unitPrice = moneyOf(ctx.lookups.GetCutPriceSheet(job.PaperGsm, job.SheetKai, minimum));
+    r.unitPrice = MoneyOfSingle(ctx.lookups.GetCutPriceSheet(job.PaperGsm, job.SheetKai, minimum));
     ApplyMinimumCharge(r, minimum);
     if (ctx.options[24] == kYes) r.unitPrice = Money();
     return r;
@@ -164,7 +152,7 @@ AmountResult trimming(AmountContext& ctx)
     r.quantity = roundedSingle(printingSheets(job) / 500.0, 2);
     r.unit = QStringLiteral("印张令");
     float minimum = 0.0f;
-    r.unitPrice = moneyOf(ctx.lookups.GetCutPricePiece(job.PaperGsm, job.Ups, minimum));
+    r.unitPrice = MoneyOfSingle(ctx.lookups.GetCutPricePiece(job.PaperGsm, job.Ups, minimum));
     ApplyMinimumCharge(r, minimum);
     return r;
 }
@@ -192,7 +180,7 @@ AmountResult lamination(AmountContext& ctx)
         r.unit = QStringLiteral("平米");
         priceUnit = QStringLiteral("平米");
     }
-    r.unitPrice = moneyOf(ctx.lookups.GetLaminatePrice(filmKind, sheetName, thickness, priceUnit));
+    r.unitPrice = MoneyOfSingle(ctx.lookups.GetLaminatePrice(filmKind, sheetName, thickness, priceUnit));
     return r;
 }
 
@@ -202,9 +190,9 @@ AmountResult mounting(AmountContext& ctx)
     float area = num::toSingle(double(job.SheetArea) * job.FullSheets);
     if (isStandardSheet(job)) area = num::toSingle(double(area) * job.SheetKai);
     AmountResult r;
-    r.quantity = roundedSingle(decimalOf(area), 0);
+    r.quantity = roundedSingle(SingleDecimal(area), 0);
     r.unit = QStringLiteral("平米");
-    r.unitPrice = moneyOf(ctx.lookups.GetBackingPrice(job.BackingKind));
+    r.unitPrice = MoneyOfSingle(ctx.lookups.GetBackingPrice(job.BackingKind));
     return r;
 }
 
@@ -225,8 +213,8 @@ AmountResult varnishing(AmountContext& ctx, const QString& item)
     AmountResult r;
     float minimum = 0.0f;
     if (ctx.options[9] == kYes) {
-        double area = spotUv ? double(spotArea) * job.FullSheets
-                             : num::roundHalfEven(decimalOf(job.SheetArea) * job.FullSheets, 0);
+        double area = spotUv ? SingleDecimal(spotArea) * job.FullSheets
+                             : num::roundHalfEven(SingleDecimal(job.SheetArea) * job.FullSheets, 0);
         if (isStandardSheet(job)) area *= job.SheetKai;
         r.quantity = roundedSingle(area, 0);
         r.unit = QStringLiteral("平米");
@@ -251,7 +239,7 @@ AmountResult foilOrEmbossing(AmountContext& ctx, const QString& item)
         mode = QStringLiteral("mJ");
         const QString& areaText = item == QStringLiteral("烫金") ? ctx.frm.strTxtTJ[0].text() : ctx.frm.strTxtYT.text();
         const float areaPerPiece = strictSingle(areaText);
-        r.quantity = roundedSingle(decimalOf(areaPerPiece) / 10000.0 * job.PrintQuantity, 2);
+        r.quantity = roundedSingle(SingleDecimal(areaPerPiece) / 10000.0 * job.PrintQuantity, 2);
         r.unit = QStringLiteral("平米");
     } else {
         mode = QStringLiteral("kF");

@@ -112,6 +112,16 @@ TEST_F(FinishingRows, SpotUvOfExactlyFifteenPercentIsTheLowerClass)
     EXPECT_EQ(lookups.lastArgs("GetVarnishPrice").value(1), "小于15");
 }
 
+TEST_F(FinishingRows, SpotUvAreaEndingInAHalfGoesToTheEvenSquareMetre)
+{
+    // 3 cm2 x 25 up = 0.0075 m2 a sheet, x 100 sheets x 2 = 1.5 m2, a tie.
+    job().Ups = 25;
+    job().FullSheets = 100;
+    job().SheetKai = 2;
+    f.StrComGy.setText("3");
+    EXPECT_FLOAT_EQ(price("局部UV").quantity, 2);
+}
+
 TEST_F(FinishingRows, SpotUvNeedsATypedArea)
 {
     f.StrComGy.setText("整版");

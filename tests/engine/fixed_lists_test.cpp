@@ -47,9 +47,10 @@ TEST(InitCombos, FillsTheFixedListsAndSelectsTheirDefaults)
               (QStringList{"包装(普通)", "包装(复杂)", "包装(酒盒)", "礼品袋", "标签广告类", "书版"}));
     EXPECT_EQ(f.StrComYStype.text(), "包装(普通)");
 
-    EXPECT_EQ(f.StrComCL[0].listCount(), 22);
-    EXPECT_EQ(f.StrComCL[0].items().first(), "白板纸");
-    EXPECT_EQ(f.StrComCL[0].items().at(5), "不干胶纸");
+    EXPECT_EQ(f.StrComCL[0].items(),
+              (QStringList{"白板纸", "白卡纸", "玻璃卡", "高光泽", "瓦楞纸", "不干胶纸", "胶版纸", "拷贝纸",
+                           "打字纸", "有光纸", "书写纸", "新闻纸", "无碳纸", "亚粉纸",   "画报纸", "商标纸",
+                           "牛皮纸", "特种纸", "书面纸", "压纹纸", "花纹纸", "无"}));
     EXPECT_EQ(f.StrComCL[1].items(),
               (QStringList{"白板纸", "瓦楞纸", "白卡纸", "玻璃卡", "高光泽", "牛皮纸", "黄纸板", "无"}));
     EXPECT_EQ(f.StrComCL[2].items(), (QStringList{"光膜", "亚膜", "镭射膜", "其它膜", "无"}));
@@ -58,6 +59,27 @@ TEST(InitCombos, FillsTheFixedListsAndSelectsTheirDefaults)
         EXPECT_EQ(f.StrComCL[i].text(), "无") << i;
         EXPECT_EQ(f.StrComCL[i].listIndex(), f.StrComCL[i].listCount() - 1) << i;
     }
+}
+
+// The window runs a list's change handler as it is filled and selected, so the lists are
+// done one after the other in a fixed order, each selected before the next is filled.
+TEST(InitCombos, FillsAndSelectsTheListsInTurn)
+{
+    QuoteForm f;
+    RecordingObserver rec;
+    f.setObserver(&rec);
+    LoadFrmInize::InitCombos(f, optionsWith());
+    QStringList order;
+    for (const auto& [name, property] : rec.changes) {
+        if (property != ControlProperty::Items && property != ControlProperty::ListIndex) continue;
+        const QString step = name + (property == ControlProperty::Items ? ":fill" : ":select");
+        if (order.isEmpty() || order.last() != step) order << step;
+    }
+    QStringList expected;
+    for (const char* name : {"StrComYJ_0", "StrComYJ_1", "StrComYJ_4", "StrComYJ_5", "StrComYJ_2", "StrComYJ_3",
+                             "StrComYStype", "StrComGy", "StrComCL_0", "StrComCL_1", "StrComCL_2", "StrComCL_3"})
+        expected << QString(name) + ":fill" << QString(name) + ":select";
+    EXPECT_EQ(order, expected);
 }
 
 TEST(InitCombos, LoadsTheVarnishListBeforeTheWindowEmptiesIt)

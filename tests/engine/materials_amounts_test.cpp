@@ -267,3 +267,33 @@ TEST(PaperFeeRow, ChargesThePercentageOfThePaperTotal)
     h.setOption(17, "");
     EXPECT_EQ(errorKindOf([&] { PaperFeeRow(h.ctx, 1234.5f); }), OperationError::Kind::Conversion);
 }
+
+// A sheet price or film weight held in single precision is rounded as the decimal it shows,
+// so a tie goes to the even neighbour instead of wherever the binary noise pushes it.
+TEST_F(MaterialsFixture, TiesAreRoundedAtTheDecimalTheFigureShows)
+{
+    struct Case {
+        const char* perTonne;
+        const char* sheetPrice;
+    } cases[] = {
+        {"6500", "0.8768"}, // 0.1349 kg x 6.5 = 0.87685
+        {"7500", "1.0118"}, // 1.01175
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.perTonne);
+        h.frm.strTxtSeet[6].setText(c.perTonne);
+        EXPECT_EQ(amount("纸张").unitPrice, num::Money::fromText(c.sheetPrice));
+    }
+    // By area: 0.2145 m2 x 1.7 per m2 = 0.36465.
+    h.job.PaperSize = "390*550";
+    h.frm.StrComCL[0].setText("瓦楞纸");
+    h.frm.strTxtSeet[7].setText("1.7");
+    EXPECT_EQ(amount("纸张").unitPrice, num::Money::fromText("0.3646"));
+
+    // 1 m2 x 0.0129 kg x 1000 sheets = 12.9 kg; with 5 % loss 13.545, a tie: 13.54.
+    h.job.PaperSize = "1000*1000";
+    h.frm.strTxtFM[1].setText("5");
+    h.frm.strTxtFM[2].setText("20");
+    h.frm.strTxtFM[3].setText("0.0129");
+    EXPECT_FLOAT_EQ(amount("覆盖膜").quantity, 13.54f);
+}

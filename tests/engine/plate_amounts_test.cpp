@@ -229,6 +229,14 @@ TEST_F(PlateFixture, DieFormeBySheetNameAndProductType)
     EXPECT_EQ(h.lookups.lastArgs("GetDieFormePrice").value(0), "正4开");
 }
 
+TEST_F(PlateFixture, DieFormePriceIsRoundedAtTheDecimalItShows)
+{
+    // A price worked out in single precision (start + increment x ups, x difficulty) that
+    // shows a half at the fifth decimal goes to the even neighbour.
+    h.lookups.set("GetDieFormePrice", 37.12345);
+    EXPECT_EQ(amount("钢刀版").unitPrice, money("37.1234"));
+}
+
 TEST_F(PlateFixture, GiftBagFormeComesFromTheBagTable)
 {
     h.lookups.set("GetBagPrice", 260, 0, {"钢刀版"});
