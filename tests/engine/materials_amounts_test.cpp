@@ -1,6 +1,7 @@
 #include "engine/materials_amounts.h"
 #include "fake_price_lookups.h"
 #include "platform/errors.h"
+#include "support/error_kind.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,16 +41,6 @@ struct MaterialsFixture : ::testing::Test {
     AmountHarness h{materialsPriced()};
 };
 
-OperationError::Kind errorKindOf(const std::function<void()>& run)
-{
-    try {
-        run();
-    } catch (const OperationError& e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no error";
-    return OperationError::Kind::Other;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "engine_fixtures.h"
 #include "fake_price_lookups.h"
 #include "platform/errors.h"
+#include "support/error_kind.h"
 #include "pricingdb/a_function.h"
 #include "support/scripted_services.h"
 
@@ -70,15 +71,5 @@ struct PrintFinishFixture : ::testing::Test {
     GetCpamount::AmountContext ctx{f, state, lf.options, lookups, prompts};
 };
 
-inline OperationError::Kind errorKindOf(const std::function<void()>& run)
-{
-    try {
-        run();
-    } catch (const OperationError& e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no error";
-    return OperationError::Kind::Other;
-}
 
 } // namespace tarvex::testing

@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "pricingdb/a_function.h"
+#include "support/error_kind.h"
 #include "support/scripted_services.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +10,10 @@
 using namespace tarvex;
 using namespace tarvex::aFunction;
 using Kind = OperationError::Kind;
+using tarvex::testing::errorKindOf;
 
 namespace {
 
-// Runs `call` and reports which kind of OperationError it threw (nothing when it returned).
-std::optional<Kind> errorKindOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const OperationError& e) {
-        return e.kind();
-    }
-    return std::nullopt;
-}
 
 QString u8(const char* text)
 {
