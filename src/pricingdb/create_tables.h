@@ -19,16 +19,16 @@ class aCreateTabeCls {
     // Creates an empty database file at `path`, asking before it replaces an existing
     // one. Any failure sets `failed` and shows nothing; answering No changes nothing.
     void CreateMdb(bool& failed, const QString& path);
-    // Creates the table with one column per field specification, in list order. When
+    // Creates the table with one column per field description, in list order. When
     // the table exists the user decides: No sets `state` to "2" and keeps it; Yes sets
     // "1" and replaces it in one transaction, so the old table and its rows stay when
     // the new one cannot be made. A new table leaves `state` as passed. Throws
     // OperationError for a missing file, a wrong password, an empty or bad
-    // specification list or a table the engine refuses.
+    // description list or a table the engine refuses.
     void CreateTab(const QString& tableName, const QStringList& fieldSpecs, const QString& databasePath,
                    QString& state);
 
-    // The field specification texts of a template table, in column order; empty for
+    // The field description texts of a template table, in column order; empty for
     // any other name.
     static QStringList FieldName(const QString& tableName);
     // The display names of a category (0 to 5) in the creation window's order; the

@@ -97,7 +97,7 @@ std::pair<QString, QString> typeAndSize(const QString& type)
     return {type.left(open), type.mid(open + 1, type.size() - open - 2)};
 }
 
-// Expected specification texts of a table, "name|Type|flag|size|Null".
+// Expected description texts of a table, "name|Type|flag|size|Null".
 QStringList expectedSpecTexts(const QString& table)
 {
     QString listing;
@@ -238,7 +238,7 @@ TEST(PricingSchema, DatabaseBuiltFromTheTemplateHasEveryColumnInOrder)
         EXPECT_EQ(tmp[i].name, paper[i].name);
 }
 
-TEST(PricingSchema, FieldNameListsSpecificationTextsOfTemplateTablesOnly)
+TEST(PricingSchema, FieldNameListsDescriptionTextsOfTemplateTablesOnly)
 {
     const QStringList report = aCreateTabeCls::FieldName(QStringLiteral("B_RepTable_QZ"));
     ASSERT_EQ(report.size(), 14);
