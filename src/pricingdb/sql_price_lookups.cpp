@@ -273,10 +273,27 @@ std::optional<QSqlRecord> SqlPriceLookups::firstRow(Kind kind, const QVariantLis
     return row;
 }
 
-void SqlPriceLookups::showMissingClass(qint16 pressClass, const QString& tail)
+std::optional<QString> SqlPriceLookups::pressClassColumn(qint16 division, const QString& pattern,
+                                                         const QString& missingTail)
 {
-    m_prompts.show({QStringLiteral("提示"), QStringLiteral("找不到") + QString::number(pressClass) + tail,
+    // The price column of the press class that a sheet of this division needs; the
+    // pattern's %1 takes the class word (全开, 对开, 四开, 八开).
+    const qint16 pressClass = aFunction::PressClassOf(division);
+    switch (pressClass) {
+    case 1:
+        return pattern.arg(QStringLiteral("全开"));
+    case 2:
+        return pattern.arg(QStringLiteral("对开"));
+    case 4:
+        return pattern.arg(QStringLiteral("四开"));
+    case 8:
+        return pattern.arg(QStringLiteral("八开"));
+    default:
+        break;
+    }
+    m_prompts.show({QStringLiteral("提示"), QStringLiteral("找不到") + QString::number(pressClass) + missingTail,
                     PromptIcon::Critical, PromptButtons::Ok});
+    return std::nullopt;
 }
 
 // Films, plates and formes.
@@ -289,28 +306,11 @@ Money SqlPriceLookups::GetFilmPrice()
 
 Money SqlPriceLookups::GetPlatePrice(qint16 division, bool ctp)
 {
-    const qint16 pressClass = aFunction::PressClassOf(division);
-    QString column;
-    switch (pressClass) {
-    case 1:
-        column = QStringLiteral("元/全开(块)");
-        break;
-    case 2:
-        column = QStringLiteral("元/对开(块)");
-        break;
-    case 4:
-        column = QStringLiteral("元/四开(块)");
-        break;
-    case 8:
-        column = QStringLiteral("元/八开(块)");
-        break;
-    default:
-        showMissingClass(pressClass, QStringLiteral("开的PS版记录    "));
-        return {};
-    }
+    const auto column = pressClassColumn(division, QStringLiteral("元/%1(块)"), QStringLiteral("开的PS版记录    "));
+    if (!column) return {};
     // A PS plate is priced from the first row, whatever plate kind it names.
     const auto row = ctp ? firstRow(Kind::PlateByKind, {QStringLiteral("CTP版")}) : firstRow(Kind::PlateFirst);
-    return row ? moneyCell(*row, column) : Money();
+    return row ? moneyCell(*row, *column) : Money();
 }
 
 float SqlPriceLookups::GetFormePrice(const QString& item, float& minimum)
@@ -386,54 +386,22 @@ Money SqlPriceLookups::GetStartupFee(const QString& pressColours, const QString&
 Money SqlPriceLookups::GetPrintPrice(const QString& paperKind, qint16 grammage, qint16& colours, qint16 division)
 {
     if (colours == 0) colours = 2;
-    const qint16 pressClass = aFunction::PressClassOf(division);
-    QString column;
-    switch (pressClass) {
-    case 1:
-        column = QStringLiteral("全开机(元/千印)");
-        break;
-    case 2:
-        column = QStringLiteral("对开机(元/千印)");
-        break;
-    case 4:
-        column = QStringLiteral("四开机(元/千印)");
-        break;
-    case 8:
-        column = QStringLiteral("八开机(元/千印)");
-        break;
-    default:
-        showMissingClass(pressClass, QStringLiteral("开的印刷费记录    "));
-        return {};
-    }
+    const auto column =
+        pressClassColumn(division, QStringLiteral("%1机(元/千印)"), QStringLiteral("开的印刷费记录    "));
+    if (!column) return {};
     const QString rowName = PrintRowName(paperKind, grammage, colours);
     if (rowName.isEmpty()) return {};
     const auto row = firstRow(Kind::Print, {rowName});
-    return row ? moneyCell(*row, column) : Money();
+    return row ? moneyCell(*row, *column) : Money();
 }
 
 Money SqlPriceLookups::GetSpotPrintPrice(qint16 division, const QString& coveredArea)
 {
-    const qint16 pressClass = aFunction::PressClassOf(division);
-    QString column;
-    switch (pressClass) {
-    case 1:
-        column = QStringLiteral("全开(元/千印)");
-        break;
-    case 2:
-        column = QStringLiteral("对开(元/千印)");
-        break;
-    case 4:
-        column = QStringLiteral("四开(元/千印)");
-        break;
-    case 8:
-        column = QStringLiteral("八开(元/千印)");
-        break;
-    default:
-        showMissingClass(pressClass, QStringLiteral("开的专色印刷费记录    "));
-        return {};
-    }
+    const auto column =
+        pressClassColumn(division, QStringLiteral("%1(元/千印)"), QStringLiteral("开的专色印刷费记录    "));
+    if (!column) return {};
     const auto row = firstRow(Kind::SpotPrint, {coveredArea});
-    return row ? moneyCell(*row, column) : Money();
+    return row ? moneyCell(*row, *column) : Money();
 }
 
 float SqlPriceLookups::GetCutPriceSheet(qint16 grammage, qint16 count, float& minimum)

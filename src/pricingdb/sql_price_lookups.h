@@ -88,7 +88,8 @@ class SqlPriceLookups final : public PriceLookups {
     // The first matching row (lowest row id), or nothing.
     std::optional<QSqlRecord> firstRow(Kind kind, const QVariantList& keys = {});
     Money designOrProduction(const QString& project, const QString& productType);
-    void showMissingClass(qint16 pressClass, const QString& tail);
+    // The column of the division's press class, or nothing after "找不到<class><tail>".
+    std::optional<QString> pressClassColumn(qint16 division, const QString& pattern, const QString& missingTail);
 
     QSqlDatabase m_db;
     PromptService& m_prompts;
