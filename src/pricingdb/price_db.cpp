@@ -2,11 +2,11 @@
 
 #include "database_file.h"
 #include "password_digest.h"
+#include "platform/date_text.h"
 #include "platform/errors.h"
 #include "platform/install_settings.h"
 #include "schema.h"
 
-#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kOptionFieldCount = OptionArray::kFieldCount;
 constexpr int kStartupUnitColumn = 7;
-constexpr int kDateColumnSize = 12;
 
 QString firstRowCondition(const QString& table)
 {
@@ -240,26 +239,19 @@ bool PriceDb::WritePassRecord(PassRecord& record)
 
 QStringList PriceDb::defaultOptionFields(const QDate& today)
 {
-    return {dateText(today),       QStringLiteral("yes"),
-            QStringLiteral("yes"), QStringLiteral("No"),
-            QStringLiteral("No"),  QStringLiteral("yes"),
-            QStringLiteral("yes"), QStringLiteral("yes"),
-            QStringLiteral("yes"), QStringLiteral("yes"),
-            QStringLiteral("yes"), QStringLiteral("yes"),
-            QStringLiteral("yes"), QStringLiteral("yes"),
-            QStringLiteral("A"),   QStringLiteral("C"),
-            QStringLiteral("yes"), QStringLiteral("15"),
-            QStringLiteral("17"),  QStringLiteral("15"),
-            QStringLiteral("50"),  QStringLiteral("对开机-四色机"),
-            QStringLiteral("No"),  QStringLiteral("No"),
+    return {settingsDateText(today), QStringLiteral("yes"),
+            QStringLiteral("yes"),   QStringLiteral("No"),
+            QStringLiteral("No"),    QStringLiteral("yes"),
+            QStringLiteral("yes"),   QStringLiteral("yes"),
+            QStringLiteral("yes"),   QStringLiteral("yes"),
+            QStringLiteral("yes"),   QStringLiteral("yes"),
+            QStringLiteral("yes"),   QStringLiteral("yes"),
+            QStringLiteral("A"),     QStringLiteral("C"),
+            QStringLiteral("yes"),   QStringLiteral("15"),
+            QStringLiteral("17"),    QStringLiteral("15"),
+            QStringLiteral("50"),    QStringLiteral("对开机-四色机"),
+            QStringLiteral("No"),    QStringLiteral("No"),
             QStringLiteral("No")};
-}
-
-QString PriceDb::dateText(const QDate& date)
-{
-    const QString shortDate = QLocale::system().toString(date, QLocale::ShortFormat);
-    if (!shortDate.isEmpty() && shortDate.size() <= kDateColumnSize) return shortDate;
-    return date.toString(Qt::ISODate);
 }
 
 QString PriceDb::startupUnitName(const QString& code)

@@ -75,9 +75,6 @@ class PriceDb {
 
     // The 25 default fields of the settings row, field 0 being `today` as text.
     static QStringList defaultOptionFields(const QDate& today);
-    // Today's date as the settings row stores it: the system's short date, or the ISO
-    // date where that would not fit the 12-character column.
-    static QString dateText(const QDate& date);
     // "Seet" "全张纸(令)", "QyZ" "千印张", "QsY" "千色印", "Null" "千印次"; any
     // other code "全张纸(令)".
     static QString startupUnitName(const QString& code);

@@ -1,5 +1,6 @@
 #include "price_db_fixture.h"
 
+#include "platform/date_text.h"
 #include "platform/errors.h"
 #include "pricingdb/database_file.h"
 #include "pricingdb/password_digest.h"
@@ -143,7 +144,7 @@ TEST_F(SettingsRow, RestoreDefaultsWritesEveryFieldAndReloads)
 
     const QStringList fields = options.OptString.split(QLatin1Char('^'));
     ASSERT_EQ(fields.size(), 25);
-    EXPECT_EQ(fields.at(0), PriceDb::dateText(QDate::currentDate()));
+    EXPECT_EQ(fields.at(0), settingsDateText(QDate::currentDate()));
     EXPECT_FALSE(fields.at(0).isEmpty());
     for (int i = 1; i < 25; ++i)
         EXPECT_EQ(fields.at(i), kDefaultsAfterDate.at(i - 1)) << "field " << i;
@@ -157,7 +158,7 @@ TEST(SettingsDefaults, DateIsTheSystemShortDateWhenItFits)
 {
     const QDate date(2024, 12, 31);
     const QString shortDate = QLocale::system().toString(date, QLocale::ShortFormat);
-    const QString text = PriceDb::dateText(date);
+    const QString text = settingsDateText(date);
     EXPECT_LE(text.size(), 12);
     EXPECT_EQ(text, shortDate.size() <= 12 ? shortDate : QStringLiteral("2024-12-31"));
     EXPECT_EQ(PriceDb::defaultOptionFields(date).size(), 25);

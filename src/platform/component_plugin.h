@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+namespace tarvex {
+
+class ComponentLoader;
+class PromptService;
+
+// What every component object is given when it is created: the caller's prompt
+// service (the only way a component talks to the user), the loader (for objects
+// that create others) and today's date. Both pointers outlive the object.
+struct ComponentContext {
+    PromptService* prompts = nullptr;
+    ComponentLoader* loader = nullptr;
+    QDate today;
+};
+
+// The root object of a component plugin. The plugin's JSON metadata lists the
+// programmatic identifiers it serves under "identifiers"; the loader reads them
+// without loading the plugin and asks the factory for one object per use.
+// Nothing may throw out of create(): a failure answers nullptr.
+class ComponentFactory {
+  public:
+    virtual ~ComponentFactory() = default;
+    // A new object for `identifier`, owned by the caller; nullptr when it cannot be made.
+    virtual QObject* create(const QString& identifier, const ComponentContext& context) = 0;
+};
+
+} // namespace tarvex
+
+#define TARVEX_COMPONENT_FACTORY_IID "org.tarvex.ComponentFactory/1"
+Q_DECLARE_INTERFACE(tarvex::ComponentFactory, TARVEX_COMPONENT_FACTORY_IID)
