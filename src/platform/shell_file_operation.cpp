@@ -50,6 +50,35 @@ fs::path collisionName(const fs::path& target)
     }
 }
 
+// Copies one file so that the target is either the old file or the whole new one: the
+// copy goes to a temporary name beside the target and takes the target's name at the end.
+void copyWhole(const fs::path& from, const fs::path& target, std::error_code& ec)
+{
+    fs::path partial = target;
+    partial += ".partial";
+    fs::copy_file(from, partial, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(partial, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+    }
+}
+
+// Copies a file, or a folder with everything in it, file by file as copyWhole does.
+void copyTree(const fs::path& from, const fs::path& target, std::error_code& ec)
+{
+    if (!fs::is_directory(from, ec)) {
+        if (!ec) copyWhole(from, target, ec);
+        return;
+    }
+    fs::create_directories(target, ec);
+    if (ec) return;
+    for (const auto& entry : fs::directory_iterator(from, ec)) {
+        copyTree(entry.path(), target / entry.path().filename(), ec);
+        if (ec) return;
+    }
+}
+
 class Operation {
   public:
     Operation(PromptService& prompts, unsigned flags) : m_prompts(prompts), m_flags(flags) {}
@@ -120,10 +149,8 @@ class Operation {
                 fs::copy(from, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
                 if (!ec) fs::remove_all(from, ec);
             }
-        } else if (fromFolder) {
-            fs::copy(from, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
         } else {
-            fs::copy_file(from, target, fs::copy_options::overwrite_existing, ec);
+            copyTree(from, target, ec);
         }
         if (ec) {
             error = QStringLiteral("无法%1“%2”: %3")
