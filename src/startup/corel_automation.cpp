@@ -76,9 +76,9 @@ bool ConnectCorelDraw(CorelSystem& system, CorelLinkState& link, QString& versio
              PromptIcon::Critical, PromptButtons::Ok});
         return false;
     case StartFailure::TypeMismatch:
-        system.prompts.show({QStringLiteral("提示"),
-                             QStringLiteral("您可能未安装 CorelDRAW 或 CorelDRAW 程序出错,不能运行栎图宝   "),
-                             PromptIcon::Critical, PromptButtons::Ok});
+        system.prompts.show({.title = QStringLiteral("提示"),
+                             .text = QStringLiteral("您可能未安装 CorelDRAW 或 CorelDRAW 程序出错,不能运行栎图宝   "),
+                             .icon = PromptIcon::Critical});
         return false;
     case StartFailure::Other:
         break;
@@ -92,9 +92,10 @@ bool TestCorelConnection(CorelSystem& system, CorelLinkState& link, const QStrin
     const bool started = startApplication(system, link, version) == StartFailure::None;
     link.CorelApp = {};
     if (!started)
-        system.prompts.show({QStringLiteral("提示"),
-                             QStringLiteral("抱歉!该简化版可能无法运行栎图宝,请安装一个全功能版的 CorelDRAW 再继续  "),
-                             PromptIcon::Critical, PromptButtons::Ok});
+        system.prompts.show(
+            {.title = QStringLiteral("提示"),
+             .text = QStringLiteral("抱歉!该简化版可能无法运行栎图宝,请安装一个全功能版的 CorelDRAW 再继续  "),
+             .icon = PromptIcon::Critical});
     return started;
 }
 

@@ -43,10 +43,10 @@ DetectionOutcome detect(CorelSystem& system, CorelLinkState& link, const CorelIn
     if (link.CorelInstalls->isEmpty()) {
         if (!running.isEmpty()) {
             // The macro files cannot be installed while the program runs: nothing is written.
-            system.prompts.show({QStringLiteral("岚舟栎价通"),
-                                 QStringLiteral("第一次运行,程序需要初始化,请先关闭 CorelDRAW") + running +
-                                     QStringLiteral(" 再重新运行本程序    "),
-                                 PromptIcon::Exclamation, PromptButtons::Ok});
+            system.prompts.show({.title = QStringLiteral("岚舟栎价通"),
+                                 .text = QStringLiteral("第一次运行,程序需要初始化,请先关闭 CorelDRAW") + running +
+                                         QStringLiteral(" 再重新运行本程序    "),
+                                 .icon = PromptIcon::Exclamation});
             return DetectionOutcome::EndProgram;
         }
         finder.InputReg(link);

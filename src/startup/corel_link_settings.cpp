@@ -35,7 +35,7 @@ void CorelLinkSettings::guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const OperationError& e) {
-        m_system.prompts.show({QString(), e.message(), PromptIcon::Critical, PromptButtons::Ok});
+        m_system.prompts.show({.title = QString(), .text = e.message(), .icon = PromptIcon::Critical});
     }
 }
 
@@ -198,18 +198,17 @@ void CorelLinkSettings::CmdFind_Click()
         folder = corel::withTrailingSeparator(folder);
         PromptService& prompts = m_system.prompts;
         if (!QFileInfo(corel::programFileOf(folder)).isFile()) {
-            prompts.show({QString(), kPathNotFound, PromptIcon::None, PromptButtons::Ok});
+            prompts.show({.title = QString(), .text = kPathNotFound});
             return;
         }
         if (!QFileInfo::exists(corel::macroFolderOf(folder))) {
-            prompts.show({QString(), QStringLiteral("该路径中的版本不具备VBA组件,不能使用    "), PromptIcon::None,
-                          PromptButtons::Ok});
+            prompts.show({.title = QString(), .text = QStringLiteral("该路径中的版本不具备VBA组件,不能使用    ")});
             return;
         }
         const QString version = ExeMajorVersion(corel::programFileOf(folder));
         // Without a version the installation could neither be started nor saved.
         if (version.isEmpty()) {
-            prompts.show({QString(), kVersionUnknown, PromptIcon::None, PromptButtons::Ok});
+            prompts.show({.title = QString(), .text = kVersionUnknown});
             return;
         }
         bool listed = false;
@@ -219,10 +218,10 @@ void CorelLinkSettings::CmdFind_Click()
 
         if (listed) {
             if (SelectedVersion != version) {
-                prompts.show({QStringLiteral("错误"),
-                              folder + QStringLiteral(" 不是您定位的 CorelDRAW") + SelectedVersion +
-                                  QStringLiteral(" 的程序根目录,请重新选择   "),
-                              PromptIcon::Critical, PromptButtons::Ok});
+                prompts.show({.title = QStringLiteral("错误"),
+                              .text = folder + QStringLiteral(" 不是您定位的 CorelDRAW") + SelectedVersion +
+                                      QStringLiteral(" 的程序根目录,请重新选择   "),
+                              .icon = PromptIcon::Critical});
                 return;
             }
             setPathText(folder);
@@ -251,9 +250,9 @@ void CorelLinkSettings::CmdTest_Click()
 {
     guarded([this] {
         if (corel::TestCorelConnection(m_system, m_link, SelectedVersion)) {
-            m_system.prompts.show({QStringLiteral("提示"),
-                                   QStringLiteral("测试通过,请重新关闭打开的CD,然后点击【保存】    "),
-                                   PromptIcon::Exclamation, PromptButtons::Ok});
+            m_system.prompts.show({.title = QStringLiteral("提示"),
+                                   .text = QStringLiteral("测试通过,请重新关闭打开的CD,然后点击【保存】    "),
+                                   .icon = PromptIcon::Exclamation});
             m_linkState = LinkState::LinkTested;
             m_controls.CmdTestEnabled = false;
             m_controls.CmdSaveExitEnabled = true;
@@ -267,8 +266,9 @@ bool CorelLinkSettings::ValidateCorelPath(QString& folder)
 {
     PromptService& prompts = m_system.prompts;
     if (folder.isEmpty()) {
-        prompts.show({QStringLiteral("提示"), QStringLiteral("请选择 CorelDRAW 版本路径    "), PromptIcon::Critical,
-                      PromptButtons::Ok});
+        prompts.show({.title = QStringLiteral("提示"),
+                      .text = QStringLiteral("请选择 CorelDRAW 版本路径    "),
+                      .icon = PromptIcon::Critical});
         return false;
     }
     folder = corel::withTrailingSeparator(folder);
@@ -282,7 +282,7 @@ bool CorelLinkSettings::ValidateCorelPath(QString& folder)
                   QStringLiteral(" 而文本框输入的路径指向的版本为:") + version + QStringLiteral(" 路径无效    ");
     }
     if (!refusal.isEmpty()) {
-        prompts.show({QStringLiteral("提示"), refusal, PromptIcon::Critical, PromptButtons::Ok});
+        prompts.show({.title = QStringLiteral("提示"), .text = refusal, .icon = PromptIcon::Critical});
         m_focusRequest = true;
         m_controls.CmdSaveExitEnabled = false;
         return false;
@@ -307,10 +307,10 @@ void CorelLinkSettings::CmdSaveExit_Click()
 void CorelLinkSettings::save()
 {
     if (m_linkState == LinkState::LinkSimplified) {
-        m_system.prompts.show({QStringLiteral("保存"),
-                               QStringLiteral("您现在选择的是简化版(") + SelectedVersion +
-                                   QStringLiteral("),请先点击[测试运行],确保能用后,再点击[保存]    "),
-                               PromptIcon::Exclamation, PromptButtons::Ok});
+        m_system.prompts.show({.title = QStringLiteral("保存"),
+                               .text = QStringLiteral("您现在选择的是简化版(") + SelectedVersion +
+                                       QStringLiteral("),请先点击[测试运行],确保能用后,再点击[保存]    "),
+                               .icon = PromptIcon::Exclamation});
         return;
     }
     QString folder = m_controls.txtPath;
@@ -345,8 +345,10 @@ void CorelLinkSettings::CmdExit_Click()
             m_link.CorelInstalls = std::make_shared<QStringList>();
             m_closeRequested = true;
         } else if (m_controls.CmdSaveExitEnabled) {
-            if (m_system.prompts.show({QStringLiteral("保存提示"), QStringLiteral("您修改了设置,需要保存吗?    "),
-                                       PromptIcon::Question, PromptButtons::YesNo}) == PromptAnswer::Yes)
+            if (m_system.prompts.show({.title = QStringLiteral("保存提示"),
+                                       .text = QStringLiteral("您修改了设置,需要保存吗?    "),
+                                       .icon = PromptIcon::Question,
+                                       .buttons = PromptButtons::YesNo}) == PromptAnswer::Yes)
                 save();
             else
                 m_closeRequested = true;
@@ -362,8 +364,9 @@ void CorelLinkSettings::CmdHelp_Click()
         auto help = m_system.components.create<HelpViewer>(QStringLiteral("Hodrin.HelpCls"), m_system.prompts);
         if (!help) {
             // The window stays open; only the help is missing.
-            m_system.prompts.show({QStringLiteral("提示"), QStringLiteral("帮助组件未能启动,暂时无法显示帮助    "),
-                                   PromptIcon::Exclamation, PromptButtons::Ok});
+            m_system.prompts.show({.title = QStringLiteral("提示"),
+                                   .text = QStringLiteral("帮助组件未能启动,暂时无法显示帮助    "),
+                                   .icon = PromptIcon::Exclamation});
             return;
         }
         help->Star(ProgramFolder::vellumkit(QStringLiteral("pHelp")), QStringLiteral("iOpt"));
