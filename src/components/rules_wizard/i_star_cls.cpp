@@ -1,0 +1,33 @@
+#include "i_star_cls.h"
+
+#include "frm_opt.h"
+#include "settings_fields.h"
+
+#include <QApplication>
+#include <exception>
+
+namespace tarvex::rulesWizard {
+
+iStarCls::iStarCls(const ComponentContext& context) : m_context(context) {}
+
+ComponentStatus iStarCls::iStart(const QString& iData)
+{
+    WizardState& state = componentState();
+    const ComponentStatus taken = state.takeInput(iData);
+    if (!taken.ok()) return taken;
+    // Nothing may leave the component as an exception.
+    try {
+        FrmOpt window(state, *m_context.prompts, m_context.today, QApplication::activeWindow());
+        window.exec();
+    } catch (const std::exception& e) {
+        return ComponentStatus::error(QString::fromLocal8Bit(e.what()));
+    }
+    return ComponentStatus::success();
+}
+
+QString iStarCls::GetData() const
+{
+    return componentState().ResultData;
+}
+
+} // namespace tarvex::rulesWizard
