@@ -10,7 +10,7 @@ namespace tarvex {
 // service; whatever the operation was writing is left as it was.
 class OperationError : public std::runtime_error {
   public:
-    enum class Kind { Conversion, Overflow, DivisionByZero, Database, Input, Other };
+    enum class Kind { Conversion, Overflow, DivisionByZero, Database, Input, File, Other };
 
     OperationError(Kind kind, const QString& message);
 

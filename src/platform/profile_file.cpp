@@ -1,112 +1,88 @@
 #include "profile_file.h"
 
+#include "errors.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
-#include <optional>
+#include <QThread>
 
 namespace tarvex {
 
 namespace {
 
-std::optional<QString> sectionOf(const QString& line)
+OperationError fileError(const QString& text)
 {
-    const QString t = line.trimmed();
-    if (t.startsWith(u'[')) {
-        const qsizetype close = t.indexOf(u']');
-        if (close > 0) return t.mid(1, close - 1).trimmed();
-    }
-    return std::nullopt;
+    return {OperationError::Kind::File, text};
 }
 
-// The key of a key=value line, or nothing for comments and other lines.
-std::optional<QString> keyOf(const QString& line)
+OperationError notSaved(const QString& path, const QString& reason)
 {
-    const QString t = line.trimmed();
-    if (t.isEmpty() || t.startsWith(u';')) return std::nullopt;
-    const qsizetype eq = t.indexOf(u'=');
-    if (eq <= 0) return std::nullopt;
-    return t.left(eq).trimmed();
+    return fileError(QStringLiteral("无法写入设置文件“%1”(%2),设置没有保存,文件保持原样。")
+                         .arg(QDir::toNativeSeparators(path), reason));
 }
 
-QString valueOf(const QString& line)
+bool hasLineBreak(const QString& text)
 {
-    QString v = line.mid(line.indexOf(u'=') + 1).trimmed();
-    if (v.size() >= 2 && ((v.startsWith(u'"') && v.endsWith(u'"')) || (v.startsWith(u'\'') && v.endsWith(u'\''))))
-        v = v.mid(1, v.size() - 2);
-    return v;
-}
-
-bool same(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// Index range [begin, end) of the section's lines after its header; begin is -1 when absent.
-std::pair<qsizetype, qsizetype> findSection(const QStringList& lines, const QString& section)
-{
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto name = sectionOf(lines[i]);
-        if (name && same(*name, section)) {
-            qsizetype end = i + 1;
-            while (end < lines.size() && !sectionOf(lines[end]))
-                ++end;
-            return {i + 1, end};
-        }
-    }
-    return {-1, -1};
+    return text.contains(u'\n') || text.contains(u'\r');
 }
 
 } // namespace
 
 ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
 
-QStringList ProfileFile::readLines() const
+ProfileText ProfileFile::load() const
 {
     QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString text = QString::fromUtf8(f.readAll());
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
+    if (!f.exists()) return {};
+    QByteArray data;
+    if (f.open(QIODevice::ReadOnly)) data = f.readAll();
+    if (!f.isOpen() || f.error() != QFileDevice::NoError)
+        throw fileError(QStringLiteral("无法读取设置文件“%1”(%2),文件保持原样。")
+                            .arg(QDir::toNativeSeparators(m_path), f.errorString()));
+    return ProfileText::parse(data);
 }
 
-bool ProfileFile::writeLines(const QStringList& lines) const
+void ProfileFile::save(const ProfileText& text) const
 {
-    const QFileInfo info(m_path);
-    if (!info.absoluteDir().exists()) return false;
+    // Written beside the old file and renamed over it only when complete: a full disk
+    // or a folder we may not add files to leaves the old file as it was.
     QSaveFile f(m_path);
-    // A writable file in a folder that we may not add files to is still written, in place.
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    QByteArray data;
-    for (const QString& line : lines)
-        data += line.toUtf8() + "\r\n";
+    const QByteArray data = text.toBytes();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw notSaved(m_path, f.errorString());
     if (f.write(data) != data.size()) {
+        const QString reason = f.errorString();
         f.cancelWriting();
-        return false;
+        throw notSaved(m_path, reason);
     }
-    return f.commit();
+    if (!f.commit()) throw notSaved(m_path, f.errorString());
+}
+
+void ProfileFile::update(const std::function<bool(ProfileText&)>& edit)
+{
+    if (!QFileInfo(m_path).absoluteDir().exists()) throw notSaved(m_path, QStringLiteral("文件夹不存在"));
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    const QDeadlineTimer deadline(m_lockWait);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError) throw notSaved(m_path, QStringLiteral("无法建立锁文件"));
+        if (deadline.hasExpired())
+            throw fileError(
+                QStringLiteral("设置文件“%1”正被另一个程序使用,等待 %2 秒后仍未释放,设置没有保存,请稍后再试。")
+                    .arg(QDir::toNativeSeparators(m_path))
+                    .arg(std::chrono::duration<double>(m_lockWait).count()));
+        QThread::msleep(10);
+    }
+    ProfileText text = load();
+    if (edit(text)) save(text);
 }
 
 QString ProfileFile::readString(const QString& section, const QString& key, const QString& defaultValue,
                                 int bufferSize) const
 {
-    const QStringList lines = readLines();
-    const auto [begin, end] = findSection(lines, section);
-    QString value = defaultValue;
-    if (begin >= 0) {
-        for (qsizetype i = begin; i < end; ++i) {
-            const auto k = keyOf(lines[i]);
-            if (k && same(*k, key)) {
-                value = valueOf(lines[i]);
-                break;
-            }
-        }
-    }
+    QString value = load().value(section, key).value_or(defaultValue);
     // The value ends at a NUL, as a C buffer would end it, and fits the buffer.
     const qsizetype nul = value.indexOf(QChar(0));
     if (nul >= 0) value.truncate(nul);
@@ -121,69 +97,32 @@ bool ProfileFile::hasKey(const QString& section, const QString& key) const
 
 QStringList ProfileFile::sectionNames() const
 {
-    QStringList names;
-    for (const QString& line : readLines())
-        if (const auto name = sectionOf(line)) names << *name;
-    return names;
+    return load().sectionNames();
 }
 
 QStringList ProfileFile::keyNames(const QString& section) const
 {
-    const QStringList lines = readLines();
-    const auto [begin, end] = findSection(lines, section);
-    QStringList keys;
-    if (begin < 0) return keys;
-    for (qsizetype i = begin; i < end; ++i)
-        if (const auto k = keyOf(lines[i])) keys << *k;
-    return keys;
+    return load().keyNames(section);
 }
 
-bool ProfileFile::writeString(const QString& section, const QString& key, const QString& value)
+void ProfileFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    QStringList lines = readLines();
-    const QString entry = key + u'=' + value;
-    const auto [begin, end] = findSection(lines, section);
-    if (begin < 0) {
-        lines << (u'[' + section + u']') << entry;
-        return writeLines(lines);
-    }
-    for (qsizetype i = begin; i < end; ++i) {
-        const auto k = keyOf(lines[i]);
-        if (k && same(*k, key)) {
-            lines[i] = entry;
-            return writeLines(lines);
-        }
-    }
-    // New key: after the section's last non-blank line.
-    qsizetype at = end;
-    while (at > begin && lines[at - 1].trimmed().isEmpty())
-        --at;
-    lines.insert(at, entry);
-    return writeLines(lines);
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+        throw fileError(QStringLiteral("设置项“[%1] %2”含有换行,设置没有保存。").arg(section, key));
+    update([&](ProfileText& text) {
+        text.setValue(section, key, value);
+        return true;
+    });
 }
 
-bool ProfileFile::deleteKey(const QString& section, const QString& key)
+void ProfileFile::deleteKey(const QString& section, const QString& key)
 {
-    QStringList lines = readLines();
-    const auto [begin, end] = findSection(lines, section);
-    if (begin < 0) return true;
-    for (qsizetype i = begin; i < end; ++i) {
-        const auto k = keyOf(lines[i]);
-        if (k && same(*k, key)) {
-            lines.removeAt(i);
-            return writeLines(lines);
-        }
-    }
-    return true;
+    update([&](ProfileText& text) { return text.removeKey(section, key); });
 }
 
-bool ProfileFile::deleteSection(const QString& section)
+void ProfileFile::deleteSection(const QString& section)
 {
-    QStringList lines = readLines();
-    const auto [begin, end] = findSection(lines, section);
-    if (begin < 0) return true;
-    lines.remove(begin - 1, end - begin + 1);
-    return writeLines(lines);
+    update([&](ProfileText& text) { return text.removeSection(section); });
 }
 
 } // namespace tarvex

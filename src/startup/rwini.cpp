@@ -1,5 +1,6 @@
 #include "rwini.h"
 
+#include "platform/errors.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 
@@ -17,19 +18,22 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
     ProfileFile file(IniFilePath(IniName));
     const QString value = file.readString(section, key, QString(), 2000);
     if (!value.isEmpty()) return value;
-    // A refused write is lost silently; the default is returned all the same.
-    file.writeString(section, key, defaultValue);
+    try {
+        file.writeString(section, key, defaultValue);
+    } catch (const OperationError&) {
+        // A refused write of the default is lost; the default is returned all the same.
+    }
     return defaultValue;
 }
 
-bool WriteIni(const QString& section, const QString& key, const QString& value)
+void WriteIni(const QString& section, const QString& key, const QString& value)
 {
-    return ProfileFile(IniFilePath(IniName)).writeString(section, key, value);
+    ProfileFile(IniFilePath(IniName)).writeString(section, key, value);
 }
 
-bool DeleteIniSection(const QString& section)
+void DeleteIniSection(const QString& section)
 {
-    return ProfileFile(IniFilePath(IniName)).deleteSection(section);
+    ProfileFile(IniFilePath(IniName)).deleteSection(section);
 }
 
 } // namespace tarvex::RWINI

@@ -12,11 +12,13 @@ extern QString IniName;
 QString IniFilePath(const QString& name);
 
 // The key's value; a key that is missing or empty is written with the default,
-// which is then returned.
+// which is then returned. A settings file that cannot be read throws OperationError
+// (kind File) and is left alone.
 QString ReadIni(const QString& section, const QString& key, const QString& defaultValue);
-// Writes one key, creating the section and the file when missing; true when written.
-bool WriteIni(const QString& section, const QString& key, const QString& value);
-// Removes a whole section with its keys.
-bool DeleteIniSection(const QString& section);
+// Writes one key, creating the section and the file when missing. A write that
+// cannot complete throws OperationError (kind File) saying why; the file is unchanged.
+void WriteIni(const QString& section, const QString& key, const QString& value);
+// Removes a whole section with its keys; fails as WriteIni does.
+void DeleteIniSection(const QString& section);
 
 } // namespace tarvex::RWINI

@@ -1,13 +1,38 @@
+#include "platform/errors.h"
 #include "platform/install_settings.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
+#include "support/child_process.h"
+#include "support/error_kind.h"
 #include "support/temp_program_folder.h"
+
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
 using namespace tarvex;
+using tarvex::testing::errorKindOf;
 using tarvex::testing::TempProgramFolder;
+
+namespace {
+
+constexpr auto kFileError = OperationError::Kind::File;
+
+// Exit code of a child that tried one write: 0 when the write was refused as a file
+// error, 1 when it answered success, 2 for any other outcome.
+int refusedWrite(const QString& path, const QString& value)
+{
+    const auto kind = errorKindOf([&] { ProfileFile(path).writeString("Opt", "Corp", value); });
+    if (!kind) return 1;
+    return *kind == kFileError ? 0 : 2;
+}
+
+const QByteArray kSettings = "; 设置\r\n[Opt]\r\nCorp=某某印刷厂\r\nImdb=/data/lib\r\n";
+
+} // namespace
 
 TEST(ProfileFile, ReadsWritesAndKeepsOtherLines)
 {
@@ -20,15 +45,15 @@ TEST(ProfileFile, ReadsWritesAndKeepsOtherLines)
     EXPECT_EQ(f.readString("Opt", "Missing", "dflt"), "dflt");
     EXPECT_EQ(f.readString("Nope", "Corp", "d"), "d");
 
-    ASSERT_TRUE(f.writeString("Opt", "Copy", "/backup/DOReviZiri.mdb"));
-    ASSERT_TRUE(f.writeString("opt", "corp", "新名"));
-    ASSERT_TRUE(f.writeString("CorelDRAW", "Sel", "13"));
+    f.writeString("Opt", "Copy", "/backup/DOReviZiri.mdb");
+    f.writeString("opt", "corp", "新名");
+    f.writeString("CorelDRAW", "Sel", "13");
     EXPECT_EQ(f.readString("Opt", "Corp"), "新名");
     EXPECT_EQ(f.keyNames("Opt"), (QStringList{"corp", "Imdb", "Copy"}));
     EXPECT_EQ(f.sectionNames(), (QStringList{"Opt", "RunMod", "CorelDRAW"}));
     EXPECT_TRUE(home.readFile("a.ini").startsWith("; comment\r\n"));
 
-    ASSERT_TRUE(f.deleteSection("RunMod"));
+    f.deleteSection("RunMod");
     EXPECT_EQ(f.sectionNames(), (QStringList{"Opt", "CorelDRAW"}));
     EXPECT_EQ(f.readString("CorelDRAW", "Sel"), "13");
 }
@@ -38,7 +63,7 @@ TEST(ProfileFile, CutsLongValuesToTheBuffer)
     TempProgramFolder home;
     ProfileFile f(home.file("b.ini"));
     const QString longValue(2500, u'印');
-    ASSERT_TRUE(f.writeString("S", "K", longValue));
+    f.writeString("S", "K", longValue);
     EXPECT_EQ(f.readString("S", "K").size(), 1999);
     EXPECT_EQ(f.readString("S", "K", {}, 10), QString(9, u'印'));
 }
@@ -47,8 +72,152 @@ TEST(ProfileFile, WriteIntoMissingFolderFailsCleanly)
 {
     TempProgramFolder home;
     ProfileFile f(home.file("no/such/folder/c.ini"));
-    EXPECT_FALSE(f.writeString("S", "K", "v"));
+    EXPECT_EQ(errorKindOf([&] { f.writeString("S", "K", "v"); }), kFileError);
     EXPECT_EQ(f.readString("S", "K", "d"), "d");
+}
+
+TEST(ProfileFile, AWriteThatCannotCompleteLeavesTheOldFileByteForByte)
+{
+    TempProgramFolder home;
+    home.writeFile("CONFIG.ini", kSettings);
+    const QString path = home.file("CONFIG.ini");
+    // A disk that fills up while the new content is written.
+    EXPECT_EQ(tarvex::testing::runWithFileSizeLimit(4096, [&] { return refusedWrite(path, QString(8000, u'x')); }), 0);
+    EXPECT_EQ(home.readFile("CONFIG.ini"), kSettings);
+
+    // A folder the program may not add files to, though the file itself is writable.
+    ASSERT_TRUE(tarvex::testing::setMode(home.path(), 0755));
+    home.writeFile("ro/CONFIG.ini", kSettings);
+    const QString readOnly = home.file("ro/CONFIG.ini");
+    ASSERT_TRUE(tarvex::testing::setMode(readOnly, 0666));
+    ASSERT_TRUE(tarvex::testing::setMode(home.file("ro"), 0555));
+    const auto code = tarvex::testing::runUnprivileged([&] { return refusedWrite(readOnly, "新名"); });
+    tarvex::testing::setMode(home.file("ro"), 0755);
+    if (!code) GTEST_SKIP() << "no unprivileged user to run the read-only folder case as";
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(home.readFile("ro/CONFIG.ini"), kSettings);
+}
+
+TEST(ProfileFile, AFileThatCannotBeReadIsNeverRewritten)
+{
+    TempProgramFolder home;
+    home.writeFile("CONFIG.ini", kSettings);
+    const QString path = home.file("CONFIG.ini");
+    ASSERT_TRUE(tarvex::testing::setMode(home.path(), 0777));
+    ASSERT_TRUE(tarvex::testing::setMode(path, 0));
+    const auto code = tarvex::testing::runUnprivileged([&] {
+        const auto readKind = errorKindOf([&] { ProfileFile(path).readString("Opt", "Corp", "默认"); });
+        if (readKind != kFileError) return 3;
+        return refusedWrite(path, "新名");
+    });
+    tarvex::testing::setMode(path, 0644);
+    if (!code) GTEST_SKIP() << "no unprivileged user to run the unreadable file case as";
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(home.readFile("CONFIG.ini"), kSettings);
+}
+
+TEST(ProfileFile, ValuesWithLineBreaksAreRefused)
+{
+    TempProgramFolder home;
+    home.writeFile("CONFIG.ini", kSettings);
+    ProfileFile f(home.file("CONFIG.ini"));
+    for (const QString& value :
+         {QStringLiteral("A\r\n[RunMod]\r\nBuer=False"), QStringLiteral("A\nImdb=/tmp"), QStringLiteral("A\r")}) {
+        try {
+            f.writeString("Opt", "Corp", value);
+            ADD_FAILURE() << "written: " << value.toStdString();
+        } catch (const OperationError& e) {
+            EXPECT_EQ(e.kind(), kFileError);
+            EXPECT_TRUE(e.message().contains("换行")) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(errorKindOf([&] { f.writeString("Opt", "Corp\nImdb", "x"); }), kFileError);
+    EXPECT_EQ(home.readFile("CONFIG.ini"), kSettings);
+}
+
+TEST(ProfileFile, AWriterThatCannotGetTheLockGivesUpWithAMessage)
+{
+    TempProgramFolder home;
+    home.writeFile("CONFIG.ini", kSettings);
+    QLockFile other(home.file("CONFIG.ini.lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    ProfileFile f(home.file("CONFIG.ini"));
+    f.setLockWait(std::chrono::milliseconds(300));
+    try {
+        f.writeString("Opt", "Corp", "新名");
+        ADD_FAILURE() << "written while another program held the lock";
+    } catch (const OperationError& e) {
+        EXPECT_EQ(e.kind(), kFileError);
+        EXPECT_TRUE(e.message().contains("另一个程序")) << e.message().toStdString();
+    }
+    EXPECT_EQ(home.readFile("CONFIG.ini"), kSettings);
+    other.unlock();
+    f.writeString("Opt", "Corp", "新名");
+    EXPECT_EQ(f.readString("Opt", "Corp"), "新名");
+}
+
+TEST(ProfileFile, TwoProgramsWritingDifferentKeysLoseNone)
+{
+    TempProgramFolder home;
+    const QString path = home.file("CONFIG.ini");
+    constexpr int kKeys = 300;
+    QProcess first;
+    QProcess second;
+    first.start(TARVEX_PROFILE_WRITER, {path, "Opt", "first", QString::number(kKeys)});
+    second.start(TARVEX_PROFILE_WRITER, {path, "Opt", "second", QString::number(kKeys)});
+    for (QProcess* p : {&first, &second}) {
+        ASSERT_TRUE(p->waitForFinished(180000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    ProfileFile f(path);
+    EXPECT_EQ(f.keyNames("Opt").size(), 2 * kKeys);
+    for (const char* prefix : {"first", "second"})
+        for (int i = 1; i <= kKeys; ++i)
+            ASSERT_EQ(f.readString("Opt", prefix + QString::number(i)), QString::number(i)) << prefix << i;
+}
+
+TEST(ProfileFile, LegacyCodePageFilesReadAndKeepTheirBytes)
+{
+    TempProgramFolder home;
+    QStringEncoder gb("GB18030");
+    const QByteArray head = gb.encode(QStringLiteral("; 旧版设置\r\n[Opt]\r\nCorp=某某印刷厂\r\n"));
+    const QByteArray tail = gb.encode(QStringLiteral("Imdb=D:\\定价库\r\n[RunMod]\r\nBuer=True\r\n"));
+    home.writeFile("old.ini", head + tail);
+    ProfileFile f(home.file("old.ini"));
+    EXPECT_EQ(f.readString("Opt", "Corp"), "某某印刷厂");
+    EXPECT_EQ(f.readString("Opt", "Imdb"), "D:\\定价库");
+
+    f.writeString("Opt", "Corp", "新印刷厂");
+    f.writeString("Opt", "Copy", "备份");
+    const QByteArray expected = gb.encode(QStringLiteral("; 旧版设置\r\n[Opt]\r\nCorp=新印刷厂\r\nImdb=D:\\定价库\r\n"
+                                                         "Copy=备份\r\n[RunMod]\r\nBuer=True\r\n"));
+    EXPECT_EQ(home.readFile("old.ini"), expected);
+    EXPECT_EQ(f.readString("Opt", "Copy"), "备份");
+}
+
+TEST(ProfileFile, AWriteChangesOnlyTheLinesItTouches)
+{
+    const struct {
+        QByteArray before;
+        const char* section;
+        const char* key;
+        const char* value;
+        QByteArray after;
+    } cases[] = {
+        // Line endings of the file stay as they are, and a last line without one too.
+        {"[A]\nx=1\n; c\n[B]\ny=2", "B", "y", "5", "[A]\nx=1\n; c\n[B]\ny=5"},
+        {"[A]\nx=1\n\n[B]\ny=2", "A", "z", "3", "[A]\nx=1\nz=3\n\n[B]\ny=2"},
+        {"[A]\nx=1", "C", "k", "v", "[A]\nx=1\n[C]\nk=v\n"},
+        // Odd spacing and quotes of untouched lines survive; a byte-order mark too.
+        {"\xEF\xBB\xBF[A]\r\n  x = \"1\" \r\ny=2\r\n", "A", "y", "3", "\xEF\xBB\xBF[A]\r\n  x = \"1\" \r\ny=3\r\n"},
+    };
+    for (const auto& c : cases) {
+        TempProgramFolder home;
+        home.writeFile("t.ini", c.before);
+        ProfileFile(home.file("t.ini")).writeString(c.section, c.key, c.value);
+        EXPECT_EQ(home.readFile("t.ini"), c.after) << c.before.toStdString();
+    }
 }
 
 TEST(InstallSettings, ComeFromTheProgramFolder)

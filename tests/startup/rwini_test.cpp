@@ -1,4 +1,7 @@
+#include "platform/errors.h"
 #include "startup/rwini.h"
+#include "support/child_process.h"
+#include "support/error_kind.h"
 #include "support/temp_program_folder.h"
 
 #include <QFile>
@@ -27,9 +30,9 @@ TEST(ReadIni, EmptyValueIsRewrittenWithTheDefaultOfThatCall)
 TEST(ReadIni, ChineseValuesComeBackWholeAndLongOnesAreCut)
 {
     TempProgramFolder home;
-    ASSERT_TRUE(RWINI::WriteIni("Opt", "Corp", "上海某某彩印有限公司"));
+    RWINI::WriteIni("Opt", "Corp", "上海某某彩印有限公司");
     EXPECT_EQ(RWINI::ReadIni("Opt", "Corp", ""), "上海某某彩印有限公司");
-    ASSERT_TRUE(RWINI::WriteIni("Opt", "mdbTable", QString(2100, u'1')));
+    RWINI::WriteIni("Opt", "mdbTable", QString(2100, u'1'));
     EXPECT_EQ(RWINI::ReadIni("Opt", "mdbTable", "").size(), 1999);
 
     // Only a NUL ends a value.
@@ -44,7 +47,24 @@ TEST(DeleteIniSection, ThenReadingLeavesAnEmptyKeyInANewSection)
     RWINI::WriteIni("CorelDRAW", "13", "/opt/corel13/");
     RWINI::WriteIni("CorelDRAW", "Sel", "13");
     RWINI::WriteIni("Opt", "Corp", "A");
-    ASSERT_TRUE(RWINI::DeleteIniSection("CorelDRAW"));
+    RWINI::DeleteIniSection("CorelDRAW");
     EXPECT_EQ(RWINI::ReadIni("CorelDRAW", "Sel", ""), "");
     EXPECT_EQ(QString::fromUtf8(home.readFile("CONFIG.ini")), "[Opt]\r\nCorp=A\r\n[CorelDRAW]\r\nSel=\r\n");
+}
+
+TEST(ReadIni, AnUnreadableSettingsFileIsReportedAndNotReplacedByDefaults)
+{
+    TempProgramFolder home;
+    const QByteArray settings = "[Opt]\r\nCorp=某某印刷厂\r\nImdb=/data/lib\r\n";
+    home.writeFile("CONFIG.ini", settings);
+    ASSERT_TRUE(tarvex::testing::setMode(home.path(), 0777));
+    ASSERT_TRUE(tarvex::testing::setMode(home.file("CONFIG.ini"), 0));
+    const auto code = tarvex::testing::runUnprivileged([] {
+        const auto kind = tarvex::testing::errorKindOf([] { RWINI::ReadIni("Opt", "mdbEdit", "0"); });
+        return kind == OperationError::Kind::File ? 0 : 1;
+    });
+    tarvex::testing::setMode(home.file("CONFIG.ini"), 0644);
+    if (!code) GTEST_SKIP() << "no unprivileged user to run the unreadable file case as";
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(home.readFile("CONFIG.ini"), settings);
 }
