@@ -1,9 +1,11 @@
 #include "shell_file_operation.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -21,6 +23,44 @@ fs::path toPath(const QString& s)
 QString toText(const fs::path& p)
 {
     return QDir::toNativeSeparators(QString::fromStdString(p.string()));
+}
+
+// Absolute, without "." and ".." parts and without a trailing separator; a relative
+// path is taken from `base`.
+fs::path normalised(const fs::path& p, const fs::path& base)
+{
+    fs::path result = (p.is_relative() ? base / p : p).lexically_normal();
+    if (!result.has_filename() && result != result.root_path()) result = result.parent_path();
+    return result;
+}
+
+// What lies at the path itself, a symbolic link never followed.
+fs::file_status statusOf(const fs::path& p)
+{
+    std::error_code ec;
+    return fs::symlink_status(p, ec);
+}
+
+bool isFolder(const fs::path& p)
+{
+    return fs::is_directory(statusOf(p));
+}
+
+bool existsHere(const fs::path& p)
+{
+    return fs::exists(statusOf(p));
+}
+
+// True when `inner` lies below `outer`, links in the existing parts of both resolved.
+bool isBelow(const fs::path& inner, const fs::path& outer)
+{
+    std::error_code ec;
+    const fs::path a = fs::weakly_canonical(inner, ec);
+    if (ec) return false;
+    const fs::path b = fs::weakly_canonical(outer, ec);
+    if (ec) return false;
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return ib == b.end() && ia != a.end();
 }
 
 bool hasWildcard(const QString& name)
@@ -45,39 +85,109 @@ fs::path collisionName(const fs::path& target)
         const QString candidate =
             n == 1 ? QStringLiteral("复件 %1").arg(name) : QStringLiteral("复件 (%1) %2").arg(n).arg(name);
         const fs::path p = target.parent_path() / candidate.toStdString();
+        if (!existsHere(p)) return p;
+    }
+}
+
+// A name beside `target` for content on its way in; nothing else uses it.
+fs::path stagingName(const fs::path& target)
+{
+    static std::atomic<unsigned> counter{0};
+    for (;;) {
+        const fs::path p = target.parent_path() /
+                           (".~" + target.filename().string() + ".tarvex-" +
+                            std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++counter));
+        if (!existsHere(p)) return p;
+    }
+}
+
+QString failureText(const std::error_code& ec)
+{
+    return QString::fromLocal8Bit(ec.message().c_str());
+}
+
+// Copies files and folders so that nothing at the target is replaced until every new
+// file has been written whole beside it: each file is written under a staging name in
+// its target folder, and only then are the staged files renamed over their targets.
+// A failure before that leaves the target as it was. Links are copied as links.
+class StagedCopy {
+  public:
+    ~StagedCopy() { rollback(); }
+
+    // Writes `from` (a file, a link or a whole folder) for `target`. False with
+    // `error` set when something cannot be written; nothing at the target is touched.
+    bool stage(const fs::path& from, const fs::path& target, QString& error)
+    {
         std::error_code ec;
-        if (!fs::exists(p, ec)) return p;
+        const fs::file_status source = statusOf(from);
+        const fs::file_status existing = statusOf(target);
+        if (fs::is_directory(source)) {
+            if (fs::exists(existing) && !fs::is_directory(existing)) {
+                error = QStringLiteral("“%1”已存在,且不是文件夹。").arg(toText(target));
+                return false;
+            }
+            if (!fs::exists(existing)) {
+                if (!fs::create_directory(target, from, ec)) return failed(target, ec, error);
+                m_createdFolders.push_back(target);
+            }
+            for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+                if (!stage(it->path(), target / it->path().filename(), error)) return false;
+            return ec ? failed(from, ec, error) : true;
+        }
+        if (fs::is_directory(existing)) {
+            // A file never replaces a folder: that would throw away its contents.
+            error = QStringLiteral("“%1”是一个文件夹,不能用文件替换它。").arg(toText(target));
+            return false;
+        }
+        const fs::path temp = stagingName(target);
+        if (fs::is_symlink(source))
+            fs::copy_symlink(from, temp, ec);
+        else if (fs::is_regular_file(source))
+            fs::copy_file(from, temp, fs::copy_options::none, ec);
+        else
+            ec = std::make_error_code(std::errc::not_supported);
+        if (ec) {
+            std::error_code ignored;
+            fs::remove(temp, ignored);
+            return failed(from, ec, error);
+        }
+        m_staged.push_back({temp, target});
+        return true;
     }
-}
 
-// Copies one file so that the target is either the old file or the whole new one: the
-// copy goes to a temporary name beside the target and takes the target's name at the end.
-void copyWhole(const fs::path& from, const fs::path& target, std::error_code& ec)
-{
-    fs::path partial = target;
-    partial += ".partial";
-    fs::copy_file(from, partial, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(partial, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
+    // Puts every staged file in place.
+    bool commit(QString& error)
+    {
+        std::error_code ec;
+        for (auto& [temp, target] : m_staged) {
+            fs::rename(temp, target, ec);
+            if (ec) return failed(target, ec, error);
+            temp.clear();
+        }
+        m_staged.clear();
+        m_createdFolders.clear();
+        return true;
     }
-}
 
-// Copies a file, or a folder with everything in it, file by file as copyWhole does.
-void copyTree(const fs::path& from, const fs::path& target, std::error_code& ec)
-{
-    if (!fs::is_directory(from, ec)) {
-        if (!ec) copyWhole(from, target, ec);
-        return;
+  private:
+    static bool failed(const fs::path& where, const std::error_code& ec, QString& error)
+    {
+        error = QStringLiteral("“%1”: %2").arg(toText(where), failureText(ec));
+        return false;
     }
-    fs::create_directories(target, ec);
-    if (ec) return;
-    for (const auto& entry : fs::directory_iterator(from, ec)) {
-        copyTree(entry.path(), target / entry.path().filename(), ec);
-        if (ec) return;
+
+    void rollback()
+    {
+        std::error_code ec;
+        for (const auto& staged : m_staged)
+            if (!staged.first.empty()) fs::remove(staged.first, ec);
+        for (auto it = m_createdFolders.rbegin(); it != m_createdFolders.rend(); ++it)
+            fs::remove(*it, ec); // only while empty
     }
-}
+
+    std::vector<std::pair<fs::path, fs::path>> m_staged;
+    std::vector<fs::path> m_createdFolders;
+};
 
 class Operation {
   public:
@@ -98,8 +208,7 @@ class Operation {
 
     bool makeFolder(const fs::path& folder)
     {
-        std::error_code ec;
-        if (fs::is_directory(folder, ec)) return true;
+        if (isFolder(folder)) return true;
         if (!(m_flags & FOF_NOCONFIRMMKDIR)) {
             const QString q = QStringLiteral("文件夹“%1”不存在。\n要创建它吗?").arg(toText(folder));
             if (!m_prompts.askYesNo(q, QStringLiteral("确认创建文件夹"))) {
@@ -107,16 +216,17 @@ class Operation {
                 return false;
             }
         }
+        std::error_code ec;
         fs::create_directories(folder, ec);
         return !ec;
     }
 
-    // Copies or moves one entry to `target`. False on an error; a refused replacement
-    // is skipped, not an error.
+    // Copies or moves one entry to `target`. False on an error, with both sides as
+    // they were; a refused replacement is skipped, not an error.
     bool transfer(const fs::path& from, fs::path target, bool move, QString& error)
     {
         std::error_code ec;
-        if (fs::exists(target, ec)) {
+        if (existsHere(target)) {
             if (fs::equivalent(from, target, ec)) {
                 if (!(m_flags & FOF_RENAMEONCOLLISION)) {
                     error = QStringLiteral("无法复制“%1”: 源文件和目标文件相同。").arg(toText(from));
@@ -130,33 +240,31 @@ class Operation {
                 if (!confirm(q)) return true;
             }
         }
-        const bool fromFolder = fs::is_directory(from, ec);
-        const bool targetFolder = fs::is_directory(target, ec);
-        ec.clear();
-        if (move && fs::exists(target, ec) && fromFolder != targetFolder) {
-            // A file never replaces a folder (nor a folder a file): that would throw away its contents.
-            ec = std::make_error_code(std::errc::file_exists);
-        } else if (move && fromFolder && targetFolder) {
-            // Folders merge: what the target holds beyond the moved folder stays.
-            fs::copy(from, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-            if (!ec) fs::remove_all(from, ec);
-        } else if (move) {
-            fs::remove(target, ec);
-            ec.clear();
+        const QString verb = move ? QStringLiteral("移动") : QStringLiteral("复制");
+        const bool fromFolder = isFolder(from);
+        // A file renamed over a file, or a folder to a free name, moves in one step that
+        // replaces the old target only as a whole.
+        if (move && (!existsHere(target) || (!fromFolder && !isFolder(target)))) {
             fs::rename(from, target, ec);
-            if (ec) { // another file system: copy, then remove
-                ec.clear();
-                fs::copy(from, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-                if (!ec) fs::remove_all(from, ec);
+            if (!ec) return true;
+            if (ec != std::errc::cross_device_link) {
+                error = QStringLiteral("无法%1“%2”: %3").arg(verb, toText(from), failureText(ec));
+                return false;
             }
-        } else {
-            copyTree(from, target, ec);
         }
-        if (ec) {
-            error = QStringLiteral("无法%1“%2”: %3")
-                        .arg(move ? QStringLiteral("移动") : QStringLiteral("复制"), toText(from),
-                             QString::fromStdString(ec.message()));
+        // Folders merge: what the target holds beyond the moved folder stays.
+        StagedCopy copy;
+        QString detail;
+        if (!copy.stage(from, target, detail) || !copy.commit(detail)) {
+            error = QStringLiteral("无法%1“%2”: %3").arg(verb, toText(from), detail);
             return false;
+        }
+        if (move) {
+            fs::remove_all(from, ec);
+            if (ec) {
+                error = QStringLiteral("已复制“%1”,但无法删除原来的文件: %2").arg(toText(from), failureText(ec));
+                return false;
+            }
         }
         return true;
     }
@@ -178,24 +286,25 @@ Result fileOperation(PromptService& prompts, Function function, unsigned flags, 
     Operation op(prompts, flags);
     if (source.isEmpty()) return op.fail(QStringLiteral("没有指定要操作的文件。"));
 
-    const fs::path src = toPath(source);
-    const QString pattern = QString::fromStdString(src.filename().string());
     std::error_code ec;
+    const fs::path src = normalised(toPath(source), fs::current_path(ec));
+    const QString pattern = QString::fromStdString(src.filename().string());
 
     // The entries the source names.
     std::vector<fs::path> entries;
     const bool wildcard = hasWildcard(pattern);
     if (wildcard) {
         const fs::path folder = src.parent_path();
-        if (!fs::is_directory(folder, ec)) return op.fail(QStringLiteral("找不到“%1”。").arg(toText(folder)));
+        if (!isFolder(folder)) return op.fail(QStringLiteral("找不到“%1”。").arg(toText(folder)));
         for (const auto& entry : fs::directory_iterator(folder, ec)) {
-            if ((flags & FOF_FILESONLY) && entry.is_directory()) continue;
+            if ((flags & FOF_FILESONLY) && isFolder(entry.path())) continue;
             if (matches(pattern, QString::fromStdString(entry.path().filename().string())))
                 entries.push_back(entry.path());
         }
+        if (entries.empty()) return op.fail(QStringLiteral("找不到与“%1”相符的文件。").arg(toText(src)));
         std::sort(entries.begin(), entries.end());
     } else {
-        if (!fs::exists(src, ec)) return op.fail(QStringLiteral("找不到“%1”。").arg(source));
+        if (!existsHere(src)) return op.fail(QStringLiteral("找不到“%1”。").arg(source));
         entries.push_back(src);
     }
 
@@ -203,32 +312,40 @@ Result fileOperation(PromptService& prompts, Function function, unsigned flags, 
         for (const auto& e : entries) {
             if (!op.confirm(QStringLiteral("确实要删除“%1”吗?").arg(toText(e)))) return {0, true};
             fs::remove_all(e, ec);
-            if (ec)
-                return op.fail(QStringLiteral("无法删除“%1”: %2").arg(toText(e), QString::fromStdString(ec.message())));
+            if (ec) return op.fail(QStringLiteral("无法删除“%1”: %2").arg(toText(e), failureText(ec)));
         }
         return {};
     }
 
     if (destination.isEmpty()) return op.fail(QStringLiteral("没有指定目标位置。"));
-    fs::path dest = toPath(destination);
+    fs::path dest = normalised(toPath(destination), src.parent_path());
+    if (fs::is_symlink(statusOf(dest)))
+        return op.fail(QStringLiteral("目标“%1”是一个符号链接,不会写入。").arg(toText(dest)));
 
     if (function == FO_RENAME) {
-        if (dest.parent_path().empty()) dest = src.parent_path() / dest;
-        if (fs::exists(dest, ec)) {
+        if (existsHere(dest)) {
             if (!(flags & FOF_RENAMEONCOLLISION))
                 return op.fail(QStringLiteral("无法重命名“%1”: 已存在同名的文件。").arg(source));
             dest = collisionName(dest);
         }
         fs::rename(src, dest, ec);
-        if (ec) return op.fail(QStringLiteral("无法重命名“%1”: %2").arg(source, QString::fromStdString(ec.message())));
+        if (ec) return op.fail(QStringLiteral("无法重命名“%1”: %2").arg(source, failureText(ec)));
         return {};
     }
 
     // Copy or move: into the destination folder, or to the destination name when one
     // entry goes to a path that is not a folder.
     const bool move = function == FO_MOVE;
-    const bool intoFolder = wildcard || entries.size() != 1 || fs::is_directory(dest, ec);
+    // A destination ending in a separator names a folder, whether it exists yet or not.
+    const bool namedAsFolder = QDir::fromNativeSeparators(destination).endsWith(u'/');
+    const bool intoFolder = wildcard || entries.size() != 1 || namedAsFolder || isFolder(dest);
     const fs::path folder = intoFolder ? dest : dest.parent_path();
+    for (const auto& e : entries) {
+        const fs::path target = intoFolder ? dest / e.filename() : dest;
+        if (isFolder(e) && isBelow(target, e))
+            return op.fail(QStringLiteral("无法%1“%2”: 目标文件夹位于源文件夹之内。")
+                               .arg(move ? QStringLiteral("移动") : QStringLiteral("复制"), toText(e)));
+    }
     if (!folder.empty() && !op.makeFolder(folder)) {
         if (op.aborted()) return {0, true};
         return op.fail(QStringLiteral("无法创建文件夹“%1”。").arg(toText(folder)));
