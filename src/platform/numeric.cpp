@@ -2,17 +2,33 @@
 
 #include "errors.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace tarvex::num {
 
 namespace {
 
+// The one rule for blanks in a number's text, whichever reading takes it: any white
+// space, the no-break and ideographic spaces of pasted text included.
 bool isBlank(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x3000);
+    return c.isSpace();
+}
+
+QString withoutOuterBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
 }
 
 bool isDigit(QChar c)
@@ -78,7 +94,7 @@ double leadingNumber(const QString& text)
 
 double strictNumber(const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = withoutOuterBlanks(text);
     double value = 0.0;
     const qsizetype used = scanNumber(trimmed, value);
     if (used == 0 || used != trimmed.size()) throw OperationError::conversion(text);
@@ -88,27 +104,113 @@ double strictNumber(const QString& text)
 
 bool isNumeric(const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = withoutOuterBlanks(text);
     double value = 0.0;
     const qsizetype used = scanNumber(trimmed, value);
     return used != 0 && used == trimmed.size() && std::isfinite(value);
 }
 
+namespace {
+
+constexpr int kMaxPlaces = 15;
+
+void checkPlaces(int places)
+{
+    if (places < 0 || places > kMaxPlaces)
+        throw OperationError(
+            OperationError::Kind::Overflow,
+            QStringLiteral("小数位数 %1 超出允许的范围(0 到 %2),操作已停止。").arg(places).arg(kMaxPlaces));
+}
+
+// The decimal a double shows: 15 significant digits, as a double is displayed, so that
+// the noise of binary arithmetic (13.545000000000002) does not decide a tie; but never
+// fewer than the digits down to one place below the rounding, up to all 17 a double
+// has, so that no digit of a large amount is lost (123456789012.3456 at 4 places).
+struct ShownDecimal {
+    bool negative = false;
+    std::string digits; // significant digits, the first one weighing 10^exponent
+    int exponent = 0;
+};
+
+ShownDecimal shownDecimal(double value, int places)
+{
+    auto format = [value](int significant) {
+        char buffer[64];
+        const auto written =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1);
+        ShownDecimal d;
+        const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+        d.negative = text.front() == '-';
+        const std::size_t e = text.find('e');
+        for (char c : text.substr(0, e))
+            if (c >= '0' && c <= '9') d.digits += c;
+        const std::string_view exponent = text.substr(e + 1);
+        std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0), exponent.data() + exponent.size(),
+                        d.exponent);
+        return d;
+    };
+    const ShownDecimal all = format(17);
+    const int needed = std::clamp(all.exponent + 1 + places + 1, 15, 17);
+    return needed == 17 ? all : format(needed);
+}
+
+// A finite value rounded half to even at `places` decimals of the decimal it shows, as
+// the integer count of 10^-places units: its sign and decimal digits.
+struct ScaledDecimal {
+    bool negative = false;
+    std::string digits; // no leading zeros; empty for zero
+};
+
+ScaledDecimal roundToUnits(double value, int places)
+{
+    const ShownDecimal shown = shownDecimal(value, places);
+    const std::string& digits = shown.digits;
+    const int exponent = shown.exponent;
+    ScaledDecimal result;
+    result.negative = shown.negative;
+    if (digits.find_first_not_of('0') == std::string::npos) return result;
+
+    // Digit i weighs 10^(exponent - i); those down to 10^-places are kept.
+    const long kept = static_cast<long>(exponent) + places + 1;
+    const long count = static_cast<long>(digits.size());
+    if (kept >= count) {
+        result.digits = digits + std::string(static_cast<std::size_t>(kept - count), '0');
+        return result;
+    }
+    std::string units = kept > 0 ? digits.substr(0, static_cast<std::size_t>(kept)) : std::string();
+    bool up = false;
+    if (kept >= 0) {
+        const char first = digits[static_cast<std::size_t>(kept)];
+        const bool more = digits.find_first_not_of('0', static_cast<std::size_t>(kept) + 1) != std::string::npos;
+        const bool odd = !units.empty() && (units.back() - '0') % 2 == 1;
+        up = first > '5' || (first == '5' && (more || odd));
+    }
+    if (up) {
+        long i = static_cast<long>(units.size()) - 1;
+        while (i >= 0 && units[static_cast<std::size_t>(i)] == '9')
+            units[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            units.insert(units.begin(), '1');
+        else
+            ++units[static_cast<std::size_t>(i)];
+    }
+    const std::size_t firstDigit = units.find_first_not_of('0');
+    result.digits = firstDigit == std::string::npos ? std::string() : units.substr(firstDigit);
+    return result;
+}
+
+} // namespace
+
 double roundHalfEven(double value, int places)
 {
+    checkPlaces(places);
     if (!std::isfinite(value)) return value;
-    const double scale = std::pow(10.0, places);
-    const double scaled = value * scale;
-    if (!std::isfinite(scaled)) return value;
-    const double floor = std::floor(scaled);
-    const double fraction = scaled - floor;
-    const double tolerance = 1e-12 * std::max(1.0, std::fabs(scaled));
-    double rounded = 0.0;
-    if (std::fabs(fraction - 0.5) <= tolerance)
-        rounded = std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-    else
-        rounded = std::round(scaled);
-    return rounded / scale;
+    const ScaledDecimal units = roundToUnits(value, places);
+    if (units.digits.empty()) return std::copysign(0.0, value);
+    const std::string text = units.digits + "e-" + std::to_string(places);
+    double result = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return units.negative ? -result : result;
 }
 
 float roundSingle(double value, int places)
@@ -172,7 +274,11 @@ QString plainText(double value)
 QString plainText(float value)
 {
     if (value == 0.0f) return QStringLiteral("0");
-    return QString::number(static_cast<double>(value), 'g', 7);
+    // Seven significant digits, as a single shows itself; from 10^7 on a single is a
+    // whole number, and all of its digits are shown rather than an exponent that drops some.
+    const double v = static_cast<double>(value);
+    if (std::fabs(v) >= 1e7) return QString::number(v, 'f', 0);
+    return QString::number(v, 'g', 7);
 }
 
 QString formatTrimmed(double value, int decimals)
@@ -189,9 +295,13 @@ QString formatTrimmed(double value, int decimals)
 
 Money Money::fromDouble(double value)
 {
-    const double r = roundHalfEven(value, 4) * 10000.0;
-    if (!std::isfinite(r) || std::fabs(r) > 9.2e18) throw OperationError::overflow();
-    return fromUnits(static_cast<qint64>(std::llround(r)));
+    if (!std::isfinite(value)) throw OperationError::overflow();
+    const ScaledDecimal units = roundToUnits(value, 4);
+    qint64 magnitude = 0;
+    const char* end = units.digits.data() + units.digits.size();
+    if (!units.digits.empty() && std::from_chars(units.digits.data(), end, magnitude).ec != std::errc())
+        throw OperationError::overflow();
+    return fromUnits(units.negative ? -magnitude : magnitude);
 }
 
 Money Money::fromText(const QString& text)
@@ -247,7 +357,16 @@ QString Money::formatPlain() const
 
 QString Money::plainText() const
 {
-    return formatTrimmed(toDouble(), 4);
+    // From the units themselves, so no amount loses a digit on its way through a double.
+    const bool negative = m_units < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(m_units) : static_cast<quint64>(m_units);
+    QString text = QString::number(magnitude / 10000);
+    QString decimals = QStringLiteral("%1").arg(magnitude % 10000, 4, 10, QChar(u'0'));
+    while (decimals.endsWith(u'0'))
+        decimals.chop(1);
+    if (!decimals.isEmpty()) text += u'.' + decimals;
+    if (negative) text.prepend(u'-');
+    return text;
 }
 
 } // namespace tarvex::num

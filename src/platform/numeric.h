@@ -9,6 +9,10 @@
 // through these so that the same input always gives the same figure.
 namespace tarvex::num {
 
+// The three readings share one rule for blanks (any white space, no-break and
+// ideographic spaces included), so a text that passes isNumeric reads as the same
+// number in all three.
+
 // Leading-number reading: the numeric part at the start of the text, blanks skipped,
 // 0 when there is none ("210mm" -> 210, "abc" -> 0, "1e3" -> 1000).
 double leadingNumber(const QString& text);
@@ -18,9 +22,11 @@ double leadingNumber(const QString& text);
 double strictNumber(const QString& text);
 bool isNumeric(const QString& text);
 
-// Round at `places` decimals with ties to the even neighbour (0.125 -> 0.12,
-// 0.375 -> 0.38, 2.5 -> 2). A tie is judged on the decimal value, so binary noise
-// from scaling does not turn 0.285 into a non-tie.
+// Round at `places` decimals (0 to 15; others throw Overflow) with ties to the even
+// neighbour (0.125 -> 0.12, 0.375 -> 0.38, 2.5 -> 2). The tie is judged on the
+// decimal the value shows (15 significant digits, more where the places need them),
+// so binary noise does not turn 0.285 into a non-tie, and an amount up to 10^12 keeps
+// every digit down to its fourth place.
 double roundHalfEven(double value, int places = 0);
 // The same, with the result held at single precision.
 float roundSingle(double value, int places);
@@ -40,6 +46,8 @@ qint32 intDivide(double numerator, double denominator);
 
 // Plain text of a value in its shortest decimal form ("12", "0.35", "-1.5").
 QString plainText(double value);
+// A single as it shows itself: seven significant digits, and every digit of a
+// figure of 10^7 and above ("12345678", never "1.234568e+07").
 QString plainText(float value);
 
 // A value with at most `decimals` places, trailing zero decimals dropped.
@@ -55,7 +63,8 @@ class Money {
         m.m_units = units;
         return m;
     }
-    // Rounds half to even at 4 places; throws Overflow when out of range.
+    // Rounds half to even at 4 places, exactly for every amount a double shows to
+    // 4 places (up to 10^12 and beyond); throws Overflow when out of range.
     static Money fromDouble(double value);
     // Strict reading of a text.
     static Money fromText(const QString& text);

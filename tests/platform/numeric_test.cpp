@@ -46,6 +46,30 @@ TEST(StrictNumber, AcceptsOnlyWholeNumbers)
     }
 }
 
+TEST(NumberReadings, ShareOneRuleForBlanks)
+{
+    // Pasted quantities carry no-break and ideographic spaces; whatever passes the check
+    // reads as the same number in every reading.
+    const struct {
+        const char16_t* text;
+        bool numeric;
+        double leading;
+    } cases[] = {
+        {u"\u00A012", true, 12},   {u"12\u00A0", true, 12}, {u"\u300016\u3000", true, 16},
+        {u"\t2.5\r\n", true, 2.5}, {u"\u2007-3", true, -3}, {u"1\u00A0000", false, 1000},
+        {u"\u200B12", false, 0},   {u"\uFEFF7", true, 7},   {u"１２", false, 0},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(isNumeric(text), c.numeric) << text.toStdString();
+        EXPECT_DOUBLE_EQ(leadingNumber(text), c.leading) << text.toStdString();
+        if (c.numeric)
+            EXPECT_DOUBLE_EQ(strictNumber(text), c.leading) << text.toStdString();
+        else
+            EXPECT_THROW(strictNumber(text), OperationError) << text.toStdString();
+    }
+}
+
 TEST(Rounding, TiesGoToTheEvenNeighbour)
 {
     const struct {
@@ -59,6 +83,21 @@ TEST(Rounding, TiesGoToTheEvenNeighbour)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(roundHalfEven(c.value, c.places), c.expected) << c.value << " at " << c.places;
+}
+
+TEST(Rounding, AnAbsurdNumberOfPlacesIsRefused)
+{
+    for (int places : {-400, -1, 16, 400}) {
+        try {
+            roundHalfEven(1.5, places);
+            ADD_FAILURE() << "rounded at " << places;
+        } catch (const OperationError& e) {
+            EXPECT_EQ(e.kind(), OperationError::Kind::Overflow);
+        }
+    }
+    EXPECT_THROW(roundSingle(1.5, -1), OperationError);
+    EXPECT_THROW(formatTrimmed(1.5, 99), OperationError);
+    EXPECT_DOUBLE_EQ(roundHalfEven(1.25e-14, 15), 1.2e-14);
 }
 
 TEST(Conversions, RoundAndFailOnOverflow)
@@ -94,6 +133,15 @@ TEST(Division, ByZeroIsAnErrorAndIntegerDivisionTruncates)
 
 TEST(PlainText, ShortestDecimalForm)
 {
+    // A single of 10^7 and above is a whole number; every one of its digits shows.
+    for (float f : {12345678.0f, -16777216.0f, 99999992.0f, 1e20f}) {
+        const QString text = plainText(f);
+        EXPECT_FALSE(text.contains(u'e')) << text.toStdString();
+        EXPECT_EQ(strictNumber(text), static_cast<double>(f)) << text.toStdString();
+    }
+    EXPECT_EQ(plainText(12345678.0f), "12345678");
+    EXPECT_EQ(plainText(9999999.0f), "9999999");
+    EXPECT_EQ(plainText(257.5f), "257.5");
     EXPECT_EQ(plainText(12.0), "12");
     EXPECT_EQ(plainText(0.35), "0.35");
     EXPECT_EQ(plainText(0.0f), "0");
@@ -116,4 +164,30 @@ TEST(Money, KeepsFourDecimalsAndFormats)
     EXPECT_THROW(Money::fromText("1,5"), OperationError);
     EXPECT_THROW(Money::fromDouble(1e300), OperationError);
     EXPECT_LT(Money::fromDouble(1), Money::fromDouble(1.0001));
+}
+
+TEST(Money, RoundsExactlyAtFourPlacesUpToATrillion)
+{
+    const struct {
+        double value;
+        qint64 units;
+    } cases[] = {
+        {100000000.00006, 1000000000001},
+        {123456789012.3456, 1234567890123456},
+        {999999999999.9999, 9999999999999999},
+        {1e12, 10000000000000000},
+        {12345678.12345, 123456781234}, // a tie: the even neighbour
+        {12345678.12355, 123456781236},
+        {-2.00005, -20000},
+        {-98765432109.87645, -987654321098764}, // a tie below zero
+        {0.000049999, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Money::fromDouble(c.value).units(), c.units) << std::fixed << c.value;
+        const QString decimal = Money::fromUnits(c.units).plainText();
+        EXPECT_EQ(roundHalfEven(c.value, 4), decimal.toDouble()) << decimal.toStdString();
+    }
+    EXPECT_EQ(Money::fromDouble(123456789012.3456).plainText(), "123456789012.3456");
+    EXPECT_EQ(Money::fromUnits(-5).plainText(), "-0.0005");
+    EXPECT_EQ(Money::fromText("999999999999.99").formatGrouped(), "999,999,999,999.99");
 }
