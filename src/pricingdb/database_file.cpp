@@ -23,9 +23,27 @@ QString nextConnectionName()
     return QStringLiteral("tarvex-pricingdb-%1").arg(++counter);
 }
 
+// How long an open waits for another program's short write before calling the file in use.
+constexpr int kBusyWaitMs = 1000;
+
 OperationError unrecognised(const QString& path)
 {
     return OperationError::database(QStringLiteral("无法识别的数据库格式“%1”。").arg(path));
+}
+
+// The engine's answer when the file info cannot be read: held by another program, not
+// a database of ours, or unreadable for another reason.
+OperationError unreadable(const QString& path, const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    // SQLITE_BUSY and SQLITE_LOCKED: another program holds the file.
+    if (code == QLatin1String("5") || code == QLatin1String("6"))
+        return OperationError::database(
+            QStringLiteral("定价标准库“%1”正被另一个程序使用,现在无法打开。请关闭正在使用它的程序(或等它完成)后再试。")
+                .arg(path));
+    // SQLITE_ERROR (no such table) and SQLITE_NOTADB: not a pricing database of ours.
+    if (code.isEmpty() || code == QLatin1String("1") || code == QLatin1String("26")) return unrecognised(path);
+    return OperationError::database(QStringLiteral("无法读取数据库文件“%1”:%2").arg(path, error.text()));
 }
 
 } // namespace
@@ -50,6 +68,7 @@ std::unique_ptr<SqlConnection> SqlConnection::openOrCreate(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->m_name);
         db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
         if (!db.open())
             throw OperationError::database(
                 QStringLiteral("无法打开数据库文件“%1”:%2").arg(path, db.lastError().text()));
@@ -121,9 +140,11 @@ void setPassword(QSqlDatabase& db, const QString& password)
 {
     const QString what = QStringLiteral("无法设置数据库密码");
     const QString table = quotedName(kInfoTable);
-    exec(db, QStringLiteral("DELETE FROM %1 WHERE key = ?").arg(table), {kPasswordKey}, what);
-    if (!password.isEmpty())
-        exec(db, QStringLiteral("INSERT INTO %1 (key, value) VALUES (?, ?)").arg(table),
+    // One statement either way, so a failure never leaves the file without its password.
+    if (password.isEmpty())
+        exec(db, QStringLiteral("DELETE FROM %1 WHERE key = ?").arg(table), {kPasswordKey}, what);
+    else
+        exec(db, QStringLiteral("INSERT OR REPLACE INTO %1 (key, value) VALUES (?, ?)").arg(table),
              {kPasswordKey, PasswordDigest::make(password)}, what);
 }
 
@@ -131,7 +152,7 @@ void checkFile(QSqlDatabase& db, const QString& path, const QString& password)
 {
     QSqlQuery query(db);
     if (!query.prepare(QStringLiteral("SELECT key, value FROM %1").arg(quotedName(kInfoTable))) || !query.exec())
-        throw unrecognised(path);
+        throw unreadable(path, query.lastError());
     QString format;
     QString digest;
     while (query.next()) {
@@ -141,8 +162,26 @@ void checkFile(QSqlDatabase& db, const QString& path, const QString& password)
         else if (key == kPasswordKey)
             digest = query.value(1).toString();
     }
+    query.finish();
     if (format != kFormatValue) throw unrecognised(path);
-    if (!digest.isEmpty() && !PasswordDigest::matches(digest, password)) throw WrongPasswordError();
+    if (digest.isEmpty()) return;
+    switch (PasswordDigest::check(digest, password)) {
+    case PasswordDigest::Check::Matches:
+        break;
+    case PasswordDigest::Check::DoesNotMatch:
+        throw WrongPasswordError();
+    case PasswordDigest::Check::Damaged:
+        throw OperationError::database(
+            QStringLiteral("定价标准库“%1”中的密码记录已损坏,无法验证密码。请改用备份的定价标准库。").arg(path));
+    }
+    // A record of an older kind is replaced now that the password is known; a file we
+    // may not write keeps it until an open that can.
+    if (PasswordDigest::needsRehash(digest)) {
+        try {
+            setPassword(db, password);
+        } catch (const OperationError&) {
+        }
+    }
 }
 
 QStringList userTableNames(QSqlDatabase& db)

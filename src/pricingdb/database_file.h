@@ -68,7 +68,9 @@ void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values, cons
 void writeFileInfo(QSqlDatabase& db, const QString& password);
 // Replaces the file's password digest (empty removes the password).
 void setPassword(QSqlDatabase& db, const QString& password);
-// Throws when the file is not a pricing database of ours or the password is wrong.
+// Throws when the file is not a pricing database of ours, is held by another program,
+// or the password is wrong or its record damaged. A password record of an older kind
+// is replaced by a fresh digest once the password has matched.
 void checkFile(QSqlDatabase& db, const QString& path, const QString& password);
 
 // The tables of the file in creation order, our own bookkeeping left out.

@@ -1,86 +1,116 @@
 #include "password_digest.h"
 
+#include "platform/errors.h"
+
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <sodium.h>
 
 namespace tarvex {
 
 namespace {
 
-const QString kScheme = QStringLiteral("pbkdf2-sha256");
-constexpr int kIterations = 20000;
-constexpr int kSaltBytes = 16;
-constexpr int kKeyBytes = 32;
-// Refuse absurd counts from a tampered file instead of hanging on them.
-constexpr int kMaxIterations = 10000000;
+const QString kArgonPrefix = QStringLiteral("$argon2id$");
+const QString kPbkdf2Scheme = QStringLiteral("pbkdf2-sha256");
 
-struct Parsed {
-    int iterations = 0;
-    QByteArray salt;
-    QByteArray key;
-};
+// Costs accepted from a stored Argon2id digest: what this program writes, and room for
+// a stronger setting, but nothing that would take the window minutes or gigabytes.
+constexpr quint64 kMinMemoryKiB = crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 / 8;
+constexpr quint64 kMaxMemoryKiB = crypto_pwhash_MEMLIMIT_MODERATE / 1024;
+constexpr quint64 kMaxPasses = crypto_pwhash_OPSLIMIT_SENSITIVE;
+// Iteration counts accepted from an older PBKDF2 record (those were written with 20000).
+constexpr int kMinIterations = 1000;
+constexpr int kMaxIterations = 1000000;
 
-bool parse(const QString& stored, Parsed& out)
+void ensureSodium()
 {
-    const QStringList parts = stored.split(QLatin1Char('$'));
-    if (parts.size() != 4 || parts.at(0) != kScheme) return false;
-    bool ok = false;
-    out.iterations = parts.at(1).toInt(&ok);
-    if (!ok || out.iterations < 1 || out.iterations > kMaxIterations) return false;
-    const auto salt = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto key = QByteArray::fromBase64Encoding(parts.at(3).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !key || (*salt).isEmpty() || (*key).isEmpty() || (*key).size() > 64) return false;
-    out.salt = *salt;
-    out.key = *key;
-    return true;
-}
-
-QByteArray derive(const QString& password, const QByteArray& salt, int iterations, int keyBytes)
-{
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              static_cast<quint64>(keyBytes));
+    static const bool ready = sodium_init() >= 0;
+    if (!ready) throw OperationError(OperationError::Kind::Other, QStringLiteral("无法初始化密码摘要的程序库。"));
 }
 
 bool sameBytes(const QByteArray& a, const QByteArray& b)
 {
-    if (a.size() != b.size()) return false;
-    unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
-    return diff == 0;
+    return a.size() == b.size() && sodium_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;
+}
+
+bool argonCostAccepted(const QString& stored)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\$argon2id\\$v=19\\$m=(\\d{1,10}),t=(\\d{1,10}),p=(\\d{1,3})\\$"));
+    const auto m = form.match(stored);
+    if (!m.hasMatch()) return false;
+    const quint64 memory = m.captured(1).toULongLong();
+    const quint64 passes = m.captured(2).toULongLong();
+    return memory >= kMinMemoryKiB && memory <= kMaxMemoryKiB && passes >= 1 && passes <= kMaxPasses &&
+           m.captured(3) == QLatin1String("1");
+}
+
+PasswordDigest::Check checkArgon(const QString& stored, const QString& password)
+{
+    if (!argonCostAccepted(stored)) return PasswordDigest::Check::Damaged;
+    ensureSodium();
+    const QByteArray record = stored.toLatin1();
+    const QByteArray secret = password.toUtf8();
+    if (crypto_pwhash_str_verify(record.constData(), secret.constData(),
+                                 static_cast<unsigned long long>(secret.size())) == 0)
+        return PasswordDigest::Check::Matches;
+    // A record libsodium cannot read at all is damaged, not a wrong password.
+    return crypto_pwhash_str_needs_rehash(record.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0
+               ? PasswordDigest::Check::Damaged
+               : PasswordDigest::Check::DoesNotMatch;
+}
+
+PasswordDigest::Check checkPbkdf2(const QString& stored, const QString& password)
+{
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    bool ok = false;
+    const int iterations = parts.size() == 4 ? parts.at(1).toInt(&ok) : 0;
+    if (!ok || iterations < kMinIterations || iterations > kMaxIterations) return PasswordDigest::Check::Damaged;
+    const auto salt = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto key = QByteArray::fromBase64Encoding(parts.at(3).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!salt || !key || (*salt).isEmpty() || (*key).size() < 16 || (*key).size() > 64)
+        return PasswordDigest::Check::Damaged;
+    const QByteArray derived = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), *salt,
+                                                                  iterations, static_cast<quint64>((*key).size()));
+    return sameBytes(derived, *key) ? PasswordDigest::Check::Matches : PasswordDigest::Check::DoesNotMatch;
 }
 
 } // namespace
 
 QString PasswordDigest::make(const QString& password)
 {
-    QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
-    const QByteArray key = derive(password, salt, kIterations, kKeyBytes);
-    return QStringList{kScheme, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
-                       QString::fromLatin1(key.toBase64())}
-        .join(QLatin1Char('$'));
+    ensureSodium();
+    const QByteArray secret = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, secret.constData(), static_cast<unsigned long long>(secret.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw OperationError(OperationError::Kind::Other, QStringLiteral("无法生成密码摘要(内存不足),密码没有保存。"));
+    return QString::fromLatin1(out);
 }
 
-bool PasswordDigest::matches(const QString& stored, const QString& password)
+PasswordDigest::Check PasswordDigest::check(const QString& stored, const QString& password)
 {
-    Parsed parsed;
-    if (!parse(stored, parsed)) return false;
-    return sameBytes(derive(password, parsed.salt, parsed.iterations, static_cast<int>(parsed.key.size())), parsed.key);
+    if (stored.startsWith(kArgonPrefix)) return checkArgon(stored, password);
+    if (stored.startsWith(kPbkdf2Scheme + QLatin1Char('$'))) return checkPbkdf2(stored, password);
+    return sameBytes(stored.toUtf8(), password.toUtf8()) ? Check::Matches : Check::DoesNotMatch;
 }
 
 bool PasswordDigest::isDigest(const QString& stored)
 {
-    Parsed parsed;
-    return parse(stored, parsed);
+    return stored.startsWith(kArgonPrefix) || stored.startsWith(kPbkdf2Scheme + QLatin1Char('$'));
 }
 
-bool PasswordDigest::matchesStored(const QString& stored, const QString& password)
+bool PasswordDigest::needsRehash(const QString& stored)
 {
-    if (isDigest(stored)) return matches(stored, password);
-    return stored == password;
+    if (stored.isEmpty()) return false;
+    if (!stored.startsWith(kArgonPrefix)) return true;
+    ensureSodium();
+    return crypto_pwhash_str_needs_rehash(stored.toLatin1().constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0;
 }
 
 } // namespace tarvex

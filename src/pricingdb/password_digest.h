@@ -4,20 +4,29 @@
 
 namespace tarvex {
 
-// Salted one-way digests of passwords (PBKDF2 with SHA-256). Only digests are ever
-// stored; the text form carries its own iteration count and salt:
-//   "pbkdf2-sha256$<iterations>$<salt, base64>$<key, base64>"
+// Salted one-way digests of passwords; only digests are ever stored. New digests are
+// libsodium's Argon2id strings (crypto_pwhash_str at its interactive limits), which
+// carry their own salt and cost: "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<hash>".
+// Records written by earlier versions still verify, and needsRehash() tells the caller
+// to replace them: PBKDF2-SHA256 digests ("pbkdf2-sha256$<iterations>$<salt>$<key>")
+// and passwords stored as plain text.
 class PasswordDigest {
   public:
-    // A fresh digest with a new random salt, so two digests of one password differ.
+    enum class Check { Matches, DoesNotMatch, Damaged };
+
+    // A fresh Argon2id digest with a new random salt, so two digests of one password differ.
     static QString make(const QString& password);
-    // True when `stored` is a digest of this exact password.
-    static bool matches(const QString& stored, const QString& password);
-    // True when the text has the digest form (not a plain password).
+    // Compares a password with a stored record in constant time: a digest of either
+    // kind, or an old plain password compared as it stands. A digest that cannot be
+    // read, or whose cost lies far outside what this program writes, is Damaged
+    // without being worked through, so a tampered record cannot hang the caller.
+    static Check check(const QString& stored, const QString& password);
+    // True when the text has the form of a digest (not a plain password).
     static bool isDigest(const QString& stored);
-    // A digest is checked as a digest; any other stored text is an old plain password
-    // and is compared as it stands.
-    static bool matchesStored(const QString& stored, const QString& password);
+    // True when a record that matched should be replaced by a fresh make(): an older
+    // kind of record, or an Argon2id digest of another cost. An empty record (no
+    // password) stays as it is.
+    static bool needsRehash(const QString& stored);
 };
 
 } // namespace tarvex

@@ -139,8 +139,10 @@ void PriceDb::LoadOptions(OptionArray& options)
     for (int i = 0; i < kOptionFieldCount; ++i)
         fields << query.value(i).toString();
     query.finish();
+    // The start-up fee unit is written first, so a write that fails leaves the option
+    // array as it was.
+    SetStartupUnit(fields.at(22));
     options.setFromString(fields.join(QLatin1Char('^')));
-    SetStartupUnit(options[22]);
 }
 
 void PriceDb::SaveOptions(const QString& settings)
@@ -235,6 +237,20 @@ bool PriceDb::WritePassRecord(PassRecord& record)
     } catch (const OperationError&) {
         return false;
     }
+}
+
+PasswordDigest::Check PriceDb::checkLogin(PassRecord& record, const QString& typed)
+{
+    const PasswordDigest::Check result = PasswordDigest::check(record.storedPassword, typed);
+    if (result != PasswordDigest::Check::Matches || !PasswordDigest::needsRehash(record.storedPassword)) return result;
+    PassRecord renewed = record;
+    const QString digest = PasswordDigest::make(typed);
+    renewed.storedPassword = digest;
+    if (record.newPassword == record.storedPassword ||
+        PasswordDigest::check(record.newPassword, typed) == PasswordDigest::Check::Matches)
+        renewed.newPassword = digest;
+    if (WritePassRecord(renewed)) record = renewed;
+    return result;
 }
 
 QStringList PriceDb::defaultOptionFields(const QDate& today)

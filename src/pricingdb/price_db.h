@@ -1,6 +1,7 @@
 #pragma once
 
 #include "option_array.h"
+#include "password_digest.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -51,8 +52,8 @@ class PriceDb {
     bool deleteTable(const QString& name);
 
     // Reads the first row of A_Opt_QZ into `options` (all 25 fields, "^"-joined) and
-    // records the start-up fee unit of field 22. When the row cannot be read the
-    // error names the cause and `options` keeps what it held.
+    // records the start-up fee unit of field 22. When the row cannot be read or the
+    // unit cannot be recorded, the error names the cause and `options` keeps what it held.
     void LoadOptions(OptionArray& options);
     // Writes a settings string of exactly 25 fields into the first row of A_Opt_QZ.
     // Any other count is refused and the row stays as it was.
@@ -72,6 +73,13 @@ class PriceDb {
     // digest is stored as a fresh digest of its text (an empty field stays empty), and
     // `record` then holds what was written. False when any step fails.
     bool WritePassRecord(PassRecord& record);
+    // The login check: compares the typed password (the caller lowercases it) with the
+    // password in force, field 2. When a record of an older kind (a plain password or
+    // an earlier digest) matches, fields 1 and 2 are replaced by a fresh digest of the
+    // typed text (field 1 only when it held the same password) and `record` holds what
+    // was written; a failed replacement does not fail the login and is tried again at
+    // the next one.
+    PasswordDigest::Check checkLogin(PassRecord& record, const QString& typed);
 
     // The 25 default fields of the settings row, field 0 being `today` as text.
     static QStringList defaultOptionFields(const QDate& today);

@@ -126,8 +126,9 @@ TEST_F(FactoryDatabase, SettingsRowLoginRecordAndPaperTableAreReady)
     PassRecord record;
     ASSERT_TRUE(m_db.ReadPassRecord(record));
     const QString editor = m_settings.defaultEditorPassword().toLower();
-    EXPECT_TRUE(PasswordDigest::matches(record.storedPassword, editor));
-    EXPECT_TRUE(PasswordDigest::matches(record.newPassword, editor));
+    EXPECT_EQ(PasswordDigest::check(record.storedPassword, editor), PasswordDigest::Check::Matches);
+    EXPECT_EQ(PasswordDigest::check(record.newPassword, editor), PasswordDigest::Check::Matches);
+    EXPECT_FALSE(PasswordDigest::needsRehash(record.storedPassword));
     EXPECT_FALSE(record.remember.endsWith(QLatin1Char('?'))) << "the record starts in its default state";
     EXPECT_EQ(count(kPassTable), 1);
 

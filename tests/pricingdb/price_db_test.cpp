@@ -26,6 +26,10 @@ QString startupUnitOfFirstRow(const QStringList& rows)
     return rows.isEmpty() ? QString() : rows.first().split(QLatin1Char('|')).value(7);
 }
 
+// A PBKDF2-SHA256 record of "abcde" as earlier versions wrote it.
+const QString kOldDigestOfAbcde =
+    QStringLiteral("pbkdf2-sha256$20000$dGFydmV4LW9sZC1zYWx0IQ==$m9ry6R+BvKlBQX8l4HhE97qx6Xnge//FC+2kWD3Xkyo=");
+
 const QStringList kDefaultsAfterDate{"yes", "yes", "No",  "No",  "yes",           "yes", "yes", "yes",
                                      "yes", "yes", "yes", "yes", "yes",           "A",   "C",   "yes",
                                      "15",  "17",  "15",  "50",  "对开机-四色机", "No",  "No",  "No"};
@@ -95,6 +99,68 @@ TEST(PriceDbOpen, MissingOrForeignFilesAreRefusedAndNothingIsCreated)
     EXPECT_FALSE(db.isOpen());
 }
 
+TEST(PriceDbOpen, AFileHeldByAnotherProgramIsReportedAsInUse)
+{
+    DatabaseCopy copy;
+    PriceDb db;
+    {
+        auto other = SqlConnection::openExisting(copy.path());
+        QSqlDatabase raw = other->database();
+        pricingFile::exec(raw, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), {}, QStringLiteral("lock"));
+        pricingFile::exec(raw, QStringLiteral("BEGIN EXCLUSIVE"), {}, QStringLiteral("lock"));
+        try {
+            db.open(copy.path(), kFixturePassword);
+            ADD_FAILURE() << "opened a file another program holds";
+        } catch (const OperationError& e) {
+            EXPECT_EQ(e.kind(), OperationError::Kind::Database);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("正被另一个程序使用"))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("无法识别"))) << e.message().toStdString();
+        }
+        EXPECT_FALSE(db.isOpen());
+    }
+    db.open(copy.path(), kFixturePassword);
+    EXPECT_TRUE(db.isOpen());
+}
+
+TEST(PriceDbOpen, AnOlderPasswordRecordOfTheFileIsRenewedAndADamagedOneRefused)
+{
+    // The fixture password's digest as earlier versions wrote it.
+    const QString old =
+        QStringLiteral("pbkdf2-sha256$20000$dGFydmV4LW9sZC1zYWx0IQ==$9wYumVSFmniAiyDCIbnCMZFcT2H0tXIyZQBQox3uVtA=");
+    DatabaseCopy copy;
+    auto setRecord = [&](const QString& digest) {
+        auto connection = SqlConnection::openExisting(copy.path());
+        QSqlDatabase raw = connection->database();
+        pricingFile::exec(raw, QStringLiteral("UPDATE \"tarvex_file\" SET value = ? WHERE key = 'password'"), {digest},
+                          QStringLiteral("record"));
+    };
+    auto record = [&] {
+        auto connection = SqlConnection::openExisting(copy.path());
+        QSqlQuery query(connection->database());
+        query.exec(QStringLiteral("SELECT value FROM \"tarvex_file\" WHERE key = 'password'"));
+        return query.next() ? query.value(0).toString() : QString();
+    };
+    setRecord(old);
+    PriceDb db;
+    EXPECT_THROW(db.open(copy.path(), QStringLiteral("fixture7pw3")), WrongPasswordError);
+    EXPECT_EQ(record(), old);
+    db.open(copy.path(), kFixturePassword);
+    db.close();
+    EXPECT_TRUE(record().startsWith(QStringLiteral("$argon2id$"))) << record().toStdString();
+    db.open(copy.path(), kFixturePassword);
+    db.close();
+
+    setRecord(QStringLiteral("$argon2id$v=19$m=4194304,t=2,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2g"));
+    try {
+        db.open(copy.path(), kFixturePassword);
+        ADD_FAILURE() << "opened with a damaged password record";
+    } catch (const WrongPasswordError&) {
+        ADD_FAILURE() << "a damaged record is not a wrong password";
+    } catch (const OperationError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("已损坏"))) << e.message().toStdString();
+    }
+}
+
 TEST(PriceDbOpen, TableNamesLeaveOurBookkeepingOut)
 {
     DatabaseCopy copy;
@@ -133,6 +199,18 @@ TEST_F(SettingsRow, LoadReadsTheFirstRowAndRecordsTheStartupUnit)
     const QStringList fees = rowsOf(kStartupFeeTable);
     EXPECT_EQ(startupUnitOfFirstRow(fees), QStringLiteral("千色印"));
     EXPECT_EQ(fees.at(1).split('|').value(7), QStringLiteral("千印次")) << "only the first row is written";
+}
+
+TEST_F(SettingsRow, AStartupUnitThatCannotBeRecordedLeavesTheOptionArrayAsItWas)
+{
+    execSql(QStringLiteral("UPDATE \"A_Opt_QZ\" SET \"税率\" = '5'"));
+    execSql(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON \"A_YSkJ_QZ\" BEGIN SELECT RAISE(ABORT, 'read only'); END"));
+    OptionArray options;
+    options.setFromString(QStringLiteral("2023-12-31^held"));
+    EXPECT_THROW(m_db.LoadOptions(options), OperationError);
+    EXPECT_EQ(options.OptString, QStringLiteral("2023-12-31^held"));
+    EXPECT_EQ(options.OptArr, (QStringList{"2023-12-31", "held"}));
 }
 
 TEST_F(SettingsRow, RestoreDefaultsWritesEveryFieldAndReloads)
@@ -304,9 +382,10 @@ TEST_F(LoginRecord, WriteStoresDigestsOfFieldsOneAndTwoAndNeverFieldZero)
     EXPECT_EQ(read.field0, QStringLiteral("0"));
     EXPECT_EQ(read.storedPassword, record.storedPassword);
     EXPECT_EQ(read.remember, QStringLiteral("否?"));
-    EXPECT_TRUE(PasswordDigest::matches(read.storedPassword, QStringLiteral("secret")));
-    EXPECT_TRUE(PasswordDigest::matches(read.newPassword, QStringLiteral("secret")));
-    EXPECT_FALSE(PasswordDigest::matches(read.storedPassword, QStringLiteral("Secret")));
+    EXPECT_EQ(PasswordDigest::check(read.storedPassword, QStringLiteral("secret")), PasswordDigest::Check::Matches);
+    EXPECT_EQ(PasswordDigest::check(read.newPassword, QStringLiteral("secret")), PasswordDigest::Check::Matches);
+    EXPECT_EQ(PasswordDigest::check(read.storedPassword, QStringLiteral("Secret")),
+              PasswordDigest::Check::DoesNotMatch);
     for (const auto& row : rowsOf(kPassTable))
         EXPECT_FALSE(row.contains(QStringLiteral("secret")));
 
@@ -334,24 +413,104 @@ TEST_F(LoginRecord, WriteFailsWithoutARowOrATable)
     EXPECT_THROW(m_db.ReadPassRecord(read), OperationError);
 }
 
-TEST(PasswordDigestTest, SaltedDigestsVerifyAndOldPlainRecordsStillCompare)
+TEST_F(LoginRecord, OlderRecordsAreReplacedByArgonDigestsAtTheNextSuccessfulLogin)
 {
+    using Check = PasswordDigest::Check;
+    for (const QString& old : {kOldDigestOfAbcde, QStringLiteral("abcde")}) {
+        SCOPED_TRACE(old.toStdString());
+        execSql(QStringLiteral("UPDATE \"B_iPass_QZ\" SET \"新密码\" = ?, \"密码\" = ?, \"记住密码\" = '否?'"),
+                {old, old});
+        const QStringList before = rowsOf(kPassTable);
+        PassRecord record;
+        ASSERT_TRUE(m_db.ReadPassRecord(record));
+        EXPECT_EQ(m_db.checkLogin(record, QStringLiteral("abcdf")), Check::DoesNotMatch);
+        EXPECT_EQ(rowsOf(kPassTable), before) << "a failed login writes nothing";
+
+        EXPECT_EQ(m_db.checkLogin(record, QStringLiteral("abcde")), Check::Matches);
+        PassRecord stored;
+        ASSERT_TRUE(m_db.ReadPassRecord(stored));
+        EXPECT_TRUE(stored.storedPassword.startsWith(QStringLiteral("$argon2id$")))
+            << stored.storedPassword.toStdString();
+        EXPECT_EQ(stored.newPassword, stored.storedPassword);
+        EXPECT_EQ(stored.remember, QStringLiteral("否?"));
+        EXPECT_EQ(record.storedPassword, stored.storedPassword) << "the caller's record follows";
+        EXPECT_EQ(PasswordDigest::check(stored.storedPassword, QStringLiteral("abcde")), Check::Matches);
+
+        // Once renewed, a login writes nothing more.
+        const QStringList renewed = rowsOf(kPassTable);
+        EXPECT_EQ(m_db.checkLogin(record, QStringLiteral("abcde")), Check::Matches);
+        EXPECT_EQ(rowsOf(kPassTable), renewed);
+    }
+}
+
+TEST_F(LoginRecord, ADamagedRecordRefusesTheLoginAndStaysAsItIs)
+{
+    const QString damaged =
+        QStringLiteral("$argon2id$v=19$m=65536,t=4294967295,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2g");
+    execSql(QStringLiteral("UPDATE \"B_iPass_QZ\" SET \"新密码\" = ?, \"密码\" = ?"), {damaged, damaged});
+    const QStringList before = rowsOf(kPassTable);
+    PassRecord record;
+    ASSERT_TRUE(m_db.ReadPassRecord(record));
+    EXPECT_EQ(m_db.checkLogin(record, damaged), PasswordDigest::Check::Damaged);
+    EXPECT_EQ(rowsOf(kPassTable), before);
+}
+
+TEST(PasswordDigestTest, ArgonDigestsAreSaltedAndOlderRecordsStillVerify)
+{
+    using Check = PasswordDigest::Check;
     const QString a = PasswordDigest::make(QStringLiteral("tarvx"));
     const QString b = PasswordDigest::make(QStringLiteral("tarvx"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$"))) << a.toStdString();
     EXPECT_NE(a, b) << "each digest has its own salt";
-    EXPECT_TRUE(PasswordDigest::matches(a, QStringLiteral("tarvx")));
-    EXPECT_TRUE(PasswordDigest::matches(b, QStringLiteral("tarvx")));
-    EXPECT_FALSE(PasswordDigest::matches(a, QStringLiteral("tarvy")));
-    EXPECT_FALSE(PasswordDigest::matches(a, QString()));
     EXPECT_FALSE(a.contains(QStringLiteral("tarvx")));
-
     EXPECT_TRUE(PasswordDigest::isDigest(a));
     EXPECT_FALSE(PasswordDigest::isDigest(QStringLiteral("tarvx")));
-    EXPECT_FALSE(PasswordDigest::isDigest(QStringLiteral("pbkdf2-sha256$x$abc$def")));
-    EXPECT_FALSE(PasswordDigest::matches(QStringLiteral("tarvx"), QStringLiteral("tarvx")));
+    EXPECT_FALSE(PasswordDigest::needsRehash(a));
 
-    EXPECT_TRUE(PasswordDigest::matchesStored(QStringLiteral("tarvx"), QStringLiteral("tarvx")));
-    EXPECT_FALSE(PasswordDigest::matchesStored(QStringLiteral("tarvx"), QStringLiteral("TARVX")));
-    EXPECT_TRUE(PasswordDigest::matchesStored(a, QStringLiteral("tarvx")));
-    EXPECT_FALSE(PasswordDigest::matchesStored(a, a));
+    const struct {
+        QString stored;
+        const char* password;
+        Check expected;
+        bool rehash;
+    } cases[] = {
+        {a, "tarvx", Check::Matches, false},
+        {b, "tarvx", Check::Matches, false},
+        {a, "tarvy", Check::DoesNotMatch, false},
+        {a, "", Check::DoesNotMatch, false},
+        {a, "TARVX", Check::DoesNotMatch, false},
+        // A PBKDF2 record as earlier versions wrote it, and a plain one.
+        {kOldDigestOfAbcde, "abcde", Check::Matches, true},
+        {kOldDigestOfAbcde, "abcdf", Check::DoesNotMatch, true},
+        {QStringLiteral("abcde"), "abcde", Check::Matches, true},
+        {QStringLiteral("abcde"), "ABCDE", Check::DoesNotMatch, true},
+        {QString(), "", Check::Matches, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PasswordDigest::check(c.stored, QString::fromUtf8(c.password)), c.expected)
+            << c.stored.toStdString() << " / " << c.password;
+        EXPECT_EQ(PasswordDigest::needsRehash(c.stored), c.rehash) << c.stored.toStdString();
+    }
+    EXPECT_EQ(PasswordDigest::check(a, a), Check::DoesNotMatch);
+}
+
+TEST(PasswordDigestTest, RecordsOfAbsurdCostAreDamagedAndNeverWorkedThrough)
+{
+    // Any of these, worked through, would take the window hours or all its memory.
+    const char* const damaged[] = {
+        "$argon2id$v=19$m=4194304,t=2,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
+        "$argon2id$v=19$m=65536,t=4294967295,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
+        "$argon2id$v=19$m=8,t=1,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
+        "$argon2id$v=19$m=65536,t=2,p=64$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
+        "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$!!",
+        "$argon2id$",
+        "pbkdf2-sha256$2147483647$dGFydmV4LW9sZC1zYWx0IQ==$m9ry6R+BvKlBQX8l4HhE97qx6Xnge//FC+2kWD3Xkyo=",
+        "pbkdf2-sha256$1$dGFydmV4LW9sZC1zYWx0IQ==$m9ry6R+BvKlBQX8l4HhE97qx6Xnge//FC+2kWD3Xkyo=",
+        "pbkdf2-sha256$x$abc$def",
+    };
+    for (const char* stored : damaged) {
+        EXPECT_TRUE(PasswordDigest::isDigest(QString::fromLatin1(stored))) << stored;
+        EXPECT_EQ(PasswordDigest::check(QString::fromLatin1(stored), QStringLiteral("abcde")),
+                  PasswordDigest::Check::Damaged)
+            << stored;
+    }
 }
