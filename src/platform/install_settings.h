@@ -9,7 +9,8 @@ namespace tarvex {
 class InstallSettings {
   public:
     static QString fileName() { return QStringLiteral("installation.ini"); }
-    // Reads the file in the program folder; missing values are empty.
+    // Reads the file in the program folder; missing values are empty. A file that
+    // exists but cannot be read throws OperationError (kind File).
     static InstallSettings load();
     static InstallSettings loadFrom(const QString& path);
 

@@ -62,7 +62,8 @@ ProfileText ProfileText::parse(const QByteArray& bytes)
         body.remove(0, 3);
     }
     result.m_encoding = isValidUtf8(body) ? Encoding::Utf8 : Encoding::Gb18030;
-    QStringDecoder legacy(kLegacyCodePage);
+    // Each line decodes on its own: a broken character never swallows the next line's start.
+    QStringDecoder legacy(kLegacyCodePage, QStringConverter::Flag::Stateless);
 
     qsizetype start = 0;
     while (start < body.size()) {
@@ -168,27 +169,41 @@ void ProfileText::insertLine(qsizetype at, const QString& text)
     m_lines.insert(at, makeLine(text));
 }
 
+void ProfileText::keepEncodingRecognisable()
+{
+    if (m_encoding != Encoding::Gb18030) return;
+    QByteArray body;
+    for (const Line& line : std::as_const(m_lines))
+        body += line.raw + line.ending;
+    bool ascii = true;
+    for (char c : std::as_const(body))
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii || !isValidUtf8(body)) return;
+    m_encoding = Encoding::Utf8;
+    for (Line& line : m_lines)
+        line.raw = line.text.toUtf8();
+}
+
 void ProfileText::setValue(const QString& section, const QString& key, const QString& value)
 {
     const QString entry = key + u'=' + value;
     const auto [begin, end] = findSection(section);
+    const qsizetype at = begin < 0 ? -1 : findKey(begin, end, key);
     if (begin < 0) {
         insertLine(m_lines.size(), u'[' + section + u']');
         insertLine(m_lines.size(), entry);
-        return;
-    }
-    const qsizetype at = findKey(begin, end, key);
-    if (at >= 0) {
+    } else if (at >= 0) {
         const QByteArray ending = m_lines[at].ending;
         m_lines[at] = makeLine(entry);
         m_lines[at].ending = ending;
-        return;
+    } else {
+        // New key: after the section's last non-blank line.
+        qsizetype insertAt = end;
+        while (insertAt > begin && m_lines[insertAt - 1].text.trimmed().isEmpty())
+            --insertAt;
+        insertLine(insertAt, entry);
     }
-    // New key: after the section's last non-blank line.
-    qsizetype insertAt = end;
-    while (insertAt > begin && m_lines[insertAt - 1].text.trimmed().isEmpty())
-        --insertAt;
-    insertLine(insertAt, entry);
+    keepEncodingRecognisable();
 }
 
 bool ProfileText::removeKey(const QString& section, const QString& key)
@@ -197,6 +212,7 @@ bool ProfileText::removeKey(const QString& section, const QString& key)
     const qsizetype at = begin < 0 ? -1 : findKey(begin, end, key);
     if (at < 0) return false;
     m_lines.removeAt(at);
+    keepEncodingRecognisable();
     return true;
 }
 
@@ -205,6 +221,7 @@ bool ProfileText::removeSection(const QString& section)
     const auto [begin, end] = findSection(section);
     if (begin < 0) return false;
     m_lines.remove(begin - 1, end - begin + 1);
+    keepEncodingRecognisable();
     return true;
 }
 

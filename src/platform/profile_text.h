@@ -52,6 +52,9 @@ class ProfileText {
     // Index of the key's line within [begin, end), or -1.
     qsizetype findKey(qsizetype begin, qsizetype end, const QString& key) const;
     void insertLine(qsizetype at, const QString& text);
+    // After an edit of a legacy file: when its bytes would now pass for UTF-8, so that
+    // the next read would take the code page wrongly, the whole file becomes UTF-8.
+    void keepEncodingRecognisable();
 
     Encoding m_encoding = Encoding::Utf8;
     QByteArray m_bom;

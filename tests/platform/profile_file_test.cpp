@@ -194,6 +194,19 @@ TEST(ProfileFile, LegacyCodePageFilesReadAndKeepTheirBytes)
                                                          "Copy=备份\r\n[RunMod]\r\nBuer=True\r\n"));
     EXPECT_EQ(home.readFile("old.ini"), expected);
     EXPECT_EQ(f.readString("Opt", "Copy"), "备份");
+
+    // A line ending in a broken character leaves the next line whole.
+    home.writeFile("broken.ini", gb.encode(QStringLiteral("[Opt]\r\nCorp=")) + "\xE2\r\n[RunMod]\r\nBuer=True\r\n");
+    EXPECT_EQ(ProfileFile(home.file("broken.ini")).readString("RunMod", "Buer"), "True");
+
+    // Some names in the legacy code page happen to be valid UTF-8 ("某某" is C4 B3 C4 B3);
+    // once nothing else tells the code page apart, the file is written as UTF-8 so the
+    // name still reads back.
+    home.writeFile("short.ini", gb.encode(QStringLiteral("[Opt]\r\nCorp=旧\r\n")));
+    ProfileFile shortFile(home.file("short.ini"));
+    EXPECT_EQ(shortFile.readString("Opt", "Corp"), "旧");
+    shortFile.writeString("Opt", "Corp", "某某");
+    EXPECT_EQ(shortFile.readString("Opt", "Corp"), "某某");
 }
 
 TEST(ProfileFile, AWriteChangesOnlyTheLinesItTouches)
