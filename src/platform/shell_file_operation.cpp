@@ -196,7 +196,7 @@ class Operation {
     Result fail(const QString& text)
     {
         if (!(m_flags & FOF_NOERRORUI))
-            m_prompts.show({QStringLiteral("文件操作"), text, PromptIcon::Critical, PromptButtons::Ok});
+            m_prompts.show({.title = QStringLiteral("文件操作"), .text = text, .icon = PromptIcon::Critical});
         return {1, false};
     }
 
