@@ -36,8 +36,9 @@ ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
 
 ProfileText ProfileFile::load() const
 {
+    // A missing file, or a link to nothing, holds no settings yet.
+    if (!QFileInfo::exists(m_path)) return {};
     QFile f(m_path);
-    if (!f.exists()) return {};
     QByteArray data;
     if (f.open(QIODevice::ReadOnly)) data = f.readAll();
     if (!f.isOpen() || f.error() != QFileDevice::NoError)

@@ -3,6 +3,7 @@
 #include "corel_automation.h"
 #include "corel_install_finder.h"
 #include "corel_link.h"
+#include "platform/errors.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
 #include "startup/idirfil.h"
@@ -51,14 +52,21 @@ DetectionOutcome detect(CorelSystem& system, CorelLinkState& link, const CorelIn
         }
         finder.InputReg(link);
         if (link.CorelInstalls->isEmpty()) return DetectionOutcome::Done;
+        // A settings file that refuses the writes leaves them to the rerun below.
+        auto record = [](const QString& key, const QString& value) {
+            try {
+                RWINI::WriteIni(kSection, key, value);
+            } catch (const OperationError&) {
+            }
+        };
         if (firstPass) {
             for (const QString& install : *link.CorelInstalls)
-                RWINI::WriteIni(kSection, versionOf(install), folderOf(install));
+                record(versionOf(install), folderOf(install));
         }
         zStart::SortKeyedCollection(*link.CorelInstalls, 0, QStringLiteral("min"), QStringLiteral("@"));
         const QString lowest = versionOf(link.CorelInstalls->first());
         if (firstPass) {
-            RWINI::WriteIni(kSection, QStringLiteral("Sel"), lowest);
+            record(QStringLiteral("Sel"), lowest);
             return detect(system, link, finder, false);
         }
         // What the settings file should have given back: the lowest version selected and

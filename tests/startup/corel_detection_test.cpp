@@ -1,7 +1,9 @@
 #include "corel_fixture.h"
 #include "startup/corel_detection.h"
+#include "support/error_kind.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace tarvex;
@@ -133,8 +135,9 @@ TEST_F(DetectionTest, InstalledMacrosAreNotCopiedAgain)
 
 TEST_F(DetectionTest, UnwritableSettingsFileStopsAfterOneRerunAndLinksForTheRun)
 {
-    // A folder in the settings file's place: nothing can be written or read back.
-    QDir().mkpath(home.file(QStringLiteral("CONFIG.ini")));
+    // A link to a folder that is gone in the settings file's place: it reads as empty,
+    // and nothing written to it can be read back.
+    ASSERT_TRUE(QFile::link(home.file(QStringLiteral("gone/CONFIG.ini")), home.file(QStringLiteral("CONFIG.ini"))));
     registerInstall(QStringLiteral("13"), install(QStringLiteral("13")));
     registerInstall(QStringLiteral("12"), install(QStringLiteral("12")));
 
@@ -145,6 +148,17 @@ TEST_F(DetectionTest, UnwritableSettingsFileStopsAfterOneRerunAndLinksForTheRun)
     EXPECT_EQ(link.CorelVersion, QStringLiteral("12"));
     EXPECT_EQ(link.CorelFolder, install(QStringLiteral("12")));
     EXPECT_EQ(macroFilesIn(install(QStringLiteral("13"))).size(), 2);
+}
+
+TEST_F(DetectionTest, ASettingsFileThatCannotBeReadStopsTheDetection)
+{
+    // A folder in the settings file's place: the read says so, and nothing is written.
+    QDir().mkpath(home.file(QStringLiteral("CONFIG.ini")));
+    registerInstall(QStringLiteral("13"), install(QStringLiteral("13")));
+    EXPECT_EQ(tarvex::testing::errorKindOf([&] { DetectCorelDraw(system, link, finder); }),
+              tarvex::OperationError::Kind::File);
+    EXPECT_EQ(registry.queries(), 0);
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("CONFIG.ini"))).isDir());
 }
 
 TEST_F(DetectionTest, FolderWithoutMacroFolderOrProgramIsNotUsable)
