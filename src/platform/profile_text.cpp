@@ -12,7 +12,8 @@ const char kLegacyCodePage[] = "GB18030";
 bool isValidUtf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
+    // The decoder only sees the bytes once the text is made.
+    const QString decoded = decoder.decode(bytes);
     return !decoder.hasError();
 }
 
