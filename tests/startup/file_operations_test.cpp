@@ -1,4 +1,4 @@
-#include "startup/idirfil.h"
+#include "startup/file_operations.h"
 #include "support/scripted_services.h"
 #include "support/temp_program_folder.h"
 
@@ -22,7 +22,7 @@ class FileOperationTest : public ::testing::Test {
     bool run(int op, const QString& switches, const QString& from, const QString& to)
     {
         bool failed = false;
-        iDirFil::FileOperation(prompts, op, switches, from, to, failed);
+        fileOps::FileOperation(prompts, op, switches, from, to, failed);
         return failed;
     }
     TempProgramFolder home;
@@ -124,13 +124,13 @@ TEST_F(FileOperationTest, CodeFourAndMakeDirMessages)
     EXPECT_FALSE(run(4, "", home.file("made"), ""));
     EXPECT_TRUE(QFileInfo(home.file("made")).isDir());
     // A trailing separator still names the folder to create.
-    iDirFil::MakeDir(prompts, home.file("slash") + QDir::separator());
+    fileOps::MakeDir(prompts, home.file("slash") + QDir::separator());
     EXPECT_TRUE(QFileInfo(home.file("slash")).isDir());
     EXPECT_TRUE(prompts.shown().empty());
 
-    iDirFil::MakeDir(prompts, "");
-    iDirFil::MakeDir(prompts, home.file("made"));
-    iDirFil::MakeDir(prompts, home.file("missing/parent/x"));
+    fileOps::MakeDir(prompts, "");
+    fileOps::MakeDir(prompts, home.file("made"));
+    fileOps::MakeDir(prompts, home.file("missing/parent/x"));
     EXPECT_EQ(prompts.shownTexts(),
               (QStringList{"请输入创建路径和目录名", "     此目录已存在,请重新命名!     ", "找不到路径  "}));
     EXPECT_EQ(prompts.shown()[0].icon, PromptIcon::Critical);
@@ -141,7 +141,7 @@ TEST(BrowseFolder, ReturnsTheChoiceOrEmptyOnCancel)
 {
     ScriptedDialogs dialogs;
     dialogs.setNextFolder(QString("/srv/pricing"));
-    EXPECT_EQ(OpenDir::BrowseFolder(dialogs, 0, "选择定价库文件夹"), QDir::toNativeSeparators("/srv/pricing"));
-    EXPECT_EQ(OpenDir::BrowseFolder(dialogs, 0, "选择"), "");
+    EXPECT_EQ(fileOps::BrowseFolder(dialogs, 0, "选择定价库文件夹"), QDir::toNativeSeparators("/srv/pricing"));
+    EXPECT_EQ(fileOps::BrowseFolder(dialogs, 0, "选择"), "");
     EXPECT_EQ(dialogs.requests().front().title, "选择定价库文件夹");
 }

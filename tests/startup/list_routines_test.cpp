@@ -1,20 +1,21 @@
 #include "platform/errors.h"
-#include "startup/zstart_lists.h"
+#include "startup/list_routines.h"
 
 #include <gtest/gtest.h>
 
 using namespace tarvex;
+using listRoutines::SortOrder;
 
 TEST(SortKeyedCollection, SortsByANumericFieldAndKeepsTiesInOrder)
 {
     QStringList installs{"14@/opt/x4/", "12@/opt/c12/", "13@/opt/c13/"};
-    zStart::SortKeyedCollection(installs, 0, "min", "@");
+    listRoutines::SortKeyedCollection(installs, 0, SortOrder::Ascending, "@");
     EXPECT_EQ(installs, (QStringList{"12@/opt/c12/", "13@/opt/c13/", "14@/opt/x4/"}));
-    zStart::SortKeyedCollection(installs, 0, "max", "@");
+    listRoutines::SortKeyedCollection(installs, 0, SortOrder::Descending, "@");
     EXPECT_EQ(installs, (QStringList{"14@/opt/x4/", "13@/opt/c13/", "12@/opt/c12/"}));
 
     QStringList sizes{"a:3", "b:1", "c:3", "d:2"};
-    zStart::SortKeyedCollection(sizes, 1, "max", ":");
+    listRoutines::SortKeyedCollection(sizes, 1, SortOrder::Descending, ":");
     EXPECT_EQ(sizes, (QStringList{"a:3", "c:3", "d:2", "b:1"}));
 }
 
@@ -22,21 +23,21 @@ TEST(SortKeyedCollection, ABadKeyStopsWithTheListUnchanged)
 {
     QStringList items{"2@x", "abc@y", "1@z"};
     const QStringList before = items;
-    EXPECT_THROW(zStart::SortKeyedCollection(items, 0, "min", "@"), OperationError);
+    EXPECT_THROW(listRoutines::SortKeyedCollection(items, 0, SortOrder::Ascending, "@"), OperationError);
     EXPECT_EQ(items, before);
 
     // One item is never compared, so its key is never read.
     QStringList single{"abc@y"};
-    EXPECT_NO_THROW(zStart::SortKeyedCollection(single, 0, "min", "@"));
+    EXPECT_NO_THROW(listRoutines::SortKeyedCollection(single, 0, SortOrder::Ascending, "@"));
     EXPECT_EQ(single, QStringList{"abc@y"});
 }
 
 TEST(DedupeCollection, KeepsFirstAppearances)
 {
     QStringList items{"a", "b", "a", "c", "b", "A"};
-    zStart::DedupeCollection(items);
+    listRoutines::DedupeCollection(items);
     EXPECT_EQ(items, (QStringList{"a", "b", "c", "A"}));
     QStringList empty;
-    zStart::DedupeCollection(empty);
+    listRoutines::DedupeCollection(empty);
     EXPECT_TRUE(empty.isEmpty());
 }

@@ -1,10 +1,10 @@
-#include "rwini.h"
+#include "config_file.h"
 
 #include "platform/errors.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 
-namespace tarvex::RWINI {
+namespace tarvex::configFile {
 
 QString IniName = QStringLiteral("CONFIG");
 
@@ -36,4 +36,4 @@ void DeleteIniSection(const QString& section)
     ProfileFile(IniFilePath(IniName)).deleteSection(section);
 }
 
-} // namespace tarvex::RWINI
+} // namespace tarvex::configFile

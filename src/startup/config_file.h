@@ -3,7 +3,7 @@
 #include <QString>
 
 // Access to the program's settings file CONFIG.ini in the program folder.
-namespace tarvex::RWINI {
+namespace tarvex::configFile {
 
 // Base name of the settings file; always "CONFIG".
 extern QString IniName;
@@ -21,4 +21,4 @@ void WriteIni(const QString& section, const QString& key, const QString& value);
 // Removes a whole section with its keys; fails as WriteIni does.
 void DeleteIniSection(const QString& section);
 
-} // namespace tarvex::RWINI
+} // namespace tarvex::configFile

@@ -5,8 +5,8 @@
 #include <QString>
 
 // File copying, moving, renaming and deleting for the settings windows and the
-// macro installation, and folder creation.
-namespace tarvex::iDirFil {
+// macro installation, folder creation and the folder choice.
+namespace tarvex::fileOps {
 
 // Operation code 0 copy, 1 move, 2 rename, 3 delete, 4 create the folder named by
 // the source. The five switch characters are, by position: silent, no confirmation,
@@ -20,11 +20,7 @@ void FileOperation(PromptService& prompts, int operation, const QString& switche
 // folder that cannot be made.
 void MakeDir(PromptService& prompts, const QString& path);
 
-} // namespace tarvex::iDirFil
-
-namespace tarvex::OpenDir {
-
 // The folder the user chose, or the empty text when the dialog was cancelled.
 QString BrowseFolder(DialogService& dialogs, qint32 ownerWindow, const QString& title);
 
-} // namespace tarvex::OpenDir
+} // namespace tarvex::fileOps

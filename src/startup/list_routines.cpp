@@ -1,11 +1,11 @@
-#include "zstart_lists.h"
+#include "list_routines.h"
 
 #include "platform/numeric.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace tarvex::zStart {
+namespace tarvex::listRoutines {
 
 void DedupeCollection(QStringList& list)
 {
@@ -15,7 +15,7 @@ void DedupeCollection(QStringList& list)
     list = unique;
 }
 
-void SortKeyedCollection(QStringList& list, qint16 fieldIndex, const QString& mode, const QString& separator)
+void SortKeyedCollection(QStringList& list, qint16 fieldIndex, SortOrder order, const QString& separator)
 {
     // With fewer than two items nothing is compared, so no key is read.
     if (list.size() < 2) return;
@@ -24,7 +24,7 @@ void SortKeyedCollection(QStringList& list, qint16 fieldIndex, const QString& mo
     keyed.reserve(list.size());
     for (const QString& item : list)
         keyed.emplace_back(num::strictInt16(item.split(separator).value(fieldIndex)), item);
-    const bool ascending = mode == QStringLiteral("min");
+    const bool ascending = order == SortOrder::Ascending;
     // A stable sort gives the bubble sort's order: equal keys never change places.
     std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
         return ascending ? a.first < b.first : a.first > b.first;
@@ -33,4 +33,4 @@ void SortKeyedCollection(QStringList& list, qint16 fieldIndex, const QString& mo
         list[i] = keyed[static_cast<size_t>(i)].second;
 }
 
-} // namespace tarvex::zStart
+} // namespace tarvex::listRoutines

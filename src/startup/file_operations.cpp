@@ -1,4 +1,4 @@
-#include "idirfil.h"
+#include "file_operations.h"
 
 #include "platform/errors.h"
 #include "platform/numeric.h"
@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-namespace tarvex::iDirFil {
+namespace tarvex::fileOps {
 
 namespace {
 
@@ -109,14 +109,10 @@ void MakeDir(PromptService& prompts, const QString& path)
         prompts.show({programTitle(), kPathNotFound, PromptIcon::Critical, PromptButtons::Ok});
 }
 
-} // namespace tarvex::iDirFil
-
-namespace tarvex::OpenDir {
-
 QString BrowseFolder(DialogService& dialogs, qint32 /*ownerWindow*/, const QString& title)
 {
     const auto folder = dialogs.chooseFolder(title);
     return folder ? QDir::toNativeSeparators(*folder) : QString();
 }
 
-} // namespace tarvex::OpenDir
+} // namespace tarvex::fileOps
