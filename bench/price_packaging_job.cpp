@@ -41,7 +41,7 @@ class CountingPrompts final : public PromptService {
         ++shown;
         return PromptAnswer::Ok;
     }
-    std::optional<QString> askText(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> askText(const TextRequest&) override { return std::nullopt; }
     int shown = 0;
 };
 

@@ -16,16 +16,16 @@ const QString kTail = QStringLiteral("    ");
 const QString kCheckTitle = QStringLiteral("输入检查");
 const QString kNoticeTitle = QStringLiteral("提示");
 
-bool refuse(PromptService& prompts, const QString& text, const QString& title, PromptIcon icon)
+bool refuse(PromptService& prompts, const PromptRequest& message)
 {
-    prompts.message(text, title, icon);
+    prompts.show(message);
     return true;
 }
 
 // A box whose value is missing: say so, and put the user back into the box.
 bool fieldFailure(PromptService& prompts, const QString& message, FormControl& box)
 {
-    prompts.message(message + kTail, kCheckTitle, PromptIcon::Critical);
+    prompts.show({.title = kCheckTitle, .text = message + kTail, .icon = PromptIcon::Critical});
     box.setFocus(true);
     return true;
 }
@@ -46,7 +46,7 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
             const QString question = QStringLiteral("您选择了局部") + finishKind +
                                      QStringLiteral("! 则必须输入局部面积,如不输入则会按整版") + finishKind +
                                      QStringLiteral("计算,继续吗?") + kTail;
-            if (!prompts.askYesNo(question, kCheckTitle)) {
+            if (!prompts.askYesNo({.title = kCheckTitle, .text = question})) {
                 kind.setFocus();
                 return true;
             }
@@ -66,7 +66,7 @@ bool checkEmbossingArea(QuoteForm& frm, const OptionArray& options, PromptServic
     if (options[4] != QStringLiteral("No") || !failsEmptyOrZero(frm.strTxtYT.text())) return false;
     const QString question =
         QStringLiteral("您选择了压凸!请输入压凸范围的面积(平方厘米),如不输入将不计算压凸版材料费,要继续吗?") + kTail;
-    if (prompts.askYesNo(question, kCheckTitle)) return false;
+    if (prompts.askYesNo({.title = kCheckTitle, .text = question})) return false;
     frm.strTxtYT.setFocus();
     return true;
 }
@@ -86,9 +86,13 @@ bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptio
 {
     const QString paper = frm.StrComCL[0].text();
     if (isNone(paper))
-        return refuse(prompts, QStringLiteral("没有纸张,所有计算不能继续") + kTail, kCheckTitle, PromptIcon::Critical);
+        return refuse(prompts, {.title = kCheckTitle,
+                                .text = QStringLiteral("没有纸张,所有计算不能继续") + kTail,
+                                .icon = PromptIcon::Critical});
     if (noSheetSize(frm.StrSeetGG[0].text()))
-        return refuse(prompts, QStringLiteral("您还没有确定纸张规格!   "), kCheckTitle, PromptIcon::Critical);
+        return refuse(
+            prompts,
+            {.title = kCheckTitle, .text = QStringLiteral("您还没有确定纸张规格!   "), .icon = PromptIcon::Critical});
     // Self-adhesive stock is sold by the sheet; its weight may be unknown.
     const bool weightOptional = weightOptionalForLabels && paper == QStringLiteral("不干胶纸");
     if (failsEmptyOrZero(frm.strTxtSeet[3].text()) && !weightOptional)
@@ -112,7 +116,9 @@ bool CheckNumericText(FormControl& txt, PromptService& prompts)
 {
     const QString text = txt.text();
     if (text.isEmpty() || num::isNumeric(text)) return false;
-    prompts.message(QStringLiteral("非法字符,请重新输入") + kTail, QStringLiteral("输入"), PromptIcon::Critical);
+    prompts.show({.title = QStringLiteral("输入"),
+                  .text = QStringLiteral("非法字符,请重新输入") + kTail,
+                  .icon = PromptIcon::Critical});
     txt.setFocus(true);
     return true;
 }
@@ -120,8 +126,9 @@ bool CheckNumericText(FormControl& txt, PromptService& prompts)
 bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService& prompts, const QString& finishKind)
 {
     if (frm.StrComYJ[1].text() == QStringLiteral("未选择"))
-        return refuse(prompts, QStringLiteral("请在界面左侧选择印机色数") + kTail, kNoticeTitle,
-                      PromptIcon::Exclamation);
+        return refuse(prompts, {.title = kNoticeTitle,
+                                .text = QStringLiteral("请在界面左侧选择印机色数") + kTail,
+                                .icon = PromptIcon::Exclamation});
 
     if (frm.StrComYStype.text() == QStringLiteral("书版")) {
         // A book chosen without the book window: say what is missing, price nothing.
@@ -131,7 +138,9 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
             return fieldFailure(prompts, QStringLiteral("请输入产品开幅"), frm.strTxtYSpS[2]);
         if (failsEmptyOrZero(frm.strTxtNx[0].text()))
             return fieldFailure(prompts, QStringLiteral("请输入书版的页码总数"), frm.strTxtNx[0]);
-        return refuse(prompts, QStringLiteral("请输入内页的色数") + kTail, kCheckTitle, PromptIcon::Critical);
+        return refuse(
+            prompts,
+            {.title = kCheckTitle, .text = QStringLiteral("请输入内页的色数") + kTail, .icon = PromptIcon::Critical});
     }
 
     if (failsEmptyOrZero(frm.strTxtYSpS[0].text()))
@@ -149,8 +158,9 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
 
     if (frm.strChe[1].isTicked()) {
         if (finishKind.isEmpty())
-            return refuse(prompts, QStringLiteral("您选择了纸面处理,请选择一个处理选项!") + kTail, kCheckTitle,
-                          PromptIcon::Critical);
+            return refuse(prompts, {.title = kCheckTitle,
+                                    .text = QStringLiteral("您选择了纸面处理,请选择一个处理选项!") + kTail,
+                                    .icon = PromptIcon::Critical});
         if (checkFinishArea(frm, prompts, finishKind)) return true;
     }
 
@@ -160,7 +170,9 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
     const QString backing = frm.StrComCL[1].text();
     if (!isNone(backing)) {
         if (noSheetSize(frm.StrSeetGG[1].text()))
-            return refuse(prompts, QStringLiteral("您还没有确定背张规格!   "), kCheckTitle, PromptIcon::Critical);
+            return refuse(prompts, {.title = kCheckTitle,
+                                    .text = QStringLiteral("您还没有确定背张规格!   "),
+                                    .icon = PromptIcon::Critical});
         // Corrugated board is priced by area; its weight may be unknown.
         if (failsEmptyOrZero(frm.strTxtBK[3].text()) && backing != QStringLiteral("瓦楞纸"))
             return fieldFailure(prompts, QStringLiteral("背纸克数不能空 "), frm.strTxtBK[3]);
@@ -175,40 +187,49 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
     const QString unselected = QStringLiteral("未选择");
     if (mixed) {
         if (pressTooSmall(frm.StrComYJ[0].text(), frm.strTxtFNx[1].text()))
-            return refuse(prompts, QStringLiteral("印机开幅小于印张开幅,不能印刷,请调整后再继续!") + kTail,
-                          kNoticeTitle, PromptIcon::Exclamation);
+            return refuse(prompts, {.title = kNoticeTitle,
+                                    .text = QStringLiteral("印机开幅小于印张开幅,不能印刷,请调整后再继续!") + kTail,
+                                    .icon = PromptIcon::Exclamation});
         if (frm.StrComYJ[1].text() == unselected)
-            return refuse(prompts, QStringLiteral("请在界面左侧选择印机色数") + kTail, kNoticeTitle,
-                          PromptIcon::Exclamation);
+            return refuse(prompts, {.title = kNoticeTitle,
+                                    .text = QStringLiteral("请在界面左侧选择印机色数") + kTail,
+                                    .icon = PromptIcon::Exclamation});
     } else {
         if (pressTooSmall(frm.StrComYJ[4].text(), frm.strTxtFNx[1].text()))
-            return refuse(prompts, QStringLiteral("封面印机开幅小于印张开幅,不能印刷,请调整后再继续!") + kTail,
-                          kNoticeTitle, PromptIcon::Exclamation);
+            return refuse(prompts, {.title = kNoticeTitle,
+                                    .text = QStringLiteral("封面印机开幅小于印张开幅,不能印刷,请调整后再继续!") + kTail,
+                                    .icon = PromptIcon::Exclamation});
         if (pressTooSmall(frm.StrComYJ[0].text(), frm.strTxtNx[1].text()))
-            return refuse(prompts, QStringLiteral("内页印机开幅小于印张开幅,不能印刷,请调整后再继续!") + kTail,
-                          kNoticeTitle, PromptIcon::Exclamation);
+            return refuse(prompts, {.title = kNoticeTitle,
+                                    .text = QStringLiteral("内页印机开幅小于印张开幅,不能印刷,请调整后再继续!") + kTail,
+                                    .icon = PromptIcon::Exclamation});
         const bool innerUnset = frm.StrComYJ[1].text() == unselected;
         const bool coverUnset = frm.StrComYJ[5].text() == unselected;
         if (innerUnset && coverUnset)
-            return refuse(prompts, QStringLiteral("请在界面左侧选择封面和内芯的印机色数") + kTail, kNoticeTitle,
-                          PromptIcon::Exclamation);
+            return refuse(prompts, {.title = kNoticeTitle,
+                                    .text = QStringLiteral("请在界面左侧选择封面和内芯的印机色数") + kTail,
+                                    .icon = PromptIcon::Exclamation});
         if (innerUnset)
-            return refuse(prompts, QStringLiteral("请在界面左侧选择内芯印机色数") + kTail, kNoticeTitle,
-                          PromptIcon::Exclamation);
+            return refuse(prompts, {.title = kNoticeTitle,
+                                    .text = QStringLiteral("请在界面左侧选择内芯印机色数") + kTail,
+                                    .icon = PromptIcon::Exclamation});
         if (coverUnset)
-            return refuse(prompts, QStringLiteral("请在界面左侧选择封面印机色数") + kTail, kNoticeTitle,
-                          PromptIcon::Exclamation);
+            return refuse(prompts, {.title = kNoticeTitle,
+                                    .text = QStringLiteral("请在界面左侧选择封面印机色数") + kTail,
+                                    .icon = PromptIcon::Exclamation});
     }
 
     const QString binding = frm.StrComBook.text();
     if (binding == QStringLiteral("精装"))
-        return refuse(prompts, QStringLiteral("目前不支持精装计算,如您需要可以定制,定制价格优惠") + kTail, kNoticeTitle,
-                      PromptIcon::Exclamation);
+        return refuse(prompts, {.title = kNoticeTitle,
+                                .text = QStringLiteral("目前不支持精装计算,如您需要可以定制,定制价格优惠") + kTail,
+                                .icon = PromptIcon::Exclamation});
 
     if (frm.strChe[1].isTicked()) {
         if (finishKind.isEmpty())
-            return refuse(prompts, QStringLiteral("您选择了封面处理,请选择一个处理选项!") + kTail, kCheckTitle,
-                          PromptIcon::Critical);
+            return refuse(prompts, {.title = kCheckTitle,
+                                    .text = QStringLiteral("您选择了封面处理,请选择一个处理选项!") + kTail,
+                                    .icon = PromptIcon::Critical});
         if (checkFinishArea(frm, prompts, finishKind)) return true;
     }
 
@@ -217,27 +238,35 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
     if (checkPrintingPaper(frm, prompts, false)) return true;
     if (!mixed) {
         if (isNone(frm.StrComCL[1].text()))
-            return refuse(prompts, QStringLiteral("不能没有内页纸张!") + kTail, kNoticeTitle, PromptIcon::Critical);
+            return refuse(prompts, {.title = kNoticeTitle,
+                                    .text = QStringLiteral("不能没有内页纸张!") + kTail,
+                                    .icon = PromptIcon::Critical});
         if (noSheetSize(frm.StrSeetGG[1].text()))
-            return refuse(prompts, QStringLiteral("您还没有确定内页纸张规格!   "), kCheckTitle, PromptIcon::Critical);
+            return refuse(prompts, {.title = kCheckTitle,
+                                    .text = QStringLiteral("您还没有确定内页纸张规格!   "),
+                                    .icon = PromptIcon::Critical});
         if (failsEmptyOrZero(frm.strTxtBK[3].text()))
             return fieldFailure(prompts, QStringLiteral("内页纸张克数不能空 "), frm.strTxtBK[3]);
     }
     if (checkFilmAndFoil(frm, prompts)) return true;
 
     if (isNone(binding))
-        return refuse(prompts, QStringLiteral("请选择一个装订类型!") + kTail, kNoticeTitle, PromptIcon::Critical);
+        return refuse(prompts, {.title = kNoticeTitle,
+                                .text = QStringLiteral("请选择一个装订类型!") + kTail,
+                                .icon = PromptIcon::Critical});
     auto anySelected = [](ControlArray& options) {
         for (int i = 0; i < options.size(); ++i)
             if (options[i].value() != 0) return true;
         return false;
     };
     if (binding == QStringLiteral("简装") && !anySelected(frm.OptPJZ))
-        return refuse(prompts, QStringLiteral("您选择了'简装' 但起码还必须选择一种具体装订方法!") + kTail, kNoticeTitle,
-                      PromptIcon::Critical);
+        return refuse(prompts, {.title = kNoticeTitle,
+                                .text = QStringLiteral("您选择了'简装' 但起码还必须选择一种具体装订方法!") + kTail,
+                                .icon = PromptIcon::Critical});
     if (binding == QStringLiteral("假精装") && !anySelected(frm.OptJJZ))
-        return refuse(prompts, QStringLiteral("您选择了'假精装' 但起码还必须选择一种具体装订方法!") + kTail,
-                      kNoticeTitle, PromptIcon::Critical);
+        return refuse(prompts, {.title = kNoticeTitle,
+                                .text = QStringLiteral("您选择了'假精装' 但起码还必须选择一种具体装订方法!") + kTail,
+                                .icon = PromptIcon::Critical});
     return false;
 }
 

@@ -47,9 +47,9 @@ std::optional<double> PaperPrice(AmountContext& ctx, const QString& paperKind, q
     }
 
     if (!price || *price == 0.0) {
-        ctx.prompts.show({QStringLiteral("提示"),
-                          QStringLiteral("数据库缺乏必要参数,纸张价格无法计算,请检查纸张数据库记录  "),
-                          PromptIcon::Exclamation, PromptButtons::Ok});
+        ctx.prompts.show({.title = QStringLiteral("提示"),
+                          .text = QStringLiteral("数据库缺乏必要参数,纸张价格无法计算,请检查纸张数据库记录  "),
+                          .icon = PromptIcon::Exclamation});
     }
     return price;
 }

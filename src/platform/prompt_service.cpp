@@ -2,14 +2,11 @@
 
 namespace tarvex {
 
-void PromptService::message(const QString& text, const QString& title, PromptIcon icon)
+bool PromptService::askYesNo(PromptRequest request)
 {
-    show({title, text, icon, PromptButtons::Ok});
-}
-
-bool PromptService::askYesNo(const QString& text, const QString& title)
-{
-    return show({title, text, PromptIcon::Question, PromptButtons::YesNo}) == PromptAnswer::Yes;
+    if (request.icon == PromptIcon::None) request.icon = PromptIcon::Question;
+    request.buttons = PromptButtons::YesNo;
+    return show(request) == PromptAnswer::Yes;
 }
 
 QString programTitle()

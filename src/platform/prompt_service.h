@@ -9,11 +9,20 @@ enum class PromptIcon { None, Critical, Question, Exclamation, Information };
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class PromptAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
+// A message box. Callers name the fields, so that a title and a text cannot change places
+// unnoticed: prompts.show({.title = ..., .text = ..., .icon = PromptIcon::Critical}).
 struct PromptRequest {
-    QString title; // empty: the program's title
-    QString text;  // shown exactly as given, trailing blanks included
+    QString title = {}; // empty: the program's title
+    QString text = {};  // shown exactly as given, trailing blanks included
     PromptIcon icon = PromptIcon::None;
     PromptButtons buttons = PromptButtons::Ok;
+};
+
+// A one-line input box.
+struct TextRequest {
+    QString title = {}; // empty: the program's title
+    QString text = {};
+    QString initial = {};
 };
 
 // Message boxes and questions. Windows show them through the QMessageBox
@@ -21,14 +30,15 @@ struct PromptRequest {
 class PromptService {
   public:
     virtual ~PromptService() = default;
+    // The answer matters only for a box with more than one button; a plain message
+    // may drop it.
     virtual PromptAnswer show(const PromptRequest& request) = 0;
-    // A one-line input box; nothing when the user cancels.
-    virtual std::optional<QString> askText(const QString& title, const QString& text, const QString& initial) = 0;
+    // Nothing when the user cancels.
+    [[nodiscard]] virtual std::optional<QString> askText(const TextRequest& request) = 0;
 
-    // Conveniences for the common shapes.
-    void message(const QString& text, const QString& title = QString(), PromptIcon icon = PromptIcon::None);
-    // A Yes/No question with the question icon; true only for Yes.
-    bool askYesNo(const QString& text, const QString& title);
+    // A question with the Yes and No buttons and, unless the request names another icon,
+    // the question icon; true only for Yes.
+    [[nodiscard]] bool askYesNo(PromptRequest request);
 };
 
 // The caption used where a message names none.

@@ -203,7 +203,7 @@ class Operation {
     bool confirm(const QString& text)
     {
         if (m_flags & FOF_NOCONFIRMATION) return true;
-        return m_prompts.askYesNo(text, QStringLiteral("确认"));
+        return m_prompts.askYesNo({.title = QStringLiteral("确认"), .text = text});
     }
 
     bool makeFolder(const fs::path& folder)
@@ -211,7 +211,7 @@ class Operation {
         if (isFolder(folder)) return true;
         if (!(m_flags & FOF_NOCONFIRMMKDIR)) {
             const QString q = QStringLiteral("文件夹“%1”不存在。\n要创建它吗?").arg(toText(folder));
-            if (!m_prompts.askYesNo(q, QStringLiteral("确认创建文件夹"))) {
+            if (!m_prompts.askYesNo({.title = QStringLiteral("确认创建文件夹"), .text = q})) {
                 m_aborted = true;
                 return false;
             }

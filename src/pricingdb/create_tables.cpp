@@ -24,8 +24,8 @@ void aCreateTabeCls::CreateMdb(bool& failed, const QString& path)
 {
     try {
         if (QFileInfo::exists(path)) {
-            if (!m_prompts.askYesNo(QStringLiteral("该数据库已经存在,如替换,将丧失原有所有数据,继续吗?    "),
-                                    QStringLiteral("提示")))
+            if (!m_prompts.askYesNo({.title = QStringLiteral("提示"),
+                                     .text = QStringLiteral("该数据库已经存在,如替换,将丧失原有所有数据,继续吗?    ")}))
                 return;
             if (!QFile::remove(path)) throw OperationError::database(path);
             // A journal left beside the old file would be replayed into the new one.
@@ -40,7 +40,7 @@ void aCreateTabeCls::CreateMdb(bool& failed, const QString& path)
             pricingFile::writeFileInfo(db, QString());
             transaction.commit();
         }
-        m_prompts.message(QStringLiteral("数据库创建成功!"));
+        m_prompts.show({.text = QStringLiteral("数据库创建成功!")});
     } catch (const OperationError&) {
         failed = true;
     }
@@ -63,8 +63,9 @@ void aCreateTabeCls::CreateTab(const QString& tableName, const QStringList& fiel
         fields.push_back(FieldSpec::parse(text));
 
     const bool exists = pricingFile::userTableNames(db).contains(tableName);
-    if (exists && !m_prompts.askYesNo(QStringLiteral("该数据表已存在,如果要替换,那么原有数据将全部消失!继续吗?   "),
-                                      QStringLiteral("创建数据表"))) {
+    if (exists &&
+        !m_prompts.askYesNo({.title = QStringLiteral("创建数据表"),
+                             .text = QStringLiteral("该数据表已存在,如果要替换,那么原有数据将全部消失!继续吗?   ")})) {
         state = QStringLiteral("2");
         return;
     }
@@ -77,7 +78,7 @@ void aCreateTabeCls::CreateTab(const QString& tableName, const QStringList& fiel
         transaction.commit();
     }
     if (exists) state = QStringLiteral("1");
-    m_prompts.message(QStringLiteral("创建数据表成功"));
+    m_prompts.show({.text = QStringLiteral("创建数据表成功")});
 }
 
 QStringList aCreateTabeCls::FieldName(const QString& tableName)

@@ -291,8 +291,9 @@ std::optional<QString> SqlPriceLookups::pressClassColumn(qint16 division, const 
     default:
         break;
     }
-    m_prompts.show({QStringLiteral("提示"), QStringLiteral("找不到") + QString::number(pressClass) + missingTail,
-                    PromptIcon::Critical, PromptButtons::Ok});
+    m_prompts.show({.title = QStringLiteral("提示"),
+                    .text = QStringLiteral("找不到") + QString::number(pressClass) + missingTail,
+                    .icon = PromptIcon::Critical});
     return std::nullopt;
 }
 
@@ -496,10 +497,10 @@ std::optional<Money> SqlPriceLookups::GetVarnishPrice(const QString& finish, con
     // By sheet size: any failure (no column for the finish, no row, an unreadable cell)
     // is reported and gives no price, and the minimum keeps its value.
     const auto missing = [&]() -> std::optional<Money> {
-        m_prompts.show({QStringLiteral("提示"),
-                        QStringLiteral("没有 ") + size + QStringLiteral(" 开的 ") + finish +
-                            QStringLiteral(" 记录,如必要,请在数据库中添加后再继续    "),
-                        PromptIcon::Critical, PromptButtons::Ok});
+        m_prompts.show({.title = QStringLiteral("提示"),
+                        .text = QStringLiteral("没有 ") + size + QStringLiteral(" 开的 ") + finish +
+                                QStringLiteral(" 记录,如必要,请在数据库中添加后再继续    "),
+                        .icon = PromptIcon::Critical});
         return std::nullopt;
     };
 
@@ -678,7 +679,7 @@ std::optional<Money> SqlPriceLookups::GetProofPrice(const QString& proofItem, co
     const QString key = proofItem == QStringLiteral("图文单色") ? QStringLiteral("图文类") : proofItem;
     const auto row = firstRow(Kind::Proof, {key});
     if (!row) {
-        m_prompts.message(QStringLiteral("数据库中没有") + key + QStringLiteral("的记录,请检查您的数据库设置"));
+        m_prompts.show({.text = QStringLiteral("数据库中没有") + key + QStringLiteral("的记录,请检查您的数据库设置")});
         return std::nullopt;
     }
 

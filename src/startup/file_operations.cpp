@@ -80,7 +80,7 @@ void FileOperation(PromptService& prompts, int operation, const QString& switche
     try {
         flags = decodeSwitches(switches);
     } catch (const OperationError&) {
-        prompts.show({programTitle(), kPathNotFound, PromptIcon::Critical, PromptButtons::Ok});
+        prompts.show({.title = programTitle(), .text = kPathNotFound, .icon = PromptIcon::Critical});
         return;
     }
     const shell::Result result = shell::fileOperation(prompts, function, flags, source, destination);
@@ -91,7 +91,7 @@ void MakeDir(PromptService& prompts, const QString& path)
 {
     if (path.isEmpty()) {
         prompts.show(
-            {programTitle(), QStringLiteral("请输入创建路径和目录名"), PromptIcon::Critical, PromptButtons::Ok});
+            {.title = programTitle(), .text = QStringLiteral("请输入创建路径和目录名"), .icon = PromptIcon::Critical});
         return;
     }
     // "D:/a/new/" names the folder "new", as it does to the system's own folder creation.
@@ -99,14 +99,13 @@ void MakeDir(PromptService& prompts, const QString& path)
     while (local.size() > 1 && local.endsWith(u'/'))
         local.chop(1);
     if (QFileInfo::exists(local)) {
-        prompts.show({programTitle(), QStringLiteral("     此目录已存在,请重新命名!     "), PromptIcon::None,
-                      PromptButtons::Ok});
+        prompts.show({.title = programTitle(), .text = QStringLiteral("     此目录已存在,请重新命名!     ")});
         return;
     }
     // One folder only: the parent must already be there.
     const QFileInfo info(local);
     if (!QDir(info.absolutePath()).exists() || !QDir().mkdir(local))
-        prompts.show({programTitle(), kPathNotFound, PromptIcon::Critical, PromptButtons::Ok});
+        prompts.show({.title = programTitle(), .text = kPathNotFound, .icon = PromptIcon::Critical});
 }
 
 QString BrowseFolder(DialogService& dialogs, qint32 /*ownerWindow*/, const QString& title)

@@ -74,11 +74,12 @@ PromptAnswer MessageBoxPrompts::show(const PromptRequest& request)
     return answerOf(box.exec());
 }
 
-std::optional<QString> MessageBoxPrompts::askText(const QString& title, const QString& text, const QString& initial)
+std::optional<QString> MessageBoxPrompts::askText(const TextRequest& request)
 {
     bool ok = false;
-    const QString value = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? programTitle() : title,
-                                                text, QLineEdit::Normal, initial, &ok);
+    const QString value =
+        QInputDialog::getText(QApplication::activeWindow(), request.title.isEmpty() ? programTitle() : request.title,
+                              request.text, QLineEdit::Normal, request.initial, &ok);
     if (!ok) return std::nullopt;
     return value;
 }

@@ -10,7 +10,7 @@ namespace tarvex {
 class MessageBoxPrompts final : public PromptService {
   public:
     PromptAnswer show(const PromptRequest& request) override;
-    std::optional<QString> askText(const QString& title, const QString& text, const QString& initial) override;
+    std::optional<QString> askText(const TextRequest& request) override;
 };
 
 // File and folder choice with QFileDialog.

@@ -21,9 +21,9 @@ PromptAnswer ScriptedPrompts::show(const PromptRequest& request)
     }
 }
 
-std::optional<QString> ScriptedPrompts::askText(const QString& title, const QString& text, const QString&)
+std::optional<QString> ScriptedPrompts::askText(const TextRequest& request)
 {
-    m_shown.push_back({title, text, PromptIcon::None, PromptButtons::OkCancel});
+    m_shown.push_back({.title = request.title, .text = request.text, .buttons = PromptButtons::OkCancel});
     if (m_texts.empty()) return std::nullopt;
     auto t = m_texts.front();
     m_texts.pop_front();

@@ -14,7 +14,7 @@ namespace tarvex::testing {
 class ScriptedPrompts final : public PromptService {
   public:
     PromptAnswer show(const PromptRequest& request) override;
-    std::optional<QString> askText(const QString& title, const QString& text, const QString& initial) override;
+    std::optional<QString> askText(const TextRequest& request) override;
 
     void setNextAnswer(PromptAnswer answer) { m_answers.push_back(answer); }
     // Nothing queued answers the input box as a cancel.
