@@ -1,7 +1,7 @@
 #include "amount_context.h"
 
 #include "job_record.h"
-#include "pricingdb/a_function.h"
+#include "pricing/paper_sheets.h"
 
 namespace tarvex::GetCpamount {
 
@@ -32,14 +32,13 @@ bool IsFixedSheetMode(const ProductJob& job)
 
 QString SheetName(const ProductJob& job)
 {
-    if (IsFixedSheetMode(job)) return aFunction::SheetFraction(job.PressSize, job.PaperSize, QStringLiteral("str"));
+    if (IsFixedSheetMode(job)) return paperSheets::SheetFractionName(job.PressSize, job.PaperSize);
     return SheetSizeName(job.PaperSize, job.SheetKai);
 }
 
 qint16 SheetDivision(const ProductJob& job)
 {
-    if (IsFixedSheetMode(job))
-        return num::strictInt16(aFunction::SheetFraction(job.PressSize, job.PaperSize, QStringLiteral("int")));
+    if (IsFixedSheetMode(job)) return paperSheets::SheetFractionCount(job.PressSize, job.PaperSize);
     return job.SheetKai;
 }
 

@@ -3,8 +3,8 @@
 #include "engine_state.h"
 #include "platform/numeric.h"
 #include "platform/prompt_service.h"
-#include "pricingdb/option_array.h"
-#include "pricingdb/price_lookups.h"
+#include "pricing/option_array.h"
+#include "pricing/price_lookups.h"
 #include "quote_form.h"
 
 #include <QString>

@@ -29,13 +29,13 @@ void fill(FormControl& combo, const QStringList& entries)
 // settings row never passes for a press choice; the input check then asks for the colours.
 void selectPressSize(FormControl& combo, const OptionArray& options)
 {
-    const QString part = options[21].split(QLatin1Char('-')).value(0);
+    const QString part = options[Opt::DefaultPress].split(QLatin1Char('-')).value(0);
     combo.setListIndex(static_cast<int>(combo.items().indexOf(part)));
 }
 
 void selectPressColours(FormControl& combo, const OptionArray& options)
 {
-    const QString part = options[21].split(QLatin1Char('-')).value(1);
+    const QString part = options[Opt::DefaultPress].split(QLatin1Char('-')).value(1);
     int index = static_cast<int>(combo.items().indexOf(part));
     if (index < 0) index = static_cast<int>(combo.items().indexOf(QStringLiteral("未选择")));
     combo.setListIndex(index);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pricingdb/option_array.h"
+#include "pricing/option_array.h"
 #include "quote_form.h"
 
 // The fixed vocabularies of a job: the engine compares the chosen texts character for

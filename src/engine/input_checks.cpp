@@ -2,7 +2,7 @@
 
 #include "form_reading.h"
 #include "platform/numeric.h"
-#include "pricingdb/a_function.h"
+#include "pricing/display_names.h"
 
 namespace tarvex::DataWriteMsg {
 
@@ -63,7 +63,7 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
 bool checkEmbossingArea(QuoteForm& frm, const OptionArray& options, PromptService& prompts)
 {
     if (!frm.strCheYT.isTicked()) return false;
-    if (options[4] != QStringLiteral("No") || !failsEmptyOrZero(frm.strTxtYT.text())) return false;
+    if (!options.isNo(Opt::EmbossingFormeIncluded) || !failsEmptyOrZero(frm.strTxtYT.text())) return false;
     const QString question =
         QStringLiteral("您选择了压凸!请输入压凸范围的面积(平方厘米),如不输入将不计算压凸版材料费,要继续吗?") + kTail;
     if (prompts.askYesNo({.title = kCheckTitle, .text = question})) return false;
@@ -105,7 +105,7 @@ bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptio
 // the book window has not handed over a sheet the press could be judged by.
 bool pressTooSmall(const QString& pressName, const QString& divisionText)
 {
-    const double press = formread::numberOrZero(aFunction::PressSizeMap(pressName, false));
+    const double press = formread::numberOrZero(displayNames::PressSizeMap(pressName, false));
     const double division = num::roundHalfEven(num::leadingNumber(divisionText), 0);
     return division < press;
 }

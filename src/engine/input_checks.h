@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/prompt_service.h"
-#include "pricingdb/option_array.h"
+#include "pricing/option_array.h"
 #include "quote_form.h"
 
 // The checks that keep a calculation from running on incomplete or impossible input.

@@ -3,7 +3,8 @@
 #include "form_reading.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
-#include "pricingdb/a_function.h"
+#include "pricing/display_names.h"
+#include "pricing/paper_sheets.h"
 
 namespace tarvex::GetCpamount {
 
@@ -60,7 +61,7 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
     job.TotalColours = fitting(tooLarge(QStringLiteral("正反色数之和"), QStringLiteral("32767")),
                                [&] { return num::toInt16(double(job.FrontColours) + job.BackColours); });
 
-    const QString pressNumber = aFunction::PressSizeMap(frm.StrComYJ[0].text(), false);
+    const QString pressNumber = displayNames::PressSizeMap(frm.StrComYJ[0].text(), false);
     if (pressNumber.isEmpty())
         throw OperationError(OperationError::Kind::Input, QStringLiteral("请先在界面左侧选择印机开幅。"));
     job.PressSize = num::strictInt16(pressNumber);
@@ -89,7 +90,7 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
     const bool noBacking = formread::isNone(frm.StrComCL[1].text());
     if (!fixedSheet) {
         job.PaperSize = frm.StrSeetGG[0].text();
-        job.SheetArea = num::toSingle(aFunction::AreaPerPiece(job.PaperSize, job.SheetKai));
+        job.SheetArea = num::toSingle(paperSheets::AreaPerPiece(job.PaperSize, job.SheetKai));
         const qint32 netSheets =
             fitting(QStringLiteral("所需纸张数太大,超出了可以计算的范围,请检查印刷数量、拼数和开幅。"),
                     [&] { return num::toInt32(double(job.PrintQuantity) / job.Ups / job.SheetKai); });
@@ -101,8 +102,8 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
         job.KiloSheets = static_cast<float>(printingSheets / 1000.0);
     } else {
         job.PaperSize = frm.strTxtYSpS[0].text() + QLatin1Char('*') + frm.strTxtYSpS[1].text();
-        job.SheetKai = num::strictInt16(aFunction::SheetFraction(job.PressSize, job.PaperSize, QStringLiteral("int")));
-        job.SheetArea = num::toSingle(aFunction::AreaPerPiece(job.PaperSize, 1));
+        job.SheetKai = paperSheets::SheetFractionCount(job.PressSize, job.PaperSize);
+        job.SheetArea = num::toSingle(paperSheets::AreaPerPiece(job.PaperSize, 1));
         const qint32 netSheets = fitting(QStringLiteral("所需纸张数太大,超出了可以计算的范围,请检查印刷数量和拼数。"),
                                          [&] { return num::toInt32(double(job.PrintQuantity) / job.Ups); });
         job.BackingSheets = noBacking ? 0 : sheetsWithSpoilage(backingSpoilage, netSheets);

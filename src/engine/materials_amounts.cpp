@@ -1,12 +1,11 @@
 #include "materials_amounts.h"
 
-#include "pricingdb/a_function.h"
+#include "pricing/paper_sheets.h"
 
 namespace tarvex::GetCpamount {
 
 namespace {
 
-const QString kYes = QStringLiteral("yes");
 const QString kCorrugated = QStringLiteral("瓦楞纸");
 
 float strictSingle(const FormControl& box)
@@ -41,9 +40,9 @@ std::optional<double> PaperPrice(AmountContext& ctx, const QString& paperKind, q
     // rounds to the even neighbour as every other amount does.
     std::optional<double> price;
     if (byWeight) {
-        price = SingleDecimal(num::toSingle(aFunction::SheetWeightKg(size, gsm) * (double(perTonne) / 1000.0)));
+        price = SingleDecimal(num::toSingle(paperSheets::SheetWeightKg(size, gsm) * (double(perTonne) / 1000.0)));
     } else if (perSquareMetre != 0.0f) {
-        price = aFunction::AreaM2(size) * SingleDecimal(perSquareMetre);
+        price = paperSheets::AreaM2(size) * SingleDecimal(perSquareMetre);
     }
 
     if (!price || *price == 0.0) {
@@ -74,25 +73,25 @@ AmountResult PaperAmount(AmountContext& ctx, const QString& item)
         r.quantity = float(job.BackingSheets);
         r.unit = sheetUnit(job);
         // Board that the mounting price already includes costs nothing here.
-        if (!(ctx.options[2] == kYes && job.BackingKind == kCorrugated))
+        if (!(ctx.options.isYes(Opt::CorrugatedIncluded) && job.BackingKind == kCorrugated))
             r.unitPrice =
                 sheetPrice(ctx, job.BackingKind, job.BackingGsm, job.BackingSize, frm.strTxtBK[6], frm.strTxtBK[7]);
         r.note = job.BackingKind;
     } else if (item == QStringLiteral("覆盖膜")) {
         const double loss = num::strictNumber(frm.strTxtFM[1].text()) / 100.0;
         const float kgPerSquareMetre = strictSingle(frm.strTxtFM[3]);
-        const double weight = aFunction::AreaTimes(job.PaperSize, kgPerSquareMetre, job.FullSheets);
+        const double weight = paperSheets::AreaTimes(job.PaperSize, kgPerSquareMetre, job.FullSheets);
         r.quantity = num::roundSingle(weight * (1.0 + loss), 2);
         if (frm.CheTwoFlim.value() == 1) r.quantity *= 2.0f;
         r.unit = QStringLiteral("公斤");
-        if (ctx.options[1] != kYes) r.unitPrice = num::Money::fromText(frm.strTxtFM[2].text());
+        if (!ctx.options.isYes(Opt::FilmIncluded)) r.unitPrice = num::Money::fromText(frm.strTxtFM[2].text());
         r.note = frm.StrComCL[2].text();
     } else if (item == QStringLiteral("电化铝")) {
         const double areaPerPiece = num::strictNumber(frm.strTxtTJ[0].text());
         const double loss = num::strictNumber(frm.strTxtTJ[1].text()) / 100.0;
         r.quantity = num::roundSingle(areaPerPiece / 10000.0 * job.PrintQuantity * (1.0 + loss), 2);
         r.unit = QStringLiteral("平方米");
-        if (ctx.options[3] != kYes) r.unitPrice = num::Money::fromText(frm.strTxtTJ[2].text());
+        if (!ctx.options.isYes(Opt::FoilIncluded)) r.unitPrice = num::Money::fromText(frm.strTxtTJ[2].text());
         r.note = frm.StrComCL[3].text();
     }
     return r;
@@ -103,7 +102,7 @@ AmountResult PaperFeeRow(AmountContext& ctx, float paperTotal)
     AmountResult r;
     r.quantity = paperTotal;
     r.unit = QStringLiteral("提取率");
-    r.unitPrice = num::Money::fromDouble(num::strictNumber(ctx.options[17]) / 100.0);
+    r.unitPrice = num::Money::fromDouble(num::strictNumber(ctx.options[Opt::PaperFeePercent]) / 100.0);
     r.note = QStringLiteral("纸张总额");
     return r;
 }

@@ -1,6 +1,6 @@
 #include "plate_amounts.h"
 
-#include "pricingdb/a_function.h"
+#include "pricing/paper_sheets.h"
 
 namespace tarvex::GetCpamount {
 
@@ -17,9 +17,9 @@ float surfaceFormeArea(const QuoteForm& frm, const ProductJob& job)
 
 // A forme included in the finishing price costs nothing; otherwise it is priced by area with
 // its minimum charge.
-void priceForme(AmountContext& ctx, AmountResult& r, const QString& item, int optionSlot)
+void priceForme(AmountContext& ctx, AmountResult& r, const QString& item, Opt includedInFinishing)
 {
-    if (ctx.options[optionSlot] == QStringLiteral("yes")) return;
+    if (ctx.options.isYes(includedInFinishing)) return;
     float minimum = 0.0f;
     const float perCm2 = ctx.lookups.GetFormePrice(item, minimum);
     r.unitPrice = MoneyOfSingle(perCm2);
@@ -50,7 +50,7 @@ AmountResult PlateAmount(AmountContext& ctx, const QString& item)
     const ProductJob& job = ctx.state.productJob;
     AmountResult r;
     if (item == QStringLiteral("菲林片")) {
-        r.quantity = num::toSingle(aFunction::Ratio4(job.SheetKai, job.TotalColours));
+        r.quantity = num::toSingle(paperSheets::Ratio4(job.SheetKai, job.TotalColours));
         r.unit = QStringLiteral("P");
         r.unitPrice = ctx.lookups.GetFilmPrice();
     } else if (item == QStringLiteral("PS  版") || item == QStringLiteral("CTP版")) {
@@ -61,19 +61,19 @@ AmountResult PlateAmount(AmountContext& ctx, const QString& item)
     } else if (item == QStringLiteral("烫金版")) {
         r.quantity = num::roundSingle(num::strictNumber(frm.strTxtTJ[0].text()) * job.Ups, 2);
         r.unit = kCm2;
-        priceForme(ctx, r, item, 3);
+        priceForme(ctx, r, item, Opt::FoilIncluded);
     } else if (item == QStringLiteral("压凸版")) {
         r.quantity = num::roundSingle(num::strictNumber(frm.strTxtYT.text()) * job.Ups, 0);
         r.unit = kCm2;
-        priceForme(ctx, r, item, 4);
+        priceForme(ctx, r, item, Opt::EmbossingFormeIncluded);
     } else if (item == QStringLiteral("压纹版")) {
         r.quantity = surfaceFormeArea(frm, job);
         r.unit = kCm2;
-        priceForme(ctx, r, item, 5);
+        priceForme(ctx, r, item, Opt::TextureFormeIncluded);
     } else if (item == QStringLiteral("浮雕版")) {
         r.quantity = surfaceFormeArea(frm, job);
         r.unit = kCm2;
-        priceForme(ctx, r, item, 6);
+        priceForme(ctx, r, item, Opt::ReliefFormeIncluded);
     } else if (item == QStringLiteral("钢刀版")) {
         priceDieForme(ctx, r);
     }

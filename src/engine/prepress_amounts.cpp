@@ -1,6 +1,6 @@
 #include "prepress_amounts.h"
 
-#include "pricingdb/a_function.h"
+#include "pricing/paper_sheets.h"
 
 namespace tarvex::GetCpamount {
 
@@ -60,11 +60,11 @@ AmountResult PrepressAmount(AmountContext& ctx, const QString& item)
         r.unit = QStringLiteral("个");
         r.unitPrice = ctx.lookups.GetDesignPrice(productType);
     } else if (item == QStringLiteral("制作费")) {
-        r.quantity = num::toSingle(aFunction::Ratio4(job.SheetKai, job.TotalColours));
+        r.quantity = num::toSingle(paperSheets::Ratio4(job.SheetKai, job.TotalColours));
         r.unit = kPage;
         r.unitPrice = ctx.lookups.GetProductionPrice(productType);
     } else if (item == QStringLiteral("文字稿排版")) {
-        r.quantity = num::toSingle(aFunction::Ratio4(job.PiecesPerFullSheet, job.TotalColours));
+        r.quantity = num::toSingle(paperSheets::Ratio4(job.PiecesPerFullSheet, job.TotalColours));
         if (r.quantity < 1.0f) r.quantity = 1.0f;
         r.unit = kPage;
         r.unitPrice = ctx.lookups.GetTypesetPrice(QStringLiteral("纯中文"));

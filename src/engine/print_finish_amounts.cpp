@@ -3,7 +3,7 @@
 #include "job_record.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
-#include "pricingdb/a_function.h"
+#include "pricing/display_names.h"
 
 #include <cmath>
 
@@ -12,8 +12,6 @@ namespace tarvex::GetCpamount {
 namespace {
 
 using num::Money;
-
-const QString kYes = QStringLiteral("yes");
 
 float roundedSingle(double value, int places)
 {
@@ -61,7 +59,7 @@ void startupFee(AmountContext& ctx)
 
     const float fee = num::toSingle(
         ctx.lookups.GetStartupFee(pressColours, frm.StrComYJ[0].text(), job.IncludedImpressions).toDouble());
-    const qint16 coloursPerSetUp = num::strictInt16(aFunction::ColourClassMap(pressColours, false));
+    const qint16 coloursPerSetUp = num::strictInt16(displayNames::ColourClassMap(pressColours, false));
     const double setUps = num::divide(job.TotalColours, coloursPerSetUp);
 
     frm.TxtYSopen[2].setText(num::plainText(setUps));
@@ -70,8 +68,8 @@ void startupFee(AmountContext& ctx)
 
     // The job measured in the unit its threshold is counted in; scheme C always counts
     // thousands of printing sheets.
-    const QString scheme = ctx.options[15];
-    const QString unit = ctx.options[22];
+    const QString scheme = ctx.options[Opt::PrintScheme];
+    const QString unit = ctx.options[Opt::StartupUnit];
     double jobSize = 0.0;
     if (scheme == QStringLiteral("C") || unit == QStringLiteral("QyZ")) {
         jobSize = job.KiloSheets;
@@ -98,7 +96,7 @@ AmountResult printing(AmountContext& ctx)
 {
     ProductJob& job = ctx.state.productJob;
     AmountResult r;
-    if (ctx.options[15] == QStringLiteral("A")) {
+    if (ctx.options[Opt::PrintScheme] == QStringLiteral("A")) {
         // Scheme A: the start-up fee covers the first impressions, only the rest is charged.
         const float beyond = job.KiloColourImpressions - job.IncludedImpressions;
         if (beyond > 0.0f) {
@@ -141,7 +139,7 @@ AmountResult cutting(AmountContext& ctx)
     float minimum = 0.0f;
     r.unitPrice = MoneyOfSingle(ctx.lookups.GetCutPriceSheet(job.PaperGsm, job.SheetKai, minimum));
     ApplyMinimumCharge(r, minimum);
-    if (ctx.options[24] == kYes) r.unitPrice = Money();
+    if (ctx.options.isYes(Opt::CuttingFree)) r.unitPrice = Money();
     return r;
 }
 
@@ -167,7 +165,7 @@ AmountResult lamination(AmountContext& ctx)
 
     AmountResult r;
     QString priceUnit;
-    if (ctx.options[7] == QStringLiteral("No")) {
+    if (ctx.options.isNo(Opt::LaminationPerArea)) {
         double sheets = num::roundHalfEven(printingSheets(job), 0);
         if (twoSides) sheets *= 2;
         r.quantity = num::toSingle(sheets);
@@ -212,7 +210,7 @@ AmountResult varnishing(AmountContext& ctx, const QString& item)
 
     AmountResult r;
     float minimum = 0.0f;
-    if (ctx.options[9] == kYes) {
+    if (ctx.options.isYes(Opt::VarnishPerArea)) {
         double area = spotUv ? SingleDecimal(spotArea) * job.FullSheets
                              : num::roundHalfEven(SingleDecimal(job.SheetArea) * job.FullSheets, 0);
         if (isStandardSheet(job)) area *= job.SheetKai;
@@ -235,7 +233,7 @@ AmountResult foilOrEmbossing(AmountContext& ctx, const QString& item)
     const ProductJob& job = ctx.state.productJob;
     AmountResult r;
     QString mode;
-    if (ctx.options[23] == kYes) {
+    if (ctx.options.isYes(Opt::FoilPerArea)) {
         mode = QStringLiteral("mJ");
         const QString& areaText = item == QStringLiteral("烫金") ? ctx.frm.strTxtTJ[0].text() : ctx.frm.strTxtYT.text();
         const float areaPerPiece = strictSingle(areaText);
@@ -259,7 +257,7 @@ AmountResult texture(AmountContext& ctx, const QString& item)
     const bool wholeSheet = ctx.frm.StrComGy.text() == QStringLiteral("整版");
     AmountResult r;
     float minimum = 0.0f;
-    if (ctx.options[8] == kYes) {
+    if (ctx.options.isYes(Opt::TexturePerArea)) {
         r.quantity = roundedSingle(coveredArea(job, 1), 0);
         r.unit = QStringLiteral("平米");
         r.unitPrice = ctx.lookups.GetTexturePrice(item, wholeSheet, minimum, 0);
@@ -279,7 +277,7 @@ AmountResult boxGluing(AmountContext& ctx)
     AmountResult r;
     r.quantity = roundedSingle(job.PrintQuantity / 10000.0, 1);
     r.unit = QStringLiteral("万个");
-    const QString method = ctx.options[12] == kYes ? QStringLiteral("机粘") : QStringLiteral("手粘");
+    const QString method = ctx.options.isYes(Opt::MachineGluing) ? QStringLiteral("机粘") : QStringLiteral("手粘");
     r.unitPrice = ctx.lookups.GetGluePrice(job.PiecesPerFullSheet, method);
     return r;
 }

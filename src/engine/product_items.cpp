@@ -39,7 +39,7 @@ QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const 
         add(QStringLiteral("PS  版|BC"));
     }
 
-    if (options[24] == QStringLiteral("No")) add(QStringLiteral("开料|YS"));
+    if (options.isNo(Opt::CuttingFree)) add(QStringLiteral("开料|YS"));
     add(QStringLiteral("印刷|YS"));
     if (numberOrZero(frm.strTxtYS[3].text()) != 0.0) add(QStringLiteral("专色印|YS"));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pricingdb/option_array.h"
+#include "pricing/option_array.h"
 #include "quote_form.h"
 
 #include <QStringList>

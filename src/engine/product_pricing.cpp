@@ -70,12 +70,12 @@ PricedRow startupFeeRow(AmountContext& ctx)
 void priceMaterials(std::vector<PricedRow>& rows, AmountContext& ctx, QStringList names)
 {
     const QString code = QStringLiteral("CL");
-    if (ctx.options[17] == QStringLiteral("0")) names.removeAll(kFee);
+    if (ctx.options[Opt::PaperFeePercent] == QStringLiteral("0")) names.removeAll(kFee);
 
     // The management fee is a share of the paper: the first row, and the backing paper
     // unless the mounting price already includes the board.
     const bool corrugatedIncluded =
-        ctx.frm.StrComCL[1].text() == QStringLiteral("瓦楞纸") && ctx.options[2] != QStringLiteral("No");
+        ctx.frm.StrComCL[1].text() == QStringLiteral("瓦楞纸") && !ctx.options.isNo(Opt::CorrugatedIncluded);
     float paperTotal = 0.0f;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString& name = names[i];

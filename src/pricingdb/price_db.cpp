@@ -141,7 +141,7 @@ void PriceDb::LoadOptions(OptionArray& options)
     query.finish();
     // The start-up fee unit is written first, so a write that fails leaves the option
     // array as it was.
-    SetStartupUnit(fields.at(22));
+    SetStartupUnit(fields.at(static_cast<int>(Opt::StartupUnit)));
     options.setFromString(fields.join(QLatin1Char('^')));
 }
 
@@ -255,19 +255,11 @@ PasswordDigest::Check PriceDb::checkLogin(PassRecord& record, const QString& typ
 
 QStringList PriceDb::defaultOptionFields(const QDate& today)
 {
-    return {settingsDateText(today), QStringLiteral("yes"),
-            QStringLiteral("yes"),   QStringLiteral("No"),
-            QStringLiteral("No"),    QStringLiteral("yes"),
-            QStringLiteral("yes"),   QStringLiteral("yes"),
-            QStringLiteral("yes"),   QStringLiteral("yes"),
-            QStringLiteral("yes"),   QStringLiteral("yes"),
-            QStringLiteral("yes"),   QStringLiteral("yes"),
-            QStringLiteral("A"),     QStringLiteral("C"),
-            QStringLiteral("yes"),   QStringLiteral("15"),
-            QStringLiteral("17"),    QStringLiteral("15"),
-            QStringLiteral("50"),    QStringLiteral("对开机-四色机"),
-            QStringLiteral("No"),    QStringLiteral("No"),
-            QStringLiteral("No")};
+    QStringList fields(kOptionFieldCount);
+    fields[static_cast<int>(Opt::EffectiveDate)] = settingsDateText(today);
+    for (const auto& [slot, value] : kOptionDefaults)
+        fields[static_cast<int>(slot)] = value.toString();
+    return fields;
 }
 
 QString PriceDb::startupUnitName(const QString& code)

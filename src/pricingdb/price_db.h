@@ -1,7 +1,7 @@
 #pragma once
 
-#include "option_array.h"
 #include "password_digest.h"
+#include "pricing/option_array.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #include "sql_price_lookups.h"
 
-#include "a_function.h"
 #include "platform/errors.h"
+#include "pricing/paper_sheets.h"
 
 #include <QSqlError>
 #include <QStringList>
@@ -230,19 +230,6 @@ QString cutBand(qint16 grammage)
 
 } // namespace
 
-QString PrintRowName(const QString& paperKind, qint16 grammage, qint16 colours)
-{
-    if (paperKind == QStringLiteral("金银卡") || paperKind == QStringLiteral("玻璃卡"))
-        return QStringLiteral("金银卡,玻璃卡");
-    if (paperKind == QStringLiteral("PVC胶片")) return QStringLiteral("PVC胶片");
-    if (paperKind == QStringLiteral("不干胶")) return QStringLiteral("不干胶");
-    if (paperKind == QStringLiteral("实地印刷")) return QStringLiteral("实地印刷");
-    if (grammage < 40 || grammage > 200) return QStringLiteral("纸200g以上,40g以下");
-    if (colours == 1) return QStringLiteral("普通单色");
-    if (colours > 1) return QStringLiteral("普通彩色");
-    return {};
-}
-
 SqlPriceLookups::SqlPriceLookups(QSqlDatabase db, PromptService& prompts, const OptionArray& options)
     : m_db(std::move(db)), m_prompts(prompts), m_options(options)
 {
@@ -278,7 +265,7 @@ std::optional<QString> SqlPriceLookups::pressClassColumn(qint16 division, const 
 {
     // The price column of the press class that a sheet of this division needs; the
     // pattern's %1 takes the class word (全开, 对开, 四开, 八开).
-    const qint16 pressClass = aFunction::PressClassOf(division);
+    const qint16 pressClass = paperSheets::PressClassOf(division);
     switch (pressClass) {
     case 1:
         return pattern.arg(QStringLiteral("全开"));
@@ -354,7 +341,7 @@ float SqlPriceLookups::GetDieFormePrice(const QString& sheetSize, const QString&
     if (productType == QStringLiteral("包装(复杂)") || productType == QStringLiteral("包装(酒盒)") ||
         productType == QStringLiteral("不干胶"))
         price = price * difficulty;
-    if (m_options[12] == QStringLiteral("No")) price = handMadePercent / 100.0f * price;
+    if (m_options.isNo(Opt::MachineGluing)) price = handMadePercent / 100.0f * price;
     return price;
 }
 
@@ -456,7 +443,7 @@ float SqlPriceLookups::GetBackingPrice(const QString& backingKind)
     const bool corrugated = backingKind == QStringLiteral("瓦楞纸");
     const auto row = firstRow(Kind::Backing, {corrugated ? QStringLiteral("瓦楞类") : QStringLiteral("版纸类")});
     if (!row) return 0;
-    const bool withMaterial = corrugated && m_options[2] == QStringLiteral("yes");
+    const bool withMaterial = corrugated && m_options.isYes(Opt::CorrugatedIncluded);
     return singleCell(*row, withMaterial ? QStringLiteral("包材料则平米(元)") : QStringLiteral("平米(元)"));
 }
 
@@ -465,7 +452,7 @@ std::optional<Money> SqlPriceLookups::GetVarnishPrice(const QString& finish, con
 {
     const bool aboveFifteen = spotArea == QStringLiteral("大于15");
 
-    if (m_options[9] == QStringLiteral("yes")) {
+    if (m_options.isYes(Opt::VarnishPerArea)) {
         QString item;
         if (finish == QStringLiteral("光油磨光"))
             item = QStringLiteral("光油+磨光");
@@ -567,7 +554,7 @@ Money SqlPriceLookups::GetFoilPrice(const QString& item, float& minimum, const Q
 
 Money SqlPriceLookups::GetTexturePrice(const QString& item, bool wholeSheet, float& minimum, qint16 division)
 {
-    if (m_options[8] == QStringLiteral("yes")) {
+    if (m_options.isYes(Opt::TexturePerArea)) {
         const auto row =
             firstRow(Kind::TexturePerItem, {item, wholeSheet ? QStringLiteral("整版") : QStringLiteral("局部")});
         if (!row) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "option_array.h"
 #include "platform/prompt_service.h"
-#include "price_lookups.h"
+#include "pricing/option_array.h"
+#include "pricing/price_lookups.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

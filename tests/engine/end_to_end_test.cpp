@@ -128,7 +128,7 @@ TEST_F(FactoryDatabaseJob, EveryRowOfAPackagingJobIsPriced)
         EXPECT_GT(row.result.quantity, 0.0f) << name;
         EXPECT_FALSE(row.result.unit.isEmpty()) << name;
         // The factory rules include the laminating film in the lamination price.
-        if (row.item == "覆盖膜" && options[1] == "yes") {
+        if (row.item == "覆盖膜" && options[Opt::FilmIncluded] == "yes") {
             EXPECT_TRUE(row.result.unitPrice.isZero()) << name;
             continue;
         }

@@ -2,7 +2,7 @@
 
 #include "engine/fixed_lists.h"
 #include "engine/quote_form.h"
-#include "pricingdb/option_array.h"
+#include "pricing/option_array.h"
 
 #include <QStringList>
 #include <initializer_list>
@@ -12,16 +12,16 @@
 namespace tarvex::testing {
 
 // A settings row with the factory's default press and the given fields overridden.
-inline OptionArray optionsWith(std::initializer_list<std::pair<int, QString>> fields = {})
+inline OptionArray optionsWith(std::initializer_list<std::pair<Opt, QString>> fields = {})
 {
     QStringList arr;
     for (int i = 0; i < OptionArray::kFieldCount; ++i)
         arr << QStringLiteral("yes");
-    arr[21] = QStringLiteral("对开机-四色机");
-    for (const auto& [index, value] : fields)
-        arr[index] = value;
     OptionArray options;
     options.setFromString(arr.join(QLatin1Char('^')));
+    options.set(Opt::DefaultPress, QStringLiteral("对开机-四色机"));
+    for (const auto& [slot, value] : fields)
+        options.set(slot, value);
     return options;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/amount_context.h"
 #include "engine_fixtures.h"
 #include "platform/numeric.h"
-#include "pricingdb/price_lookups.h"
+#include "pricing/price_lookups.h"
 #include "support/scripted_services.h"
 
 #include <QString>
@@ -187,7 +187,7 @@ class FakePriceLookups final : public PriceLookups {
 struct AmountHarness {
     explicit AmountHarness(const OptionArray& options = optionsWith()) : lf(options) {}
 
-    void setOption(int slot, const QString& value) { lf.options.OptArr[slot] = value; }
+    void setOption(Opt slot, const QString& value) { lf.options.set(slot, value); }
 
     LoadedForm lf;
     QuoteForm& frm = lf.form;

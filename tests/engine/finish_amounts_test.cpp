@@ -51,7 +51,7 @@ TEST_F(FinishingRows, LaminationPerSquareMetreOrPerSheet)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.unitOption) + (c.twoSides ? " two sides" : " one side"));
-        useOptions({{7, c.unitOption}});
+        useOptions({{Opt::LaminationPerArea, c.unitOption}});
         f.CheTwoFlim.setValue(c.twoSides ? 1 : 0);
         expectRow(price("覆膜"), c.quantity, c.unit, 1.2);
         EXPECT_EQ(lookups.lastArgs("GetLaminatePrice"), QStringList({"光膜", "正4开", "1.5", c.priceUnit}));
@@ -64,7 +64,7 @@ TEST_F(FinishingRows, LaminationOfATypedSheetCountsThePaperSheetsOnly)
     ASSERT_GT(job().SheetKai, 1);
     // 0.1976 m2 x 644 = 127.2544 -> 127.3, no factor for the division.
     EXPECT_FLOAT_EQ(price("覆膜").quantity, 127);
-    EXPECT_EQ(lookups.lastArgs("GetLaminatePrice").value(1), aFunction::SheetFraction(2, "520*380", "str"));
+    EXPECT_EQ(lookups.lastArgs("GetLaminatePrice").value(1), paperSheets::SheetFractionName(2, "520*380"));
 }
 
 TEST_F(FinishingRows, FilmThicknessMustBeANumber)
@@ -137,7 +137,7 @@ TEST_F(FinishingRows, VarnishPerSquareMetreHasAMinimumAndPerSheetHasNone)
     lookups.set("GetVarnishPrice", 0.5, 100);
     expectRow(price("光油磨光"), 1, "按最低", 100);
 
-    useOptions({{9, "No"}});
+    useOptions({{Opt::VarnishPerArea, "No"}});
     lookups.set("GetVarnishPrice", 0.05, 100);
     expectRow(price("上光油"), 644, "印张", 0.05);
     EXPECT_EQ(lookups.lastArgs("GetVarnishPrice"), QStringList({"上光油", "", "正4开"}));
@@ -147,7 +147,7 @@ TEST_F(FinishingRows, VarnishWithoutAPriceRowIsPricedAtZero)
 {
     lookups.setMissing("GetVarnishPrice");
     for (const char* unitOption : {"yes", "No"}) {
-        useOptions({{9, unitOption}});
+        useOptions({{Opt::VarnishPerArea, unitOption}});
         EXPECT_TRUE(price("上UV油").unitPrice.isZero()) << unitOption;
     }
 }
@@ -161,7 +161,7 @@ TEST_F(FinishingRows, HotFoilAndEmbossingPerSquareMetreOrPerThousandSheets)
     EXPECT_EQ(lookups.lastArgs("GetFoilPrice"), QStringList({"烫金", "mJ", "4"}));
     expectRow(price("压凸"), 12.5f, "平米", 8);
 
-    useOptions({{23, "No"}});
+    useOptions({{Opt::FoilPerArea, "No"}});
     expectRow(price("烫金"), 0.644f, "千印张", 8);
     EXPECT_EQ(lookups.lastArgs("GetFoilPrice"), QStringList({"烫金", "kF", "4"}));
 
@@ -187,7 +187,7 @@ TEST_F(FinishingRows, TextureAndReliefWholeOrPartialSheet)
     expectRow(price("浮雕"), 138, "平米", 2);
     EXPECT_EQ(lookups.lastArgs("GetTexturePrice"), QStringList({"浮雕", "false", "0"}));
 
-    useOptions({{8, "No"}});
+    useOptions({{Opt::TexturePerArea, "No"}});
     expectRow(price("压纹"), 644, "印张", 2);
     EXPECT_EQ(lookups.lastArgs("GetTexturePrice"), QStringList({"压纹", "false", "4"}));
 
@@ -207,7 +207,7 @@ TEST_F(FinishingRows, BoxGluingPerTenThousand)
         expectRow(price("粘盒"), c.tenThousands, "万个", 150);
     }
     EXPECT_EQ(lookups.lastArgs("GetGluePrice"), QStringList({"64", "机粘"}));
-    useOptions({{12, "No"}});
+    useOptions({{Opt::MachineGluing, "No"}});
     price("粘盒");
     EXPECT_EQ(lookups.lastArgs("GetGluePrice"), QStringList({"64", "手粘"}));
 }
@@ -227,5 +227,6 @@ TEST_F(FinishingRows, DieCuttingPerThousandPrintingSheets)
 
     readTypedSheet();
     price("模切");
-    EXPECT_EQ(lookups.lastArgs("GetDieCutPrice").value(1), aFunction::SheetFraction(2, "520*380", "int"));
+    EXPECT_EQ(lookups.lastArgs("GetDieCutPrice").value(1),
+              QString::number(paperSheets::SheetFractionCount(2, "520*380")));
 }

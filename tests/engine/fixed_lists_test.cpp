@@ -23,7 +23,7 @@ TEST(InitCombos, DefaultPressComesFromFieldTwentyOne)
         {"十开机-七色机", "", "未选择"},
     };
     for (const Case& c : cases) {
-        LoadedForm lf(optionsWith({{21, c.field}}));
+        LoadedForm lf(optionsWith({{Opt::DefaultPress, c.field}}));
         EXPECT_EQ(lf.form.StrComYJ[0].text(), c.size) << c.field.toStdString();
         EXPECT_EQ(lf.form.StrComYJ[4].text(), c.size) << c.field.toStdString();
         EXPECT_EQ(lf.form.StrComYJ[1].text(), c.colours) << c.field.toStdString();

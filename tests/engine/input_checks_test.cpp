@@ -224,7 +224,7 @@ TEST_F(ProductFixture, EmbossingWithoutAreaAsksOnlyWhenMaterialIsSeparate)
     EXPECT_FALSE(check());
     EXPECT_TRUE(prompts.shown().empty());
 
-    lf.options = optionsWith({{4, "No"}});
+    lf.options = optionsWith({{Opt::EmbossingFormeIncluded, "No"}});
     prompts.setNextAnswer(PromptAnswer::No);
     EXPECT_TRUE(check());
     ASSERT_EQ(prompts.shown().size(), 1u);

@@ -20,7 +20,10 @@ const QString kNoPriceMessage = QStringLiteral("数据库缺乏必要参数,纸�
 // Every material priced on its own (not included in a finishing price), a 5 % management fee.
 OptionArray materialsPriced()
 {
-    return optionsWith({{1, "No"}, {2, "No"}, {3, "No"}, {17, "5"}});
+    return optionsWith({{Opt::FilmIncluded, "No"},
+                        {Opt::CorrugatedIncluded, "No"},
+                        {Opt::FoilIncluded, "No"},
+                        {Opt::PaperFeePercent, "5"}});
 }
 
 struct MaterialsFixture : ::testing::Test {
@@ -40,7 +43,6 @@ struct MaterialsFixture : ::testing::Test {
 
     AmountHarness h{materialsPriced()};
 };
-
 
 } // namespace
 
@@ -155,7 +157,7 @@ TEST_F(MaterialsFixture, BackingRow)
 
 TEST_F(MaterialsFixture, BoardIncludedInMountingCostsNothing)
 {
-    h.setOption(2, "yes");
+    h.setOption(Opt::CorrugatedIncluded, "yes");
     h.job.BackingSheets = 1030;
     h.frm.StrSeetGG[1].setText("自定");
     h.frm.StrComCL[1].setText("瓦楞纸");
@@ -193,7 +195,7 @@ TEST_F(MaterialsFixture, LaminatingFilmByWeightWithLoss)
     h.frm.CheTwoFlim.setValue(1);
     EXPECT_FLOAT_EQ(amount("覆盖膜").quantity, 27.08f);
 
-    h.setOption(1, "yes");
+    h.setOption(Opt::FilmIncluded, "yes");
     r = amount("覆盖膜");
     EXPECT_FLOAT_EQ(r.quantity, 27.08f);
     EXPECT_TRUE(r.unitPrice.isZero());
@@ -212,7 +214,7 @@ TEST_F(MaterialsFixture, FoilByAreaWithLoss)
     EXPECT_EQ(r.unitPrice, num::Money::fromText("3.2"));
     EXPECT_EQ(r.note, "金色");
 
-    h.setOption(3, "yes");
+    h.setOption(Opt::FoilIncluded, "yes");
     r = amount("电化铝");
     EXPECT_FLOAT_EQ(r.quantity, 22.0f);
     EXPECT_TRUE(r.unitPrice.isZero());
@@ -255,7 +257,7 @@ TEST(PaperFeeRow, ChargesThePercentageOfThePaperTotal)
     EXPECT_EQ(r.unitPrice, num::Money::fromText("0.05"));
     EXPECT_EQ(r.note, "纸张总额");
 
-    h.setOption(17, "");
+    h.setOption(Opt::PaperFeePercent, "");
     EXPECT_EQ(errorKindOf([&] { PaperFeeRow(h.ctx, 1234.5f); }), OperationError::Kind::Conversion);
 }
 

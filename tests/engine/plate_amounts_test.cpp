@@ -20,7 +20,10 @@ num::Money money(const char* text)
 // Every forme priced on its own.
 OptionArray formesPriced()
 {
-    return optionsWith({{3, "No"}, {4, "No"}, {5, "No"}, {6, "No"}});
+    return optionsWith({{Opt::FoilIncluded, "No"},
+                        {Opt::EmbossingFormeIncluded, "No"},
+                        {Opt::TextureFormeIncluded, "No"},
+                        {Opt::ReliefFormeIncluded, "No"}});
 }
 
 struct PlateFixture : ::testing::Test {
@@ -190,8 +193,11 @@ TEST_F(PlateFixture, FormeIncludedInTheFinishingPriceIsFree)
     h.frm.StrComGy.setText("整版");
     const struct {
         const char* item;
-        int slot;
-    } formes[] = {{"烫金版", 3}, {"压凸版", 4}, {"压纹版", 5}, {"浮雕版", 6}};
+        Opt slot;
+    } formes[] = {{"烫金版", Opt::FoilIncluded},
+                  {"压凸版", Opt::EmbossingFormeIncluded},
+                  {"压纹版", Opt::TextureFormeIncluded},
+                  {"浮雕版", Opt::ReliefFormeIncluded}};
     for (const auto& f : formes) {
         h.setOption(f.slot, "yes");
         const AmountResult r = amount(f.item);

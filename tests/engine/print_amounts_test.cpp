@@ -31,7 +31,7 @@ TEST_F(PrintingRows, SpotColoursAreTakenOutOfThePrintingRowUnderSchemesBAndC)
     lookups.set("GetSpotPrintPrice", 60);
     for (const char* scheme : {"B", "C"}) {
         SCOPED_TRACE(scheme);
-        lf.options.OptArr[15] = scheme;
+        lf.options.set(Opt::PrintScheme, scheme);
         oneThousandSheetsWithOneSpot();
         expectRow(price("印刷"), 3.0f, "千色印", 45);
         expectRow(price("专色印"), 1.0f, "千色印", 60);
@@ -59,7 +59,7 @@ TEST_F(PrintingRows, ZeroColoursEndTheCalculationInsteadOfPricingInfinity)
 
 TEST_F(PrintingRows, SchemeAChargesOnlyTheImpressionsBeyondTheStartUpThreshold)
 {
-    useOptions({{15, "A"}});
+    useOptions({{Opt::PrintScheme, "A"}});
     lookups.set("GetPrintPrice", 45);
     struct Case {
         float threshold;
@@ -120,7 +120,7 @@ TEST_F(PrintingRows, CuttingBelowTheMinimumIsChargedTheMinimumOnce)
 
 TEST_F(PrintingRows, UnchargedCuttingKeepsItsQuantityAndUnitAtPriceZero)
 {
-    useOptions({{24, "yes"}});
+    useOptions({{Opt::CuttingFree, "yes"}});
     job().FullSheets = 250;
     lookups.set("GetCutPriceSheet", 6, 4);
     expectRow(price("开料"), 1, "按最低", 0);
@@ -138,7 +138,7 @@ TEST_F(PrintingRows, TrimmingIsChargedPerReamOfPrintingSheets)
     expectRow(price("切成品"), 1, "按最低", 50);
 
     // Uncharged cutting does not reach the trimming of finished pieces.
-    useOptions({{24, "yes"}});
+    useOptions({{Opt::CuttingFree, "yes"}});
     lookups.set("GetCutPricePiece", 30, 5);
     expectRow(price("切成品"), 1.29f, "印张令", 30);
 }
@@ -161,7 +161,7 @@ TEST_F(StartupFee, WritesFeeSetUpsAndThresholdAndLeavesTheRowEmpty)
     for (const char* scheme : {"A", "B", "C"}) {
         for (const char* item : {"开机费", "印刷开机费"}) {
             SCOPED_TRACE(std::string(scheme) + " " + item);
-            lf.options.OptArr[15] = scheme;
+            lf.options.set(Opt::PrintScheme, scheme);
             job().IncludedImpressions = 0;
             box(0).setText("");
             box(1).setText("");
@@ -196,7 +196,7 @@ TEST_F(StartupFee, SetUpsAreTheColoursOverThePressColours)
 
 TEST_F(StartupFee, SchemeCDropsTheFeeForAJobBeyondTheThreshold)
 {
-    useOptions({{15, "C"}});
+    useOptions({{Opt::PrintScheme, "C"}});
     struct Case {
         float kiloSheets;
         const char* fee;
@@ -218,7 +218,7 @@ TEST_F(StartupFee, SchemeCCountsThousandsOfPrintingSheetsWhateverTheThresholdUni
 {
     for (const char* unit : {"Seet", "QsY", "QyZ", ""}) {
         SCOPED_TRACE(unit);
-        useOptions({{15, "C"}, {22, unit}});
+        useOptions({{Opt::PrintScheme, "C"}, {Opt::StartupUnit, unit}});
         job().FullSheets = 1200;            // 2.4 reams
         job().KiloColourImpressions = 4.8f; // 4.8 thousand impressions
         job().KiloSheets = 0.8f;            // below the threshold of 1
@@ -232,7 +232,7 @@ TEST_F(StartupFee, OtherSchemesKeepTheFeeWhateverTheJobSize)
 {
     for (const char* unit : {"Seet", "QsY", "QyZ"}) {
         SCOPED_TRACE(unit);
-        useOptions({{15, "B"}, {22, unit}});
+        useOptions({{Opt::PrintScheme, "B"}, {Opt::StartupUnit, unit}});
         job().FullSheets = 1200;
         job().KiloSheets = 4.8f;
         job().KiloColourImpressions = 19.2f;
@@ -245,7 +245,7 @@ TEST_F(StartupFee, OtherSchemesKeepTheFeeWhateverTheJobSize)
 
 TEST_F(StartupFee, ANextJobWithinTheThresholdGetsTheFeeSwitchBack)
 {
-    useOptions({{15, "C"}});
+    useOptions({{Opt::PrintScheme, "C"}});
     job().KiloSheets = 1.2f;
     price("印刷开机费");
     ASSERT_FALSE(f.CheYSopen.isEnabled());
@@ -262,7 +262,7 @@ TEST_F(StartupFee, ReamsOfATypedSheetAreCountedInFullSheets)
     f.strTxtYSpS[0].setText("520");
     f.strTxtYSpS[1].setText("380");
     read("定张");
-    useOptions({{15, "B"}, {22, "Seet"}});
+    useOptions({{Opt::PrintScheme, "B"}, {Opt::StartupUnit, "Seet"}});
     price("印刷开机费");
     EXPECT_TRUE(f.CheYSopen.isTicked());
 }

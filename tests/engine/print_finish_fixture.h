@@ -6,8 +6,8 @@
 #include "engine_fixtures.h"
 #include "fake_price_lookups.h"
 #include "platform/errors.h"
+#include "pricing/paper_sheets.h"
 #include "support/error_kind.h"
-#include "pricingdb/a_function.h"
 #include "support/scripted_services.h"
 
 #include <gtest/gtest.h>
@@ -45,12 +45,18 @@ struct PrintFinishFixture : ::testing::Test {
 
     // The rules of a typical shop (scheme B, threshold in thousands of printing sheets,
     // cutting charged, everything priced per square metre) with some fields overridden.
-    void useOptions(std::initializer_list<std::pair<int, QString>> fields)
+    void useOptions(std::initializer_list<std::pair<Opt, QString>> fields)
     {
-        lf.options = optionsWith(
-            {{7, "yes"}, {8, "yes"}, {9, "yes"}, {12, "yes"}, {15, "B"}, {22, "QyZ"}, {23, "yes"}, {24, "No"}});
-        for (const auto& [index, value] : fields)
-            lf.options.OptArr[index] = value;
+        lf.options = optionsWith({{Opt::LaminationPerArea, "yes"},
+                                  {Opt::TexturePerArea, "yes"},
+                                  {Opt::VarnishPerArea, "yes"},
+                                  {Opt::MachineGluing, "yes"},
+                                  {Opt::PrintScheme, "B"},
+                                  {Opt::StartupUnit, "QyZ"},
+                                  {Opt::FoilPerArea, "yes"},
+                                  {Opt::CuttingFree, "No"}});
+        for (const auto& [slot, value] : fields)
+            lf.options.set(slot, value);
     }
 
     void read(const QString& mode = "标准")
@@ -70,6 +76,5 @@ struct PrintFinishFixture : ::testing::Test {
     ScriptedPrompts prompts;
     GetCpamount::AmountContext ctx{f, state, lf.options, lookups, prompts};
 };
-
 
 } // namespace tarvex::testing

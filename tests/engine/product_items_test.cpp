@@ -63,7 +63,7 @@ TEST(BuildItemsProduct, ItemsFollowTheJobInTheirFixedOrder)
          },
          "",
          {"纸张|CL", "CTP版|BC", "开料|YS", "印刷|YS", "专色印|YS", "切成品|YS"},
-         optionsWith({{24, "No"}})},
+         optionsWith({{Opt::CuttingFree, "No"}})},
         {"spot count that is no number",
          [](QuoteForm& f) { f.strTxtYS[3].setText("1a"); },
          "",

@@ -19,7 +19,7 @@ struct PricingDriver : PrintFinishFixture {
         f.strTxtSeet[6].setText("6000");
         f.strTxtSeet[7].setText("0");
         read();
-        lf.options.OptArr[17] = "5";
+        lf.options.set(Opt::PaperFeePercent, "5");
     }
 
     // Backing paper of the same weight and price on the same sheet, 3 % spoilage: 161 sheets.
@@ -87,7 +87,7 @@ TEST_F(PricingDriver, PricesTheCategoriesInPanelOrderWithTheStartUpFeeFirst)
 
 TEST_F(PricingDriver, SchemeAPrintingFindsTheThresholdOfTheStartUpRow)
 {
-    useOptions({{15, "A"}, {17, "5"}});
+    useOptions({{Opt::PrintScheme, "A"}, {Opt::PaperFeePercent, "5"}});
     lookups.set("GetStartupFee", 300, 1.0f);
     lookups.set("GetPrintPrice", 45);
     const auto rows = priceItems({"印刷|YS"});
@@ -115,7 +115,7 @@ TEST_F(PricingDriver, StartUpRowCarriesTheFeeInForce)
     EXPECT_EQ(row(rows, "YS", "印刷开机费").amount, num::Money::fromDouble(300));
     EXPECT_EQ(row(rows, "YS", "印刷开机费").result.unit, "");
 
-    useOptions({{15, "C"}, {17, "5"}});
+    useOptions({{Opt::PrintScheme, "C"}, {Opt::PaperFeePercent, "5"}});
     job().KiloSheets = 1.2f;
     rows = priceItems({"印刷|YS"});
     EXPECT_TRUE(row(rows, "YS", "印刷开机费").amount.isZero());
@@ -140,7 +140,7 @@ TEST_F(PricingDriver, ManagementFeeIsAShareOfThePaperTotal)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.backing) + " " + c.corrugatedOption);
         addBacking(c.backing);
-        lf.options.OptArr[2] = c.corrugatedOption;
+        lf.options.set(Opt::CorrugatedIncluded, c.corrugatedOption);
         QStringList jobItems = items;
         if (QString(c.backing) == "无") jobItems.removeAll("背纸|CL");
         const auto rows = priceItems(jobItems);
@@ -162,7 +162,7 @@ TEST_F(PricingDriver, ManagementFeeIsAShareOfThePaperTotal)
 
 TEST_F(PricingDriver, NoManagementFeeRowAtZeroPercent)
 {
-    lf.options.OptArr[17] = "0";
+    lf.options.set(Opt::PaperFeePercent, "0");
     const auto rows = priceItems({"纸张|CL", "管理费|CL", "其它|CL"});
     EXPECT_EQ(rowNames(rows), QStringList({"YS:印刷开机费", "CL:纸张", "CL:其它"}));
 }

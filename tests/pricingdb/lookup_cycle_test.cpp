@@ -74,7 +74,7 @@ TEST_F(LookupCycle, EmptyTablesGiveZeroAndOnlyTheNamedMessages)
     EXPECT_EQ(lookups().GetFoilPrice("烫金", out, "mJ", 4), money(0));
     EXPECT_EQ(lookups().GetFoilPrice("烫金", out, "kF", 4), money(0));
     EXPECT_EQ(lookups().GetTexturePrice("压纹", true, out, 4), money(0));
-    setOption(8, "No");
+    setOption(Opt::TexturePerArea, "No");
     out = 7;
     EXPECT_EQ(lookups().GetTexturePrice("压纹", true, out, 4), money(0));
     EXPECT_FLOAT_EQ(out, 0);
@@ -93,7 +93,7 @@ TEST_F(LookupCycle, EmptyTablesGiveZeroAndOnlyTheNamedMessages)
     out = 7;
     EXPECT_FALSE(lookups().GetVarnishPrice("上光油", "", out, "").has_value());
     EXPECT_TRUE(m_prompts.shown().empty()); // per item: silently nothing
-    setOption(9, "No");
+    setOption(Opt::VarnishPerArea, "No");
     EXPECT_FALSE(lookups().GetVarnishPrice("上光油", "", out, "8").has_value());
     EXPECT_FALSE(lookups().GetProofPrice("图文单色", "印刷打样", out, true).has_value());
     EXPECT_FLOAT_EQ(out, 7);
@@ -116,7 +116,7 @@ TEST_F(LookupCycle, AQueryTheDatabaseRefusesEndsTheOperation)
     EXPECT_EQ(kindOf([&] { lookups().GetFilmPrice(); }), OperationError::Kind::Database);
     EXPECT_EQ(kindOf([&] { lookups().GetBindingPrice("胶订"); }), OperationError::Kind::Database);
     // A missing table is not a missing row: the varnish lookup does not swallow it.
-    setOption(9, "No");
+    setOption(Opt::VarnishPerArea, "No");
     EXPECT_EQ(kindOf([&] { lookups().GetVarnishPrice("上光油", "", out, "8"); }), OperationError::Kind::Database);
     EXPECT_TRUE(m_prompts.shown().empty());
 }

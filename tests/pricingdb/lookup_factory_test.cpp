@@ -237,7 +237,7 @@ TEST_F(FactoryDatabaseLookups, Finishing)
         EXPECT_FLOAT_EQ(minimum, single(first, "最低收费(元)"));
     }
     // Varnish by size, for the finishes priced straight from one cell.
-    m_options.OptArr[9] = "No";
+    m_options.set(Opt::VarnishPerArea, "No");
     const Rows varnishSizes = rows("H_GJsY2_QZ");
     const std::pair<const char*, const char*> plainFinishes[] = {{"上光油", "光油(元)"},
                                                                  {"上吸塑油", "吸塑油(元)"},
@@ -277,7 +277,7 @@ TEST_F(FactoryDatabaseLookups, Finishing)
     }
 
     // Tables keyed by size class: each class row through a division that reaches it.
-    m_options.OptArr[8] = "No";
+    m_options.set(Opt::TexturePerArea, "No");
     const Rows foilSizes = rows("A_GJtJ3_QZ");
     const Rows textureSizes = rows("G_GJyW_QZ");
     const QSqlRecord* textureMinimum = firstWith(textureSizes, {{"印张开幅", "最低收费"}});

@@ -32,7 +32,7 @@ TEST_F(FinishingLookups, BackingRowAndMaterialColumn)
 {
     EXPECT_FLOAT_EQ(lookups().GetBackingPrice("瓦楞纸"), 5);
     EXPECT_FLOAT_EQ(lookups().GetBackingPrice("灰板纸"), 2);
-    setOption(2, "No");
+    setOption(Opt::CorrugatedIncluded, "No");
     EXPECT_FLOAT_EQ(lookups().GetBackingPrice("瓦楞纸"), 4);
     EXPECT_FLOAT_EQ(lookups().GetBackingPrice("灰板纸"), 2);
 }
@@ -68,7 +68,7 @@ TEST_F(FinishingLookups, VarnishPerItem)
 
 TEST_F(FinishingLookups, VarnishBySize)
 {
-    setOption(9, "No");
+    setOption(Opt::VarnishPerArea, "No");
     // Row "8": 光油 0.03, 吸塑油 0.04, UV油 0.05, 局部UV油 0.06 (+20 % over 15 %), 磨光 0.02, minimum 88.
     const struct {
         const char* finish;
@@ -91,7 +91,7 @@ TEST_F(FinishingLookups, VarnishBySize)
 
 TEST_F(FinishingLookups, VarnishForASizeNotInTheTableSaysSo)
 {
-    setOption(9, "No");
+    setOption(Opt::VarnishPerArea, "No");
     float minimum = 7;
     EXPECT_FALSE(lookups().GetVarnishPrice("上光油", "", minimum, "7.5").has_value());
     EXPECT_FLOAT_EQ(minimum, 7);
@@ -153,7 +153,7 @@ int rowIndex(const char* row, std::initializer_list<const char*> rows)
 
 TEST_F(FinishingLookups, SizeClassRowsForDivisionsZeroToSixtyFive)
 {
-    setOption(8, "No"); // texture by sheet size
+    setOption(Opt::TexturePerArea, "No"); // texture by sheet size
     for (const SizeClassCase& c : sizeClassCases()) {
         SCOPED_TRACE(c.division);
         float minimum = -1;

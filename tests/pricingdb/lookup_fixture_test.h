@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pricingdb/option_array.h"
+#include "pricing/option_array.h"
 #include "pricingdb/sql_price_lookups.h"
 #include "support/scripted_services.h"
 
@@ -42,7 +42,7 @@ class LookupTest : public ::testing::Test {
     LookupTest();
 
     // Settings slots as the default rules have them, changed per test.
-    void setOption(int slot, const QString& value) { m_options.OptArr[slot] = value; }
+    void setOption(Opt slot, const QString& value) { m_options.set(slot, value); }
     SqlPriceLookups& lookups() { return *m_lookups; }
     void useDatabase(QSqlDatabase db);
 

@@ -81,7 +81,7 @@ TEST_F(FilmPlateFormeLookups, DieFormeByProductTypeUpsAndGluingRule)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.productType) + " " + c.slot12);
-        setOption(12, c.slot12);
+        setOption(Opt::MachineGluing, c.slot12);
         EXPECT_FLOAT_EQ(lookups().GetDieFormePrice("正4开", c.productType, c.ups), c.price);
     }
     EXPECT_FLOAT_EQ(lookups().GetDieFormePrice("正3开", "包装(普通)", 3), 0);

@@ -195,7 +195,7 @@ TEST_F(SettingsRow, LoadReadsTheFirstRowAndRecordsTheStartupUnit)
     EXPECT_EQ(options.OptString,
               QStringLiteral("2024-01-01^yes^yes^No^No^yes^yes^yes^yes^yes^yes^yes^yes^yes^A^C^yes^15^17^15^50^"
                              "对开机-四色机^QsY^No^No"));
-    EXPECT_EQ(options[21], QStringLiteral("对开机-四色机"));
+    EXPECT_EQ(options[Opt::DefaultPress], QStringLiteral("对开机-四色机"));
     const QStringList fees = rowsOf(kStartupFeeTable);
     EXPECT_EQ(startupUnitOfFirstRow(fees), QStringLiteral("千色印"));
     EXPECT_EQ(fees.at(1).split('|').value(7), QStringLiteral("千印次")) << "only the first row is written";

@@ -1,5 +1,5 @@
 #include "platform/errors.h"
-#include "pricingdb/a_function.h"
+#include "pricing/paper_sheets.h"
 #include "support/error_kind.h"
 #include "support/scripted_services.h"
 
@@ -8,12 +8,11 @@
 #include <functional>
 
 using namespace tarvex;
-using namespace tarvex::aFunction;
+using namespace tarvex::paperSheets;
 using Kind = OperationError::Kind;
 using tarvex::testing::errorKindOf;
 
 namespace {
-
 
 QString u8(const char* text)
 {
@@ -24,7 +23,7 @@ QString u8(const char* text)
 
 // ---- Paper arithmetic -------------------------------------------------------------------
 
-TEST(aFunctionPaper, SheetsPerTonne)
+TEST(PaperArithmetic, SheetsPerTonne)
 {
     EXPECT_EQ(SheetsPerTonne("1092*787", 157), 7413); // 0.1349 kg a sheet
     EXPECT_EQ(SheetsPerTonne("1194*889", 157), 5999); // 0.16665 -> 0.1667 kg
@@ -41,7 +40,7 @@ TEST(aFunctionPaper, SheetsPerTonne)
     EXPECT_EQ(errorKindOf([] { SheetsPerTonne("1092*787", 0); }), Kind::DivisionByZero);
 }
 
-TEST(aFunctionPaper, SheetsPerTonneOfArea)
+TEST(PaperArithmetic, SheetsPerTonneOfArea)
 {
     EXPECT_FLOAT_EQ(SheetsPerTonneOfArea(157), 6369.4f);
     EXPECT_FLOAT_EQ(SheetsPerTonneOfArea(80), 12500.0f);
@@ -49,7 +48,7 @@ TEST(aFunctionPaper, SheetsPerTonneOfArea)
     EXPECT_EQ(errorKindOf([] { SheetsPerTonneOfArea(0); }), Kind::DivisionByZero);
 }
 
-TEST(aFunctionPaper, SheetsPerTonneSafeEmptiesInvalidSizes)
+TEST(PaperArithmetic, SheetsPerTonneSafeEmptiesInvalidSizes)
 {
     const struct {
         const char* size;
@@ -73,7 +72,7 @@ TEST(aFunctionPaper, SheetsPerTonneSafeEmptiesInvalidSizes)
     }
 }
 
-TEST(aFunctionPaper, AreasAndWeights)
+TEST(PaperArithmetic, AreasAndWeights)
 {
     EXPECT_DOUBLE_EQ(SheetWeightKg("1092*787", 157), 0.1349);
     EXPECT_DOUBLE_EQ(SheetWeightKg("210mm*297mm", 80), 0.005); // leading-number reading
@@ -99,7 +98,7 @@ TEST(aFunctionPaper, AreasAndWeights)
     EXPECT_EQ(errorKindOf([] { AreaTimes("", 1.0f, 1); }), Kind::Input);
 }
 
-TEST(aFunctionPaper, Ratio4)
+TEST(PaperArithmetic, Ratio4)
 {
     EXPECT_DOUBLE_EQ(Ratio4(4, 3), 3.0);
     EXPECT_DOUBLE_EQ(Ratio4(3, 1), 4.0 / 3.0);
@@ -128,7 +127,7 @@ Prices convert(const QString& size, qint16 weight, Prices p)
 
 } // namespace
 
-TEST(aFunctionPaperPrice, SeriesNameAndPricePerTonne)
+TEST(PaperPrice, SeriesNameAndPricePerTonne)
 {
     const Prices p = convert(u8("正度"), 157, {6000, 0, 0});
     EXPECT_FLOAT_EQ(p.perSheet, 0.81f); // 6000 / 7413
@@ -142,7 +141,7 @@ TEST(aFunctionPaperPrice, SeriesNameAndPricePerTonne)
     EXPECT_EQ(typed.sheets, 7413);
 }
 
-TEST(aFunctionPaperPrice, FirstGivenPriceWins)
+TEST(PaperPrice, FirstGivenPriceWins)
 {
     // Price per sheet given: per tonne at 0 places.
     Prices p = convert(u8("大度"), 157, {0, 1.0f, 0});
@@ -169,7 +168,7 @@ TEST(aFunctionPaperPrice, FirstGivenPriceWins)
     EXPECT_EQ(p.sheets, 7413);
 }
 
-TEST(aFunctionPaperPrice, WithoutSize)
+TEST(PaperPrice, WithoutSize)
 {
     Prices p = convert("", 157, {0, 0.5f, 1.2f});
     EXPECT_FLOAT_EQ(p.perTonne, 7643.28f); // 6369.4 x 1.2
@@ -196,7 +195,7 @@ TEST(aFunctionPaperPrice, WithoutSize)
     EXPECT_FLOAT_EQ(p.perSquareMetre, 1.2f);
 }
 
-TEST(aFunctionPaperPrice, SizeWithoutWeight)
+TEST(PaperPrice, SizeWithoutWeight)
 {
     Prices p = convert("1092*787", 0, {100, 0, 2.0f});
     EXPECT_FLOAT_EQ(p.perSheet, 1.7188f); // 0.8594 x 2, not rounded further
@@ -207,7 +206,7 @@ TEST(aFunctionPaperPrice, SizeWithoutWeight)
     EXPECT_FLOAT_EQ(p.perSheet, 0.4f);
 }
 
-TEST(aFunctionPaperPrice, FailingStepsKeepTheirTargets)
+TEST(PaperPrice, FailingStepsKeepTheirTargets)
 {
     // The sheet weighs 0.0000 kg: no sheet count, and the area is 0.
     Prices p = convert("1*1", 157, {6000, 0.5f, 0.7f});
@@ -227,47 +226,9 @@ TEST(aFunctionPaperPrice, FailingStepsKeepTheirTargets)
     EXPECT_FLOAT_EQ(p.perSheet, 0.0f);
 }
 
-// ---- Display and naming ------------------------------------------------------------------
+// ---- Sheet names ------------------------------------------------------------------------
 
-TEST(aFunctionNaming, FormatAmount)
-{
-    const struct {
-        float value;
-        const char* expected;
-    } cases[] = {
-        {12.5f, "12.5"},         {0.35f, "0.35"},       {1.2345f, "1.23"},   {0.035f, "0.035"},
-        {0.0035f, "0.0035"},     {12.0f, "12"},         {2.0001f, "2.0001"}, {0.0f, "0"},
-        {0.01234f, "0.012"},     {0.001234f, "0.0012"}, {3.999f, "4"},       {-0.035f, "-0.035"},
-        {1234.5678f, "1234.57"}, {0.125f, "0.12"},      {2.675f, "2.68"},    {0.00349f, "0.0035"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatAmount(c.value), QString(c.expected)) << c.value;
-}
-
-TEST(aFunctionNaming, PressAndColourMaps)
-{
-    EXPECT_EQ(PressSizeMap("1", true), u8("全开机"));
-    EXPECT_EQ(PressSizeMap("2", true), u8("对开机"));
-    EXPECT_EQ(PressSizeMap(" 4 ", true), u8("四开机"));
-    EXPECT_EQ(PressSizeMap("8", true), u8("八开机"));
-    EXPECT_EQ(PressSizeMap("5", true), QString());
-    EXPECT_EQ(PressSizeMap(u8("对开机"), false), "2");
-    EXPECT_EQ(PressSizeMap(u8("八开机"), false), "8");
-    EXPECT_EQ(PressSizeMap(u8("四色机"), false), QString());
-
-    EXPECT_EQ(ColourClassMap("1", true), u8("单色机"));
-    EXPECT_EQ(ColourClassMap("5", true), u8("五色机"));
-    EXPECT_EQ(ColourClassMap("6", true), u8("六色机"));
-    EXPECT_EQ(ColourClassMap("8", true), QString());
-    EXPECT_EQ(ColourClassMap(u8("双色机"), false), "2");
-    EXPECT_EQ(ColourClassMap(u8("四色机"), false), "4");
-    EXPECT_EQ(ColourClassMap(u8("八开机"), false), QString());
-
-    EXPECT_EQ(errorKindOf([] { PressSizeMap(u8("对开机"), true); }), Kind::Conversion);
-    EXPECT_EQ(errorKindOf([] { ColourClassMap("", true); }), Kind::Conversion);
-}
-
-TEST(aFunctionNaming, PressClassOf)
+TEST(SheetNames, PressClassOf)
 {
     const std::pair<qint16, qint16> cases[] = {{1, 1}, {2, 2},  {3, 2}, {4, 4},  {7, 4},     {8, 8},
                                                {9, 0}, {64, 0}, {0, 8}, {-1, 8}, {-32768, 8}};
@@ -302,121 +263,21 @@ TEST(SheetFraction, NamesTheSheet)
         {1, "1000*373", "大3开", 3},  // p 43.4: band "up to 43.4"
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SheetFraction(c.pressClass, c.size, "str"), u8(c.name)) << c.size << " class " << c.pressClass;
-        EXPECT_EQ(SheetFraction(c.pressClass, c.size, "int"), QString::number(c.count)) << c.size;
+        EXPECT_EQ(SheetFractionName(c.pressClass, c.size), u8(c.name)) << c.size << " class " << c.pressClass;
         EXPECT_EQ(SheetFractionCount(c.pressClass, c.size), c.count) << c.size;
     }
 }
 
 TEST(SheetFraction, Errors)
 {
-    EXPECT_EQ(errorKindOf([] { SheetFraction(0, "546*393", "int"); }), Kind::DivisionByZero);
-    EXPECT_EQ(errorKindOf([] { SheetFraction(2, "546", "int"); }), Kind::Input);
-    EXPECT_EQ(errorKindOf([] { SheetFraction(2, "546*abc", ""); }), Kind::Conversion);
+    EXPECT_EQ(errorKindOf([] { SheetFractionCount(0, "546*393"); }), Kind::DivisionByZero);
+    EXPECT_EQ(errorKindOf([] { SheetFractionCount(2, "546"); }), Kind::Input);
+    EXPECT_EQ(errorKindOf([] { SheetFractionName(2, "546*abc"); }), Kind::Conversion);
     EXPECT_EQ(errorKindOf([] { SheetFractionCount(2, "546mm*393"); }), Kind::Conversion);
     EXPECT_EQ(errorKindOf([] { SheetFractionCount(16384, "1*1"); }), Kind::Overflow); // 16384 x 4
 }
 
-namespace {
-
-OptionArray optionsWith(std::initializer_list<std::pair<int, const char*>> values)
-{
-    QStringList fields;
-    for (int i = 0; i < OptionArray::kFieldCount; ++i)
-        fields << QString();
-    for (const auto& [slot, value] : values)
-        fields[slot] = u8(value);
-    OptionArray options;
-    options.setFromString(fields.join(u'^'));
-    return options;
-}
-
-} // namespace
-
-TEST(aFunctionTableNames, TwinTablesFollowTheUnitOption)
-{
-    const OptionArray bySize = optionsWith({{7, "No"}, {8, "No"}, {9, "No"}, {23, "No"}});
-    const OptionArray byArea = optionsWith({{7, "yes"}, {8, "yes"}, {9, "yes"}, {23, "yes"}});
-
-    const struct {
-        const char* display;
-        const char* bySizeTable;
-        const char* byAreaTable;
-    } twins[] = {
-        {"覆膜", "B_GJfM_QZ", "B_GJfM2_QZ"},
-        {"压纹.浮雕", "G_GJyW_QZ", "G_GJyW2_QZ"},
-        {"上油.磨光", "H_GJsY2_QZ", "H_GJsY_QZ"},
-    };
-    for (const auto& t : twins) {
-        EXPECT_EQ(TableDisplayName(bySize, t.bySizeTable, ""), u8(t.display)) << t.bySizeTable;
-        EXPECT_EQ(TableDisplayName(bySize, t.byAreaTable, ""), QString()) << t.byAreaTable;
-        EXPECT_EQ(TableDisplayName(bySize, u8(t.display), "Z"), t.bySizeTable) << t.display;
-
-        EXPECT_EQ(TableDisplayName(byArea, t.bySizeTable, ""), QString()) << t.bySizeTable;
-        EXPECT_EQ(TableDisplayName(byArea, t.byAreaTable, ""), u8(t.display)) << t.byAreaTable;
-        EXPECT_EQ(TableDisplayName(byArea, u8(t.display), "Z"), t.byAreaTable) << t.display;
-    }
-
-    // The foil pair shares its display name in the forward direction whatever slot 23 holds.
-    const OptionArray neither = optionsWith({{23, "maybe"}});
-    for (const OptionArray* options : {&bySize, &byArea, &neither}) {
-        EXPECT_EQ(TableDisplayName(*options, "A_GJtJ2_QZ", ""), u8("烫金.压凸"));
-        EXPECT_EQ(TableDisplayName(*options, "A_GJtJ3_QZ", ""), u8("烫金.压凸"));
-    }
-    EXPECT_EQ(TableDisplayName(byArea, u8("烫金.压凸"), "Z"), "A_GJtJ2_QZ");
-    EXPECT_EQ(TableDisplayName(bySize, u8("烫金.压凸"), "Z"), "A_GJtJ3_QZ");
-    EXPECT_EQ(TableDisplayName(neither, u8("烫金.压凸"), "Z"), QString());
-    EXPECT_EQ(TableDisplayName(optionsWith({{23, "YES"}}), u8("烫金.压凸"), "Z"), QString());
-}
-
-TEST(aFunctionTableNames, EveryTableRoundTrips)
-{
-    const OptionArray bySize = optionsWith({{7, "No"}, {8, "No"}, {9, "No"}, {23, "No"}});
-    const struct {
-        const char* table;
-        const char* display;
-    } tables[] = {
-        {"A_CLseet_QZ", "纸张"},
-        {"B_CLytM_QZ", "覆盖膜"},
-        {"C_CLdhL_QZ", "电化铝"},
-        {"D_CLseet_QZ", "特种纸张"},
-        {"A_BCfL_QZ", "菲林"},
-        {"B_BCpS_QZ", "PS版"},
-        {"C_BCABC_QZ", "烫金.压凸.压纹.浮雕版"},
-        {"G_BCGd_QZ", "钢刀版"},
-        {"A_YSkJ_QZ", "印刷开机费"},
-        {"B_YSpY_QZ", "平印"},
-        {"C_YStY_QZ", "平印(金银及专色)"},
-        {"D_YSkL_QZ", "开料"},
-        {"A_GJtJ3_QZ", "烫金.压凸"},
-        {"B_GJfM_QZ", "覆膜"},
-        {"C_GJmQ2_QZ", "模切"},
-        {"D_GJnH_QZ", "粘盒"},
-        {"E_GJlP_QZ", "粘礼品袋"},
-        {"F_GJbB_QZ", "裱背纸"},
-        {"G_GJyW_QZ", "压纹.浮雕"},
-        {"H_GJsY2_QZ", "上油.磨光"},
-        {"A_SbzD_QZ", "书版装订"},
-        {"B_SbFm_QZ", "书版封面装帧"},
-        {"A_YQsj_QZ", "设计制作"},
-        {"B_YQtxt_QZ", "文字稿排版"},
-        {"C_YQpic_QZ", "打样费"},
-        {"D_YQSJpic_QZ", "书版(画册)设计"},
-        {"A_Opt_QZ", "设置"},
-        {"B_iPass_QZ", "iPass"},
-        {"B_RepTable_QZ", "工价报表"},
-    };
-    for (const auto& t : tables) {
-        EXPECT_EQ(TableDisplayName(bySize, t.table, "X"), u8(t.display)) << t.table;
-        EXPECT_EQ(TableDisplayName(bySize, u8(t.display), "Z"), t.table) << t.display;
-    }
-    EXPECT_EQ(TableDisplayName(bySize, "X_Unknown_QZ", ""), QString());
-    EXPECT_EQ(TableDisplayName(bySize, u8("纸张"), ""), QString()); // a display name read as a table name
-    EXPECT_EQ(TableDisplayName(bySize, "A_CLseet_QZ", "Z"), QString());
-    EXPECT_EQ(TableDisplayName(bySize, u8("未知"), "Z"), QString());
-}
-
-TEST(aFunctionNaming, SizeClassName)
+TEST(SheetNames, SizeClassName)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"1092*787", "正度"},   {"正度", "正度"},     {"1194*889", "大度"}, {"大度", "大度"},
@@ -426,7 +287,7 @@ TEST(aFunctionNaming, SizeClassName)
         EXPECT_EQ(SizeClassName(u8(size)), u8(expected)) << size;
 }
 
-TEST(aFunctionPaperKinds, NotForPrinting)
+TEST(PaperKinds, NotForPrinting)
 {
     tarvex::testing::ScriptedPrompts prompts;
 
@@ -451,7 +312,7 @@ TEST(aFunctionPaperKinds, NotForPrinting)
     EXPECT_EQ(prompts.shown().size(), 3u);
 }
 
-TEST(aFunctionPaperKinds, IsSpecialPaper)
+TEST(PaperKinds, IsSpecialPaper)
 {
     for (const char* kind :
          {"瓦楞纸", "黄纸板", "不干胶纸", "无碳纸", "亚粉纸", "压纹纸", "花纹纸", "白板纸", "牛皮纸"})

@@ -1,11 +1,12 @@
-#include "a_function.h"
+#include "paper_sheets.h"
 
 #include "platform/errors.h"
 #include "platform/numeric.h"
 
+#include <QStringList>
 #include <optional>
 
-namespace tarvex::aFunction {
+namespace tarvex::paperSheets {
 
 namespace {
 
@@ -83,27 +84,6 @@ Fraction fractionOf(qint16 pressClass, const QString& size)
     if (p > 26.8f) return {times(3.5), p > 28.6f};
     return {times(4), p > 25.0f};
 }
-
-// Number <-> name lookups of the press maps.
-struct NamedNumber {
-    int number;
-    const char16_t* name;
-};
-
-template <std::size_t N>
-QString mapNumberAndName(const NamedNumber (&table)[N], const QString& value, bool numberToName)
-{
-    if (numberToName) {
-        const double number = num::strictNumber(value);
-        for (const auto& entry : table)
-            if (number == entry.number) return QString::fromUtf16(entry.name);
-        return {};
-    }
-    for (const auto& entry : table)
-        if (value == QString::fromUtf16(entry.name)) return QString::number(entry.number);
-    return {};
-}
-
 } // namespace
 
 qint32 SheetsPerTonne(const QString& size, qint16 weight)
@@ -225,31 +205,6 @@ void PaperPriceConvert(const QString& size, qint16 weight, float& perTonne, floa
     }
 }
 
-QString FormatAmount(float value)
-{
-    const QString text = num::plainText(value);
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0) return text;
-    const QString digits = text.mid(point + 1, 2);
-    int decimals = 2;
-    if (digits.startsWith(u'0')) decimals = digits == QStringLiteral("00") ? 4 : 3;
-    // Format the decimal that the text shows, so a tie in it rounds as it reads.
-    return num::formatTrimmed(text.toDouble(), decimals);
-}
-
-QString PressSizeMap(const QString& value, bool numberToName)
-{
-    static const NamedNumber presses[] = {{1, u"全开机"}, {2, u"对开机"}, {4, u"四开机"}, {8, u"八开机"}};
-    return mapNumberAndName(presses, value, numberToName);
-}
-
-QString ColourClassMap(const QString& value, bool numberToName)
-{
-    static const NamedNumber classes[] = {
-        {1, u"单色机"}, {2, u"双色机"}, {4, u"四色机"}, {5, u"五色机"}, {6, u"六色机"}};
-    return mapNumberAndName(classes, value, numberToName);
-}
-
 qint16 PressClassOf(qint16 division)
 {
     if (division == 1) return 1;
@@ -259,10 +214,14 @@ qint16 PressClassOf(qint16 division)
     return 8;
 }
 
-QString SheetFraction(qint16 pressClass, const QString& size, const QString& mode)
+qint16 SheetFractionCount(qint16 pressClass, const QString& size)
+{
+    return fractionOf(pressClass, size).count;
+}
+
+QString SheetFractionName(qint16 pressClass, const QString& size)
 {
     const Fraction f = fractionOf(pressClass, size);
-    if (mode == QStringLiteral("int")) return QString::number(f.count);
     QString name = f.large ? QStringLiteral("大") : QStringLiteral("正");
     if (f.count == 1)
         name += QStringLiteral("全");
@@ -271,83 +230,6 @@ QString SheetFraction(qint16 pressClass, const QString& size, const QString& mod
     else
         name += QString::number(f.count);
     return name + QStringLiteral("开");
-}
-
-qint16 SheetFractionCount(qint16 pressClass, const QString& size)
-{
-    return fractionOf(pressClass, size).count;
-}
-
-QString TableDisplayName(const OptionArray& options, const QString& name, const QString& mode)
-{
-    struct Entry {
-        const char16_t* table;
-        const char16_t* display;
-    };
-    static const Entry fixed[] = {
-        {u"A_CLseet_QZ", u"纸张"},
-        {u"B_CLytM_QZ", u"覆盖膜"},
-        {u"C_CLdhL_QZ", u"电化铝"},
-        {u"D_CLseet_QZ", u"特种纸张"},
-        {u"A_BCfL_QZ", u"菲林"},
-        {u"B_BCpS_QZ", u"PS版"},
-        {u"C_BCABC_QZ", u"烫金.压凸.压纹.浮雕版"},
-        {u"G_BCGd_QZ", u"钢刀版"},
-        {u"A_YSkJ_QZ", u"印刷开机费"},
-        {u"B_YSpY_QZ", u"平印"},
-        {u"C_YStY_QZ", u"平印(金银及专色)"},
-        {u"D_YSkL_QZ", u"开料"},
-        {u"C_GJmQ2_QZ", u"模切"},
-        {u"D_GJnH_QZ", u"粘盒"},
-        {u"E_GJlP_QZ", u"粘礼品袋"},
-        {u"F_GJbB_QZ", u"裱背纸"},
-        {u"A_SbzD_QZ", u"书版装订"},
-        {u"B_SbFm_QZ", u"书版封面装帧"},
-        {u"A_YQsj_QZ", u"设计制作"},
-        {u"B_YQtxt_QZ", u"文字稿排版"},
-        {u"C_YQpic_QZ", u"打样费"},
-        {u"D_YQSJpic_QZ", u"书版(画册)设计"},
-        {u"A_Opt_QZ", u"设置"},
-        {u"B_iPass_QZ", u"iPass"},
-        {u"B_RepTable_QZ", u"工价报表"},
-    };
-
-    // Twin tables: the unit option ("No" = by sheet size) selects which one of each pair
-    // carries the shared display name.
-    const QString no = QStringLiteral("No");
-    const bool filmBySize = options[7] == no;
-    const bool embossBySize = options[8] == no;
-    const bool varnishBySize = options[9] == no;
-    struct Twin {
-        const char16_t* table;
-        const char16_t* display;
-        bool selected;
-    };
-    const Twin twins[] = {
-        {u"B_GJfM_QZ", u"覆膜", filmBySize},          {u"B_GJfM2_QZ", u"覆膜", !filmBySize},
-        {u"G_GJyW_QZ", u"压纹.浮雕", embossBySize},   {u"G_GJyW2_QZ", u"压纹.浮雕", !embossBySize},
-        {u"H_GJsY2_QZ", u"上油.磨光", varnishBySize}, {u"H_GJsY_QZ", u"上油.磨光", !varnishBySize},
-    };
-    const QString foil = QStringLiteral("烫金.压凸");
-
-    if (mode != QStringLiteral("Z")) {
-        for (const auto& e : fixed)
-            if (name == QString::fromUtf16(e.table)) return QString::fromUtf16(e.display);
-        for (const auto& t : twins)
-            if (name == QString::fromUtf16(t.table)) return t.selected ? QString::fromUtf16(t.display) : QString();
-        if (name == QStringLiteral("A_GJtJ2_QZ") || name == QStringLiteral("A_GJtJ3_QZ")) return foil;
-        return {};
-    }
-
-    for (const auto& e : fixed)
-        if (name == QString::fromUtf16(e.display)) return QString::fromUtf16(e.table);
-    for (const auto& t : twins)
-        if (t.selected && name == QString::fromUtf16(t.display)) return QString::fromUtf16(t.table);
-    if (name == foil) {
-        if (options[23] == QStringLiteral("yes")) return QStringLiteral("A_GJtJ2_QZ");
-        if (options[23] == no) return QStringLiteral("A_GJtJ3_QZ");
-    }
-    return {};
 }
 
 QString SizeClassName(const QString& size)
@@ -378,4 +260,4 @@ bool IsSpecialPaper(const QString& paperKind)
     return special.contains(paperKind);
 }
 
-} // namespace tarvex::aFunction
+} // namespace tarvex::paperSheets

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "option_array.h"
 #include "platform/prompt_service.h"
 
 #include <QString>
 
-// Shared numeric and naming routines: paper arithmetic, paper price conversion, the
-// unit-price display format, press maps, sheet names and table display names.
-// Routines that say so throw tarvex::OperationError (conversion, overflow, division
-// by zero) to end the caller's operation.
-namespace tarvex::aFunction {
+// Paper and sheet arithmetic shared by the cost engine, the windows and the editor:
+// sheets per tonne, weights and areas of sheets, the three forms of a paper price, the
+// press class and name of a printing sheet, and the paper-kind tests. A size text is
+// width "*" height in millimetres. Routines that say so throw tarvex::OperationError
+// (conversion, overflow, division by zero) to end the caller's operation.
+namespace tarvex::paperSheets {
 
-// Paper arithmetic. A size text is width "*" height in millimetres.
 qint32 SheetsPerTonne(const QString& size, qint16 weight);
 float SheetsPerTonneOfArea(qint16 weight);
 // Empties `size` when it is not a valid size text; 0 when nothing can be computed.
@@ -25,17 +24,18 @@ double Ratio4(qint16 a, qint16 b);
 void PaperPriceConvert(const QString& size, qint16 weight, float& perTonne, float& perSheet, float& perSquareMetre,
                        qint32& sheetsPerTonne);
 
-// Display and naming.
-QString FormatAmount(float value);
-QString PressSizeMap(const QString& value, bool numberToName);
-QString ColourClassMap(const QString& value, bool numberToName);
+// The press class a printing sheet of `division` needs: 1, 2, 4 or 8, and 0 above 8.
 qint16 PressClassOf(qint16 division);
-// With mode "int" the division count in digits, otherwise the sheet name ("正对开", "大16开").
-QString SheetFraction(qint16 pressClass, const QString& size, const QString& mode);
+// How many sheets of `size` a full sheet makes on a press of `pressClass`, and the name
+// of such a sheet ("正对开", "大16开").
 qint16 SheetFractionCount(qint16 pressClass, const QString& size);
-QString TableDisplayName(const OptionArray& options, const QString& name, const QString& mode);
+QString SheetFractionName(qint16 pressClass, const QString& size);
+// "正度", "大度", "正/大度" or "其它".
 QString SizeClassName(const QString& size);
+
+// True for board that is never printed on; for the doubtful kinds the user is asked
+// when `ask` is set.
 bool NotForPrinting(PromptService& prompts, const QString& paperKind, bool ask);
 bool IsSpecialPaper(const QString& paperKind);
 
-} // namespace tarvex::aFunction
+} // namespace tarvex::paperSheets

@@ -1,0 +1,142 @@
+#include "display_names.h"
+
+#include "platform/numeric.h"
+
+namespace tarvex::displayNames {
+
+namespace {
+
+// Number <-> name lookups of the press maps.
+struct NamedNumber {
+    int number;
+    const char16_t* name;
+};
+
+template <std::size_t N>
+QString mapNumberAndName(const NamedNumber (&table)[N], const QString& value, bool numberToName)
+{
+    if (numberToName) {
+        const double number = num::strictNumber(value);
+        for (const auto& entry : table)
+            if (number == entry.number) return QString::fromUtf16(entry.name);
+        return {};
+    }
+    for (const auto& entry : table)
+        if (value == QString::fromUtf16(entry.name)) return QString::number(entry.number);
+    return {};
+}
+
+} // namespace
+
+QString FormatAmount(float value)
+{
+    const QString text = num::plainText(value);
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0) return text;
+    const QString digits = text.mid(point + 1, 2);
+    int decimals = 2;
+    if (digits.startsWith(u'0')) decimals = digits == QStringLiteral("00") ? 4 : 3;
+    // Format the decimal that the text shows, so a tie in it rounds as it reads.
+    return num::formatTrimmed(text.toDouble(), decimals);
+}
+
+QString PressSizeMap(const QString& value, bool numberToName)
+{
+    static const NamedNumber presses[] = {{1, u"全开机"}, {2, u"对开机"}, {4, u"四开机"}, {8, u"八开机"}};
+    return mapNumberAndName(presses, value, numberToName);
+}
+
+QString ColourClassMap(const QString& value, bool numberToName)
+{
+    static const NamedNumber classes[] = {
+        {1, u"单色机"}, {2, u"双色机"}, {4, u"四色机"}, {5, u"五色机"}, {6, u"六色机"}};
+    return mapNumberAndName(classes, value, numberToName);
+}
+
+namespace {
+
+struct TableName {
+    const char16_t* table;
+    const char16_t* display;
+};
+
+const TableName kFixedNames[] = {
+    {u"A_CLseet_QZ", u"纸张"},
+    {u"B_CLytM_QZ", u"覆盖膜"},
+    {u"C_CLdhL_QZ", u"电化铝"},
+    {u"D_CLseet_QZ", u"特种纸张"},
+    {u"A_BCfL_QZ", u"菲林"},
+    {u"B_BCpS_QZ", u"PS版"},
+    {u"C_BCABC_QZ", u"烫金.压凸.压纹.浮雕版"},
+    {u"G_BCGd_QZ", u"钢刀版"},
+    {u"A_YSkJ_QZ", u"印刷开机费"},
+    {u"B_YSpY_QZ", u"平印"},
+    {u"C_YStY_QZ", u"平印(金银及专色)"},
+    {u"D_YSkL_QZ", u"开料"},
+    {u"C_GJmQ2_QZ", u"模切"},
+    {u"D_GJnH_QZ", u"粘盒"},
+    {u"E_GJlP_QZ", u"粘礼品袋"},
+    {u"F_GJbB_QZ", u"裱背纸"},
+    {u"A_SbzD_QZ", u"书版装订"},
+    {u"B_SbFm_QZ", u"书版封面装帧"},
+    {u"A_YQsj_QZ", u"设计制作"},
+    {u"B_YQtxt_QZ", u"文字稿排版"},
+    {u"C_YQpic_QZ", u"打样费"},
+    {u"D_YQSJpic_QZ", u"书版(画册)设计"},
+    {u"A_Opt_QZ", u"设置"},
+    {u"B_iPass_QZ", u"iPass"},
+    {u"B_RepTable_QZ", u"工价报表"},
+};
+
+// Twin tables share a display name; the unit option ("No" = by sheet size) selects which
+// of each pair carries it.
+struct Twin {
+    const char16_t* bySize;
+    const char16_t* byArea;
+    const char16_t* display;
+    Opt unit;
+};
+
+const Twin kTwins[] = {
+    {u"B_GJfM_QZ", u"B_GJfM2_QZ", u"覆膜", Opt::LaminationPerArea},
+    {u"G_GJyW_QZ", u"G_GJyW2_QZ", u"压纹.浮雕", Opt::TexturePerArea},
+    {u"H_GJsY2_QZ", u"H_GJsY_QZ", u"上油.磨光", Opt::VarnishPerArea},
+};
+
+const QString kFoilDisplay = QStringLiteral("烫金.压凸");
+const QString kFoilPerArea = QStringLiteral("A_GJtJ2_QZ");
+const QString kFoilBySize = QStringLiteral("A_GJtJ3_QZ");
+
+QString selectedTwin(const OptionArray& options, const Twin& twin)
+{
+    return QString::fromUtf16(options.isNo(twin.unit) ? twin.bySize : twin.byArea);
+}
+
+} // namespace
+
+QString TableDisplayName(const OptionArray& options, const QString& table)
+{
+    for (const auto& e : kFixedNames)
+        if (table == QString::fromUtf16(e.table)) return QString::fromUtf16(e.display);
+    for (const auto& t : kTwins)
+        if (table == QString::fromUtf16(t.bySize) || table == QString::fromUtf16(t.byArea))
+            return table == selectedTwin(options, t) ? QString::fromUtf16(t.display) : QString();
+    // Both foil tables carry the name; the reverse direction chooses between them.
+    if (table == kFoilPerArea || table == kFoilBySize) return kFoilDisplay;
+    return {};
+}
+
+QString TableOfDisplayName(const OptionArray& options, const QString& displayName)
+{
+    for (const auto& e : kFixedNames)
+        if (displayName == QString::fromUtf16(e.display)) return QString::fromUtf16(e.table);
+    for (const auto& t : kTwins)
+        if (displayName == QString::fromUtf16(t.display)) return selectedTwin(options, t);
+    if (displayName == kFoilDisplay) {
+        if (options.isYes(Opt::FoilPerArea)) return kFoilPerArea;
+        if (options.isNo(Opt::FoilPerArea)) return kFoilBySize;
+    }
+    return {};
+}
+
+} // namespace tarvex::displayNames
