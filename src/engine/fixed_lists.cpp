@@ -51,21 +51,23 @@ void placeAfter(FormControl& b, const FormControl& a)
 
 void InitCombos(QuoteForm& frm, const OptionArray& options)
 {
-    fill(frm.StrComYJ[0], pressSizes());
-    selectPressSize(frm.StrComYJ[0], options);
-    fill(frm.StrComYJ[1], pressColours());
-    selectPressColours(frm.StrComYJ[1], options);
-    fill(frm.StrComYJ[4], pressSizes());
-    selectPressSize(frm.StrComYJ[4], options);
-    fill(frm.StrComYJ[5], pressColours());
-    selectPressColours(frm.StrComYJ[5], options);
+    fill(frm.StrComYJ[JobCombo::PressSize], pressSizes());
+    selectPressSize(frm.StrComYJ[JobCombo::PressSize], options);
+    fill(frm.StrComYJ[JobCombo::PressColours], pressColours());
+    selectPressColours(frm.StrComYJ[JobCombo::PressColours], options);
+    fill(frm.StrComYJ[JobCombo::CoverPressSize], pressSizes());
+    selectPressSize(frm.StrComYJ[JobCombo::CoverPressSize], options);
+    fill(frm.StrComYJ[JobCombo::CoverPressColours], pressColours());
+    selectPressColours(frm.StrComYJ[JobCombo::CoverPressColours], options);
 
-    fill(frm.StrComYJ[2], {QStringLiteral("设计制作"), QStringLiteral("仅设计"), QStringLiteral("仅制作"),
-                           QStringLiteral("文字稿排版"), QStringLiteral("不计")});
-    frm.StrComYJ[2].setListIndex(2);
-    fill(frm.StrComYJ[3], {QStringLiteral("印刷打样"), QStringLiteral("印刷打样(专色)"), QStringLiteral("数码打样"),
-                           QStringLiteral("喷墨打样"), QStringLiteral("不计")});
-    frm.StrComYJ[3].setListIndex(3);
+    fill(frm.StrComYJ[JobCombo::Prepress],
+         {QStringLiteral("设计制作"), QStringLiteral("仅设计"), QStringLiteral("仅制作"), QStringLiteral("文字稿排版"),
+          QStringLiteral("不计")});
+    frm.StrComYJ[JobCombo::Prepress].setListIndex(2);
+    fill(frm.StrComYJ[JobCombo::Proofing],
+         {QStringLiteral("印刷打样"), QStringLiteral("印刷打样(专色)"), QStringLiteral("数码打样"),
+          QStringLiteral("喷墨打样"), QStringLiteral("不计")});
+    frm.StrComYJ[JobCombo::Proofing].setListIndex(3);
 
     fill(frm.StrComYStype, {QStringLiteral("包装(普通)"), QStringLiteral("包装(复杂)"), QStringLiteral("包装(酒盒)"),
                             QStringLiteral("礼品袋"), QStringLiteral("标签广告类"), QStringLiteral("书版")});
@@ -75,7 +77,7 @@ void InitCombos(QuoteForm& frm, const OptionArray& options)
          {QStringLiteral("光油"), QStringLiteral("吸塑油"), QStringLiteral("UV油"), QStringLiteral("局部UV")});
     frm.StrComGy.setListIndex(0);
 
-    FormControl& paper = frm.StrComCL[0];
+    FormControl& paper = frm.StrComCL[Material::Paper];
     fill(paper,
          {QStringLiteral("白板纸"), QStringLiteral("白卡纸"),   QStringLiteral("玻璃卡"), QStringLiteral("高光泽"),
           QStringLiteral("瓦楞纸"), QStringLiteral("不干胶纸"), QStringLiteral("胶版纸"), QStringLiteral("拷贝纸"),
@@ -85,16 +87,16 @@ void InitCombos(QuoteForm& frm, const OptionArray& options)
           QStringLiteral("花纹纸"), QStringLiteral("无")});
     paper.setListIndex(paper.listCount() - 1);
 
-    fill(frm.StrComCL[1],
+    fill(frm.StrComCL[Material::Backing],
          {QStringLiteral("白板纸"), QStringLiteral("瓦楞纸"), QStringLiteral("白卡纸"), QStringLiteral("玻璃卡"),
           QStringLiteral("高光泽"), QStringLiteral("牛皮纸"), QStringLiteral("黄纸板"), QStringLiteral("无")});
-    frm.StrComCL[1].setListIndex(7);
-    fill(frm.StrComCL[2], {QStringLiteral("光膜"), QStringLiteral("亚膜"), QStringLiteral("镭射膜"),
-                           QStringLiteral("其它膜"), QStringLiteral("无")});
-    frm.StrComCL[2].setListIndex(4);
-    fill(frm.StrComCL[3], {QStringLiteral("红色"), QStringLiteral("金色"), QStringLiteral("蓝色"),
-                           QStringLiteral("绿色"), QStringLiteral("其它色"), QStringLiteral("无")});
-    frm.StrComCL[3].setListIndex(5);
+    frm.StrComCL[Material::Backing].setListIndex(7);
+    fill(frm.StrComCL[Material::Film], {QStringLiteral("光膜"), QStringLiteral("亚膜"), QStringLiteral("镭射膜"),
+                                        QStringLiteral("其它膜"), QStringLiteral("无")});
+    frm.StrComCL[Material::Film].setListIndex(4);
+    fill(frm.StrComCL[Material::Foil], {QStringLiteral("红色"), QStringLiteral("金色"), QStringLiteral("蓝色"),
+                                        QStringLiteral("绿色"), QStringLiteral("其它色"), QStringLiteral("无")});
+    frm.StrComCL[Material::Foil].setListIndex(5);
 }
 
 void InitVarnish(QuoteForm& frm, qint16 mode)
@@ -105,36 +107,37 @@ void InitVarnish(QuoteForm& frm, qint16 mode)
     kinds.clearItems();
 
     auto& opt = frm.strOpt;
+    using enum SurfaceFinish;
     switch (mode) {
     case 0:
-        placeAfter(kinds, opt[0]);
-        placeAfter(opt[1], kinds);
-        placeAfter(opt[2], opt[1]);
-        placeAfter(opt[3], opt[2]);
+        placeAfter(kinds, opt[Texture]);
+        placeAfter(opt[Relief], kinds);
+        placeAfter(opt[Varnish], opt[Relief]);
+        placeAfter(opt[Polish], opt[Varnish]);
         kinds.addItem(QStringLiteral("整版"));
         kinds.addItem(QStringLiteral("局部"));
         break;
     case 1:
-        placeAfter(opt[1], opt[0]);
-        placeAfter(kinds, opt[1]);
-        placeAfter(opt[2], kinds);
-        placeAfter(opt[3], opt[2]);
+        placeAfter(opt[Relief], opt[Texture]);
+        placeAfter(kinds, opt[Relief]);
+        placeAfter(opt[Varnish], kinds);
+        placeAfter(opt[Polish], opt[Varnish]);
         kinds.addItem(QStringLiteral("整版"));
         kinds.addItem(QStringLiteral("局部"));
         break;
     case 2:
-        placeAfter(opt[1], opt[0]);
-        placeAfter(opt[2], opt[1]);
-        placeAfter(kinds, opt[2]);
-        placeAfter(opt[3], kinds);
+        placeAfter(opt[Relief], opt[Texture]);
+        placeAfter(opt[Varnish], opt[Relief]);
+        placeAfter(kinds, opt[Varnish]);
+        placeAfter(opt[Polish], kinds);
         for (const char* kind : {"光油", "光油磨光", "吸塑油", "UV油", "局部UV"})
             kinds.addItem(QString::fromUtf8(kind));
         break;
     case 3:
     case 10:
-        placeAfter(opt[1], opt[0]);
-        placeAfter(opt[2], opt[1]);
-        placeAfter(opt[3], opt[2]);
+        placeAfter(opt[Relief], opt[Texture]);
+        placeAfter(opt[Varnish], opt[Relief]);
+        placeAfter(opt[Polish], opt[Varnish]);
         kinds.setText(QString());
         return;
     default:

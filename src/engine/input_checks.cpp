@@ -73,30 +73,30 @@ bool checkEmbossingArea(QuoteForm& frm, const OptionArray& options, PromptServic
 
 bool checkFilmAndFoil(QuoteForm& frm, PromptService& prompts)
 {
-    if (!isNone(frm.StrComCL[2].text()) && failsEmptyOrZero(frm.strTxtFM[0].text()))
+    if (!isNone(frm.StrComCL[Material::Film].text()) && failsEmptyOrZero(frm.strTxtFM[FilmRow::Thickness].text()))
         return fieldFailure(prompts, QStringLiteral("覆膜规格不能0,如你数据库没有这个参数,你必须修改数据库"),
-                            frm.strTxtFM[0]);
-    if (!isNone(frm.StrComCL[3].text()) && failsEmptyOrZero(frm.strTxtTJ[0].text()))
+                            frm.strTxtFM[FilmRow::Thickness]);
+    if (!isNone(frm.StrComCL[Material::Foil].text()) && failsEmptyOrZero(frm.strTxtTJ[FoilRow::Area].text()))
         return fieldFailure(prompts, QStringLiteral("您选择了烫金,请输入单个产品的烫金面积(平方厘米)"),
-                            frm.strTxtTJ[0]);
+                            frm.strTxtTJ[FoilRow::Area]);
     return false;
 }
 
 bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptionalForLabels)
 {
-    const QString paper = frm.StrComCL[0].text();
+    const QString paper = frm.StrComCL[Material::Paper].text();
     if (isNone(paper))
         return refuse(prompts, {.title = kCheckTitle,
                                 .text = QStringLiteral("没有纸张,所有计算不能继续") + kTail,
                                 .icon = PromptIcon::Critical});
-    if (noSheetSize(frm.StrSeetGG[0].text()))
+    if (noSheetSize(frm.StrSeetGG[SheetSize::Paper].text()))
         return refuse(
             prompts,
             {.title = kCheckTitle, .text = QStringLiteral("您还没有确定纸张规格!   "), .icon = PromptIcon::Critical});
     // Self-adhesive stock is sold by the sheet; its weight may be unknown.
     const bool weightOptional = weightOptionalForLabels && paper == QStringLiteral("不干胶纸");
-    if (failsEmptyOrZero(frm.strTxtSeet[3].text()) && !weightOptional)
-        return fieldFailure(prompts, QStringLiteral("纸张克数不能空 "), frm.strTxtSeet[3]);
+    if (failsEmptyOrZero(frm.strTxtSeet[PaperRow::Weight].text()) && !weightOptional)
+        return fieldFailure(prompts, QStringLiteral("纸张克数不能空 "), frm.strTxtSeet[PaperRow::Weight]);
     return false;
 }
 
@@ -125,38 +125,41 @@ bool CheckNumericText(FormControl& txt, PromptService& prompts)
 
 bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService& prompts, const QString& finishKind)
 {
-    if (frm.StrComYJ[1].text() == QStringLiteral("未选择"))
+    if (frm.StrComYJ[JobCombo::PressColours].text() == QStringLiteral("未选择"))
         return refuse(prompts, {.title = kNoticeTitle,
                                 .text = QStringLiteral("请在界面左侧选择印机色数") + kTail,
                                 .icon = PromptIcon::Exclamation});
 
     if (frm.StrComYStype.text() == QStringLiteral("书版")) {
         // A book chosen without the book window: say what is missing, price nothing.
-        if (failsEmptyOrZero(frm.strTxtYS[0].text()))
-            return fieldFailure(prompts, QStringLiteral("请输入印刷数量(本)"), frm.strTxtYS[0]);
-        if (failsEmptyOrZero(frm.strTxtYSpS[2].text()))
-            return fieldFailure(prompts, QStringLiteral("请输入产品开幅"), frm.strTxtYSpS[2]);
-        if (failsEmptyOrZero(frm.strTxtNx[0].text()))
-            return fieldFailure(prompts, QStringLiteral("请输入书版的页码总数"), frm.strTxtNx[0]);
+        if (failsEmptyOrZero(frm.strTxtYS[JobRow::Quantity].text()))
+            return fieldFailure(prompts, QStringLiteral("请输入印刷数量(本)"), frm.strTxtYS[JobRow::Quantity]);
+        if (failsEmptyOrZero(frm.strTxtYSpS[SheetRow::Ups].text()))
+            return fieldFailure(prompts, QStringLiteral("请输入产品开幅"), frm.strTxtYSpS[SheetRow::Ups]);
+        if (failsEmptyOrZero(frm.strTxtNx[InnerRow::Pages].text()))
+            return fieldFailure(prompts, QStringLiteral("请输入书版的页码总数"), frm.strTxtNx[InnerRow::Pages]);
         return refuse(
             prompts,
             {.title = kCheckTitle, .text = QStringLiteral("请输入内页的色数") + kTail, .icon = PromptIcon::Critical});
     }
 
-    if (failsEmptyOrZero(frm.strTxtYSpS[0].text()))
-        return fieldFailure(prompts, QStringLiteral("印张开幅不能为0或空"), frm.strTxtYSpS[0]);
-    if (failsEmptyOrZero(frm.strTxtYSpS[2].text()))
-        return fieldFailure(prompts, QStringLiteral("拼数不能为0或空"), frm.strTxtYSpS[2]);
-    if (frm.labSelKF.caption() == QStringLiteral("自定") && failsEmptyOrZero(frm.strTxtYSpS[1].text()))
-        return fieldFailure(prompts, QStringLiteral("割纸尺寸不能有0或空"), frm.strTxtYSpS[1]);
-    if (failsEmptyOrZero(frm.strTxtYS[0].text()))
-        return fieldFailure(prompts, QStringLiteral("印刷数量不能为0或空"), frm.strTxtYS[0]);
-    if (failsEmptyOrZero(frm.strTxtYS[1].text()))
-        return fieldFailure(prompts, QStringLiteral("色数不能为0或空"), frm.strTxtYS[1]);
-    if (frm.strTxtYS[2].text().isEmpty()) frm.strTxtYS[2].setText(QStringLiteral("0"));
-    if (frm.strTxtYS[3].text().isEmpty()) frm.strTxtYS[3].setText(QStringLiteral("0"));
+    if (failsEmptyOrZero(frm.strTxtYSpS[SheetRow::Division].text()))
+        return fieldFailure(prompts, QStringLiteral("印张开幅不能为0或空"), frm.strTxtYSpS[SheetRow::Division]);
+    if (failsEmptyOrZero(frm.strTxtYSpS[SheetRow::Ups].text()))
+        return fieldFailure(prompts, QStringLiteral("拼数不能为0或空"), frm.strTxtYSpS[SheetRow::Ups]);
+    if (frm.labSelKF.caption() == QStringLiteral("自定") &&
+        failsEmptyOrZero(frm.strTxtYSpS[SheetRow::CustomHeight].text()))
+        return fieldFailure(prompts, QStringLiteral("割纸尺寸不能有0或空"), frm.strTxtYSpS[SheetRow::CustomHeight]);
+    if (failsEmptyOrZero(frm.strTxtYS[JobRow::Quantity].text()))
+        return fieldFailure(prompts, QStringLiteral("印刷数量不能为0或空"), frm.strTxtYS[JobRow::Quantity]);
+    if (failsEmptyOrZero(frm.strTxtYS[JobRow::FrontColours].text()))
+        return fieldFailure(prompts, QStringLiteral("色数不能为0或空"), frm.strTxtYS[JobRow::FrontColours]);
+    if (frm.strTxtYS[JobRow::BackColours].text().isEmpty())
+        frm.strTxtYS[JobRow::BackColours].setText(QStringLiteral("0"));
+    if (frm.strTxtYS[JobRow::SpotColours].text().isEmpty())
+        frm.strTxtYS[JobRow::SpotColours].setText(QStringLiteral("0"));
 
-    if (frm.strChe[1].isTicked()) {
+    if (frm.strChe[FinishSwitch::SurfaceFinishing].isTicked()) {
         if (finishKind.isEmpty())
             return refuse(prompts, {.title = kCheckTitle,
                                     .text = QStringLiteral("您选择了纸面处理,请选择一个处理选项!") + kTail,
@@ -167,15 +170,15 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
     if (checkEmbossingArea(frm, options, prompts)) return true;
 
     if (checkPrintingPaper(frm, prompts, true)) return true;
-    const QString backing = frm.StrComCL[1].text();
+    const QString backing = frm.StrComCL[Material::Backing].text();
     if (!isNone(backing)) {
-        if (noSheetSize(frm.StrSeetGG[1].text()))
+        if (noSheetSize(frm.StrSeetGG[SheetSize::Backing].text()))
             return refuse(prompts, {.title = kCheckTitle,
                                     .text = QStringLiteral("您还没有确定背张规格!   "),
                                     .icon = PromptIcon::Critical});
         // Corrugated board is priced by area; its weight may be unknown.
-        if (failsEmptyOrZero(frm.strTxtBK[3].text()) && backing != QStringLiteral("瓦楞纸"))
-            return fieldFailure(prompts, QStringLiteral("背纸克数不能空 "), frm.strTxtBK[3]);
+        if (failsEmptyOrZero(frm.strTxtBK[PaperRow::Weight].text()) && backing != QStringLiteral("瓦楞纸"))
+            return fieldFailure(prompts, QStringLiteral("背纸克数不能空 "), frm.strTxtBK[PaperRow::Weight]);
     }
     return checkFilmAndFoil(frm, prompts);
 }
@@ -186,25 +189,25 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
     const bool mixed = impositionKind == QStringLiteral("混拼");
     const QString unselected = QStringLiteral("未选择");
     if (mixed) {
-        if (pressTooSmall(frm.StrComYJ[0].text(), frm.strTxtFNx[1].text()))
+        if (pressTooSmall(frm.StrComYJ[JobCombo::PressSize].text(), frm.strTxtFNx[CoverRow::Division].text()))
             return refuse(prompts, {.title = kNoticeTitle,
                                     .text = QStringLiteral("印机开幅小于印张开幅,不能印刷,请调整后再继续!") + kTail,
                                     .icon = PromptIcon::Exclamation});
-        if (frm.StrComYJ[1].text() == unselected)
+        if (frm.StrComYJ[JobCombo::PressColours].text() == unselected)
             return refuse(prompts, {.title = kNoticeTitle,
                                     .text = QStringLiteral("请在界面左侧选择印机色数") + kTail,
                                     .icon = PromptIcon::Exclamation});
     } else {
-        if (pressTooSmall(frm.StrComYJ[4].text(), frm.strTxtFNx[1].text()))
+        if (pressTooSmall(frm.StrComYJ[JobCombo::CoverPressSize].text(), frm.strTxtFNx[CoverRow::Division].text()))
             return refuse(prompts, {.title = kNoticeTitle,
                                     .text = QStringLiteral("封面印机开幅小于印张开幅,不能印刷,请调整后再继续!") + kTail,
                                     .icon = PromptIcon::Exclamation});
-        if (pressTooSmall(frm.StrComYJ[0].text(), frm.strTxtNx[1].text()))
+        if (pressTooSmall(frm.StrComYJ[JobCombo::PressSize].text(), frm.strTxtNx[InnerRow::Division].text()))
             return refuse(prompts, {.title = kNoticeTitle,
                                     .text = QStringLiteral("内页印机开幅小于印张开幅,不能印刷,请调整后再继续!") + kTail,
                                     .icon = PromptIcon::Exclamation});
-        const bool innerUnset = frm.StrComYJ[1].text() == unselected;
-        const bool coverUnset = frm.StrComYJ[5].text() == unselected;
+        const bool innerUnset = frm.StrComYJ[JobCombo::PressColours].text() == unselected;
+        const bool coverUnset = frm.StrComYJ[JobCombo::CoverPressColours].text() == unselected;
         if (innerUnset && coverUnset)
             return refuse(prompts, {.title = kNoticeTitle,
                                     .text = QStringLiteral("请在界面左侧选择封面和内芯的印机色数") + kTail,
@@ -225,7 +228,7 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
                                 .text = QStringLiteral("目前不支持精装计算,如您需要可以定制,定制价格优惠") + kTail,
                                 .icon = PromptIcon::Exclamation});
 
-    if (frm.strChe[1].isTicked()) {
+    if (frm.strChe[FinishSwitch::SurfaceFinishing].isTicked()) {
         if (finishKind.isEmpty())
             return refuse(prompts, {.title = kCheckTitle,
                                     .text = QStringLiteral("您选择了封面处理,请选择一个处理选项!") + kTail,
@@ -237,16 +240,16 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
 
     if (checkPrintingPaper(frm, prompts, false)) return true;
     if (!mixed) {
-        if (isNone(frm.StrComCL[1].text()))
+        if (isNone(frm.StrComCL[Material::Backing].text()))
             return refuse(prompts, {.title = kNoticeTitle,
                                     .text = QStringLiteral("不能没有内页纸张!") + kTail,
                                     .icon = PromptIcon::Critical});
-        if (noSheetSize(frm.StrSeetGG[1].text()))
+        if (noSheetSize(frm.StrSeetGG[SheetSize::Backing].text()))
             return refuse(prompts, {.title = kCheckTitle,
                                     .text = QStringLiteral("您还没有确定内页纸张规格!   "),
                                     .icon = PromptIcon::Critical});
-        if (failsEmptyOrZero(frm.strTxtBK[3].text()))
-            return fieldFailure(prompts, QStringLiteral("内页纸张克数不能空 "), frm.strTxtBK[3]);
+        if (failsEmptyOrZero(frm.strTxtBK[PaperRow::Weight].text()))
+            return fieldFailure(prompts, QStringLiteral("内页纸张克数不能空 "), frm.strTxtBK[PaperRow::Weight]);
     }
     if (checkFilmAndFoil(frm, prompts)) return true;
 
@@ -256,7 +259,7 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
                                 .icon = PromptIcon::Critical});
     auto anySelected = [](ControlArray& options) {
         for (int i = 0; i < options.size(); ++i)
-            if (options[i].value() != 0) return true;
+            if (options.at(i).value() != 0) return true;
         return false;
     };
     if (binding == QStringLiteral("简装") && !anySelected(frm.OptPJZ))

@@ -53,29 +53,33 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
     ProductJob& job = state.productJob;
     const bool fixedSheet = sizeMode == QStringLiteral("定张");
 
-    job.PrintQuantity = fitting(tooLarge(QStringLiteral("印刷数量"), QStringLiteral("2147483647")),
-                                [&] { return num::toInt32(num::leadingNumber(frm.strTxtYS[0].text())); });
-    job.FrontColours = int16In(frm.strTxtYS[1], QStringLiteral("色数"));
-    job.BackColours = int16In(frm.strTxtYS[2], QStringLiteral("色数"));
-    job.SpotColours = int16In(frm.strTxtYS[3], QStringLiteral("专色数"));
+    job.PrintQuantity = fitting(tooLarge(QStringLiteral("印刷数量"), QStringLiteral("2147483647")), [&] {
+        return num::toInt32(num::leadingNumber(frm.strTxtYS[JobRow::Quantity].text()));
+    });
+    job.FrontColours = int16In(frm.strTxtYS[JobRow::FrontColours], QStringLiteral("色数"));
+    job.BackColours = int16In(frm.strTxtYS[JobRow::BackColours], QStringLiteral("色数"));
+    job.SpotColours = int16In(frm.strTxtYS[JobRow::SpotColours], QStringLiteral("专色数"));
     job.TotalColours = fitting(tooLarge(QStringLiteral("正反色数之和"), QStringLiteral("32767")),
                                [&] { return num::toInt16(double(job.FrontColours) + job.BackColours); });
 
-    const QString pressNumber = displayNames::PressSizeMap(frm.StrComYJ[0].text(), false);
+    const QString pressNumber = displayNames::PressSizeMap(frm.StrComYJ[JobCombo::PressSize].text(), false);
     if (pressNumber.isEmpty())
         throw OperationError(OperationError::Kind::Input, QStringLiteral("请先在界面左侧选择印机开幅。"));
     job.PressSize = num::strictInt16(pressNumber);
 
-    job.SheetKai = int16In(frm.strTxtYSpS[0], fixedSheet ? QStringLiteral("割纸尺寸") : QStringLiteral("印张开幅"));
-    job.Ups = int16In(frm.strTxtYSpS[2], QStringLiteral("拼数"));
-    job.PaperKind = frm.StrComCL[0].text();
-    job.BackingKind = frm.StrComCL[1].text();
+    job.SheetKai = int16In(frm.strTxtYSpS[SheetRow::Division],
+                           fixedSheet ? QStringLiteral("割纸尺寸") : QStringLiteral("印张开幅"));
+    job.Ups = int16In(frm.strTxtYSpS[SheetRow::Ups], QStringLiteral("拼数"));
+    job.PaperKind = frm.StrComCL[Material::Paper].text();
+    job.BackingKind = frm.StrComCL[Material::Backing].text();
 
     const QString spoilageTooLarge = tooLarge(QStringLiteral("损耗"), QStringLiteral("3.4E+38 %"));
-    const float paperSpoilage =
-        fitting(spoilageTooLarge, [&] { return num::toSingle(num::leadingNumber(frm.strTxtSeet[4].text()) / 100.0); });
-    const float backingSpoilage =
-        fitting(spoilageTooLarge, [&] { return num::toSingle(num::leadingNumber(frm.strTxtBK[4].text()) / 100.0); });
+    const float paperSpoilage = fitting(spoilageTooLarge, [&] {
+        return num::toSingle(num::leadingNumber(frm.strTxtSeet[PaperRow::Spoilage].text()) / 100.0);
+    });
+    const float backingSpoilage = fitting(spoilageTooLarge, [&] {
+        return num::toSingle(num::leadingNumber(frm.strTxtBK[PaperRow::Spoilage].text()) / 100.0);
+    });
 
     job.PiecesPerFullSheet = 0;
     job.FullSheets = 0;
@@ -85,11 +89,13 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
 
     if (job.PrintQuantity == 0 || job.SheetKai == 0 || job.Ups == 0) return;
     // A custom sheet whose width or height is still being typed cannot be judged yet.
-    if (fixedSheet && (!num::isNumeric(frm.strTxtYSpS[0].text()) || !num::isNumeric(frm.strTxtYSpS[1].text()))) return;
+    if (fixedSheet && (!num::isNumeric(frm.strTxtYSpS[SheetRow::CustomWidth].text()) ||
+                       !num::isNumeric(frm.strTxtYSpS[SheetRow::CustomHeight].text())))
+        return;
 
-    const bool noBacking = formread::isNone(frm.StrComCL[1].text());
+    const bool noBacking = formread::isNone(frm.StrComCL[Material::Backing].text());
     if (!fixedSheet) {
-        job.PaperSize = frm.StrSeetGG[0].text();
+        job.PaperSize = frm.StrSeetGG[SheetSize::Paper].text();
         job.SheetArea = num::toSingle(paperSheets::AreaPerPiece(job.PaperSize, job.SheetKai));
         const qint32 netSheets =
             fitting(QStringLiteral("所需纸张数太大,超出了可以计算的范围,请检查印刷数量、拼数和开幅。"),
@@ -101,7 +107,8 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
                     [&] { return num::toInt32(double(job.SheetKai) * job.FullSheets); });
         job.KiloSheets = static_cast<float>(printingSheets / 1000.0);
     } else {
-        job.PaperSize = frm.strTxtYSpS[0].text() + QLatin1Char('*') + frm.strTxtYSpS[1].text();
+        job.PaperSize = frm.strTxtYSpS[SheetRow::CustomWidth].text() + QLatin1Char('*') +
+                        frm.strTxtYSpS[SheetRow::CustomHeight].text();
         job.SheetKai = paperSheets::SheetFractionCount(job.PressSize, job.PaperSize);
         job.SheetArea = num::toSingle(paperSheets::AreaPerPiece(job.PaperSize, 1));
         const qint32 netSheets = fitting(QStringLiteral("所需纸张数太大,超出了可以计算的范围,请检查印刷数量和拼数。"),
@@ -114,7 +121,7 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
     job.PiecesPerFullSheet = fitting(tooLarge(QStringLiteral("拼数与印张开幅之积"), QStringLiteral("32767")),
                                      [&] { return num::toInt16(double(job.Ups) * job.SheetKai); });
     job.KiloColourImpressions = num::roundSingle(job.TotalColours * decimalOf(job.KiloSheets), 2);
-    job.PaperGsm = int16In(frm.strTxtSeet[3], QStringLiteral("纸张克数"));
+    job.PaperGsm = int16In(frm.strTxtSeet[PaperRow::Weight], QStringLiteral("纸张克数"));
     job.SizeMode = sizeMode;
 
     counts.PiecesPerFullSheet = job.PiecesPerFullSheet;

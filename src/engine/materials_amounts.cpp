@@ -57,42 +57,47 @@ AmountResult PaperAmount(AmountContext& ctx, const QString& item)
 {
     QuoteForm& frm = ctx.frm;
     ProductJob& job = ctx.state.productJob;
-    job.PaperGsm = num::toInt16(num::leadingNumber(frm.strTxtSeet[3].text()));
-    job.BackingGsm = num::toInt16(num::leadingNumber(frm.strTxtBK[3].text()));
-    job.PaperKind = frm.StrComCL[0].text();
-    job.BackingKind = frm.StrComCL[1].text();
+    job.PaperGsm = num::toInt16(num::leadingNumber(frm.strTxtSeet[PaperRow::Weight].text()));
+    job.BackingGsm = num::toInt16(num::leadingNumber(frm.strTxtBK[PaperRow::Weight].text()));
+    job.PaperKind = frm.StrComCL[Material::Paper].text();
+    job.BackingKind = frm.StrComCL[Material::Backing].text();
 
     AmountResult r;
     if (item == QStringLiteral("纸张")) {
         r.quantity = float(job.FullSheets);
         r.unit = sheetUnit(job);
-        r.unitPrice = sheetPrice(ctx, job.PaperKind, job.PaperGsm, job.PaperSize, frm.strTxtSeet[6], frm.strTxtSeet[7]);
+        r.unitPrice = sheetPrice(ctx, job.PaperKind, job.PaperGsm, job.PaperSize, frm.strTxtSeet[PaperRow::PerTonne],
+                                 frm.strTxtSeet[PaperRow::PerSquareMetre]);
         r.note = job.PaperKind;
     } else if (item == QStringLiteral("背纸")) {
-        job.BackingSize = frm.StrSeetGG[1].text() == QStringLiteral("自定") ? job.PaperSize : frm.StrSeetGG[1].text();
+        job.BackingSize = frm.StrSeetGG[SheetSize::Backing].text() == QStringLiteral("自定")
+                              ? job.PaperSize
+                              : frm.StrSeetGG[SheetSize::Backing].text();
         r.quantity = float(job.BackingSheets);
         r.unit = sheetUnit(job);
         // Board that the mounting price already includes costs nothing here.
         if (!(ctx.options.isYes(Opt::CorrugatedIncluded) && job.BackingKind == kCorrugated))
-            r.unitPrice =
-                sheetPrice(ctx, job.BackingKind, job.BackingGsm, job.BackingSize, frm.strTxtBK[6], frm.strTxtBK[7]);
+            r.unitPrice = sheetPrice(ctx, job.BackingKind, job.BackingGsm, job.BackingSize,
+                                     frm.strTxtBK[PaperRow::PerTonne], frm.strTxtBK[PaperRow::PerSquareMetre]);
         r.note = job.BackingKind;
     } else if (item == QStringLiteral("覆盖膜")) {
-        const double loss = num::strictNumber(frm.strTxtFM[1].text()) / 100.0;
-        const float kgPerSquareMetre = strictSingle(frm.strTxtFM[3]);
+        const double loss = num::strictNumber(frm.strTxtFM[FilmRow::Loss].text()) / 100.0;
+        const float kgPerSquareMetre = strictSingle(frm.strTxtFM[FilmRow::KgPerSquareMetre]);
         const double weight = paperSheets::AreaTimes(job.PaperSize, kgPerSquareMetre, job.FullSheets);
         r.quantity = num::roundSingle(weight * (1.0 + loss), 2);
         if (frm.CheTwoFlim.value() == 1) r.quantity *= 2.0f;
         r.unit = QStringLiteral("公斤");
-        if (!ctx.options.isYes(Opt::FilmIncluded)) r.unitPrice = num::Money::fromText(frm.strTxtFM[2].text());
-        r.note = frm.StrComCL[2].text();
+        if (!ctx.options.isYes(Opt::FilmIncluded))
+            r.unitPrice = num::Money::fromText(frm.strTxtFM[FilmRow::PerKg].text());
+        r.note = frm.StrComCL[Material::Film].text();
     } else if (item == QStringLiteral("电化铝")) {
-        const double areaPerPiece = num::strictNumber(frm.strTxtTJ[0].text());
-        const double loss = num::strictNumber(frm.strTxtTJ[1].text()) / 100.0;
+        const double areaPerPiece = num::strictNumber(frm.strTxtTJ[FoilRow::Area].text());
+        const double loss = num::strictNumber(frm.strTxtTJ[FoilRow::Loss].text()) / 100.0;
         r.quantity = num::roundSingle(areaPerPiece / 10000.0 * job.PrintQuantity * (1.0 + loss), 2);
         r.unit = QStringLiteral("平方米");
-        if (!ctx.options.isYes(Opt::FoilIncluded)) r.unitPrice = num::Money::fromText(frm.strTxtTJ[2].text());
-        r.note = frm.StrComCL[3].text();
+        if (!ctx.options.isYes(Opt::FoilIncluded))
+            r.unitPrice = num::Money::fromText(frm.strTxtTJ[FoilRow::PerSquareMetre].text());
+        r.note = frm.StrComCL[Material::Foil].text();
     }
     return r;
 }

@@ -59,7 +59,7 @@ AmountResult PlateAmount(AmountContext& ctx, const QString& item)
         r.unit = QStringLiteral("块");
         r.unitPrice = ctx.lookups.GetPlatePrice(job.PressSize, frm.CheCTP.isTicked());
     } else if (item == QStringLiteral("烫金版")) {
-        r.quantity = num::roundSingle(num::strictNumber(frm.strTxtTJ[0].text()) * job.Ups, 2);
+        r.quantity = num::roundSingle(num::strictNumber(frm.strTxtTJ[FoilRow::Area].text()) * job.Ups, 2);
         r.unit = kCm2;
         priceForme(ctx, r, item, Opt::FoilIncluded);
     } else if (item == QStringLiteral("压凸版")) {

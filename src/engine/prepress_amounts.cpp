@@ -12,8 +12,8 @@ AmountResult proofing(AmountContext& ctx, const QString& productType, const QStr
 {
     const ProductJob& job = ctx.state.productJob;
     float filmPerPage = 0.0f;
-    const std::optional<num::Money> found =
-        ctx.lookups.GetProofPrice(ProofClass(productType, ctx.frm.StrComYJ[2].text()), proofType, filmPerPage, false);
+    const std::optional<num::Money> found = ctx.lookups.GetProofPrice(
+        ProofClass(productType, ctx.frm.StrComYJ[JobCombo::Prepress].text()), proofType, filmPerPage, false);
     const num::Money base = found.value_or(num::Money());
 
     // Pages to proof: the job's colour pages per piece, at least one.
@@ -52,7 +52,7 @@ AmountResult PrepressAmount(AmountContext& ctx, const QString& item)
 {
     const ProductJob& job = ctx.state.productJob;
     const QString productType = ctx.frm.StrComYStype.text();
-    const QString proofType = ctx.frm.StrComYJ[3].text();
+    const QString proofType = ctx.frm.StrComYJ[JobCombo::Proofing].text();
 
     AmountResult r;
     if (item == QStringLiteral("设计费")) {

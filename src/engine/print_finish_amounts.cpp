@@ -55,16 +55,17 @@ void startupFee(AmountContext& ctx)
 {
     QuoteForm& frm = ctx.frm;
     ProductJob& job = ctx.state.productJob;
-    const QString pressColours = frm.StrComYJ[1].text();
+    const QString pressColours = frm.StrComYJ[JobCombo::PressColours].text();
 
     const float fee = num::toSingle(
-        ctx.lookups.GetStartupFee(pressColours, frm.StrComYJ[0].text(), job.IncludedImpressions).toDouble());
+        ctx.lookups.GetStartupFee(pressColours, frm.StrComYJ[JobCombo::PressSize].text(), job.IncludedImpressions)
+            .toDouble());
     const qint16 coloursPerSetUp = num::strictInt16(displayNames::ColourClassMap(pressColours, false));
     const double setUps = num::divide(job.TotalColours, coloursPerSetUp);
 
-    frm.TxtYSopen[2].setText(num::plainText(setUps));
-    frm.TxtYSopen[0].setText(num::plainText(fee));
-    frm.TxtYSopen[1].setText(num::plainText(fee));
+    frm.TxtYSopen[StartupRow::SetUps].setText(num::plainText(setUps));
+    frm.TxtYSopen[StartupRow::Fee].setText(num::plainText(fee));
+    frm.TxtYSopen[StartupRow::KeptFee].setText(num::plainText(fee));
 
     // The job measured in the unit its threshold is counted in; scheme C always counts
     // thousands of printing sheets.
@@ -84,7 +85,7 @@ void startupFee(AmountContext& ctx)
     frm.CheYSopen.setEnabled(true);
     if (scheme == QStringLiteral("C") && jobSize > job.IncludedImpressions) {
         // Under scheme C a job beyond the threshold pays for its impressions, not for the set-up.
-        frm.TxtYSopen[0].setText(QStringLiteral("0"));
+        frm.TxtYSopen[StartupRow::Fee].setText(QStringLiteral("0"));
         frm.CheYSopen.setValue(0);
         frm.CheYSopen.setEnabled(false);
     } else {
@@ -122,7 +123,7 @@ AmountResult spotColours(AmountContext& ctx)
     AmountResult r;
     r.quantity = roundedSingle(job.SpotColours * kiloImpressionsPerColour(job), 2);
     r.unit = QStringLiteral("千色印");
-    r.unitPrice = ctx.lookups.GetSpotPrintPrice(job.PressSize, ctx.frm.LabZs[0].caption());
+    r.unitPrice = ctx.lookups.GetSpotPrintPrice(job.PressSize, ctx.frm.LabZs[Coverage::Product].caption());
     return r;
 }
 
@@ -158,8 +159,8 @@ AmountResult trimming(AmountContext& ctx)
 AmountResult lamination(AmountContext& ctx)
 {
     const ProductJob& job = ctx.state.productJob;
-    const QString filmKind = ctx.frm.StrComCL[2].text();
-    const float thickness = strictSingle(ctx.frm.strTxtFM[0].text());
+    const QString filmKind = ctx.frm.StrComCL[Material::Film].text();
+    const float thickness = strictSingle(ctx.frm.strTxtFM[FilmRow::Thickness].text());
     const QString sheetName = SheetName(job);
     const bool twoSides = ctx.frm.CheTwoFlim.value() == 1;
 
@@ -235,7 +236,8 @@ AmountResult foilOrEmbossing(AmountContext& ctx, const QString& item)
     QString mode;
     if (ctx.options.isYes(Opt::FoilPerArea)) {
         mode = QStringLiteral("mJ");
-        const QString& areaText = item == QStringLiteral("烫金") ? ctx.frm.strTxtTJ[0].text() : ctx.frm.strTxtYT.text();
+        const QString& areaText =
+            item == QStringLiteral("烫金") ? ctx.frm.strTxtTJ[FoilRow::Area].text() : ctx.frm.strTxtYT.text();
         const float areaPerPiece = strictSingle(areaText);
         r.quantity = roundedSingle(SingleDecimal(areaPerPiece) / 10000.0 * job.PrintQuantity, 2);
         r.unit = QStringLiteral("平米");
@@ -319,7 +321,7 @@ bool isVarnish(const QString& item)
 AmountResult PrintAndFinishAmount(AmountContext& ctx, const QString& item)
 {
     // The paper may have been changed in the window since the job was read.
-    ctx.state.productJob.PaperKind = ctx.frm.StrComCL[0].text();
+    ctx.state.productJob.PaperKind = ctx.frm.StrComCL[Material::Paper].text();
 
     if (item == QStringLiteral("开机费") || item == QStringLiteral("印刷开机费")) {
         startupFee(ctx);

@@ -16,7 +16,7 @@ QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const 
     QStringList items;
     auto add = [&items](const QString& item) { items.append(item); };
 
-    const QString prepress = frm.StrComYJ[2].text();
+    const QString prepress = frm.StrComYJ[JobCombo::Prepress].text();
     if (prepress == QStringLiteral("仅设计")) {
         add(QStringLiteral("设计费|YQ"));
     } else if (prepress == QStringLiteral("设计制作")) {
@@ -28,7 +28,7 @@ QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const 
         add(QStringLiteral("文字稿排版|YQ"));
     }
 
-    if (frm.StrComYJ[3].text() != QStringLiteral("不计")) add(QStringLiteral("打样费|YQ"));
+    if (frm.StrComYJ[JobCombo::Proofing].text() != QStringLiteral("不计")) add(QStringLiteral("打样费|YQ"));
 
     add(QStringLiteral("纸张|CL"));
 
@@ -41,17 +41,17 @@ QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const 
 
     if (options.isNo(Opt::CuttingFree)) add(QStringLiteral("开料|YS"));
     add(QStringLiteral("印刷|YS"));
-    if (numberOrZero(frm.strTxtYS[3].text()) != 0.0) add(QStringLiteral("专色印|YS"));
+    if (numberOrZero(frm.strTxtYS[JobRow::SpotColours].text()) != 0.0) add(QStringLiteral("专色印|YS"));
 
-    if (!isNone(frm.StrComCL[1].text())) {
+    if (!isNone(frm.StrComCL[Material::Backing].text())) {
         add(QStringLiteral("背纸|CL"));
         add(QStringLiteral("裱背纸|GJ"));
     }
-    if (!isNone(frm.StrComCL[2].text())) {
+    if (!isNone(frm.StrComCL[Material::Film].text())) {
         add(QStringLiteral("覆盖膜|CL"));
         add(QStringLiteral("覆膜|GJ"));
     }
-    if (!isNone(frm.StrComCL[3].text())) {
+    if (!isNone(frm.StrComCL[Material::Foil].text())) {
         add(QStringLiteral("电化铝|CL"));
         add(QStringLiteral("烫金版|BC"));
         add(QStringLiteral("烫金|GJ"));
@@ -70,7 +70,7 @@ QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const 
     }
 
     const QString type = frm.StrComYStype.text();
-    if (frm.strChe[0].isTicked()) {
+    if (frm.strChe[FinishSwitch::DieCutting].isTicked()) {
         add(QStringLiteral("钢刀版|BC"));
         // A gift bag's die-cutting is priced with its gluing.
         if (type != QStringLiteral("礼品袋")) add(QStringLiteral("模切|GJ"));

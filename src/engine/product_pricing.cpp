@@ -63,7 +63,8 @@ PricedRow startupFeeRow(AmountContext& ctx)
 {
     PrintAndFinishAmount(ctx, kStartupFeeItem);
     PricedRow row{QStringLiteral("YS"), kStartupFeeItem, AmountResult(), Money()};
-    if (ctx.frm.CheYSopen.isTicked()) row.amount = Money::fromDouble(num::leadingNumber(ctx.frm.TxtYSopen[0].text()));
+    if (ctx.frm.CheYSopen.isTicked())
+        row.amount = Money::fromDouble(num::leadingNumber(ctx.frm.TxtYSopen[StartupRow::Fee].text()));
     return row;
 }
 
@@ -74,8 +75,8 @@ void priceMaterials(std::vector<PricedRow>& rows, AmountContext& ctx, QStringLis
 
     // The management fee is a share of the paper: the first row, and the backing paper
     // unless the mounting price already includes the board.
-    const bool corrugatedIncluded =
-        ctx.frm.StrComCL[1].text() == QStringLiteral("瓦楞纸") && !ctx.options.isNo(Opt::CorrugatedIncluded);
+    const bool corrugatedIncluded = ctx.frm.StrComCL[Material::Backing].text() == QStringLiteral("瓦楞纸") &&
+                                    !ctx.options.isNo(Opt::CorrugatedIncluded);
     float paperTotal = 0.0f;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString& name = names[i];

@@ -44,7 +44,7 @@ void FormControl::setValue(int value)
     // Option buttons of one array share a frame: only one of them is selected.
     if (m_kind == ControlKind::OptionButton && value != 0 && m_array != nullptr) {
         for (int i = 0; i < m_array->size(); ++i) {
-            FormControl& other = (*m_array)[i];
+            FormControl& other = m_array->at(i);
             if (&other != this) other.setValue(0);
         }
     }
@@ -206,27 +206,27 @@ QuoteForm::QuoteForm()
       Label10(*this, ControlKind::Label, QStringLiteral("Label10"), 2), SizeModeText(QStringLiteral("标准"))
 {
     // The window's design-time state; no observer is attached yet, so nothing is told.
-    strTxtYS[0].setText(QStringLiteral("10000"));
-    strTxtYS[1].setText(QStringLiteral("4"));
-    strTxtYS[2].setText(QStringLiteral("0"));
-    strTxtYS[3].setText(QStringLiteral("0"));
+    strTxtYS[JobRow::Quantity].setText(QStringLiteral("10000"));
+    strTxtYS[JobRow::FrontColours].setText(QStringLiteral("4"));
+    strTxtYS[JobRow::BackColours].setText(QStringLiteral("0"));
+    strTxtYS[JobRow::SpotColours].setText(QStringLiteral("0"));
 
-    strTxtYSpS[0].setText(QStringLiteral("2"));
-    strTxtYSpS[1].setText(QStringLiteral("0"));
-    strTxtYSpS[1].setVisible(false); // shown only for a custom sheet
-    strTxtYSpS[2].setText(QStringLiteral("16"));
+    strTxtYSpS[SheetRow::Division].setText(QStringLiteral("2"));
+    strTxtYSpS[SheetRow::CustomHeight].setText(QStringLiteral("0"));
+    strTxtYSpS[SheetRow::CustomHeight].setVisible(false); // shown only for a custom sheet
+    strTxtYSpS[SheetRow::Ups].setText(QStringLiteral("16"));
 
-    for (int i = 4; i <= 7; ++i) {
-        strTxtSeet[i].setText(QStringLiteral("0"));
-        strTxtBK[i].setText(QStringLiteral("0"));
+    for (const PaperRow box : {PaperRow::Spoilage, PaperRow::PerSheet, PaperRow::PerTonne, PaperRow::PerSquareMetre}) {
+        strTxtSeet[box].setText(QStringLiteral("0"));
+        strTxtBK[box].setText(QStringLiteral("0"));
     }
 
     CheTwoFlim.setCaption(QStringLiteral("双面覆膜"));
     strCheYT.setCaption(QStringLiteral("局部压凸"));
     strTxtYT.setVisible(false);
     CheCTP.setCaption(QStringLiteral("采用CTP制版"));
-    strChe[0].setCaption(QStringLiteral("模切"));
-    strChe[1].setCaption(QStringLiteral("纸面处理"));
+    strChe[FinishSwitch::DieCutting].setCaption(QStringLiteral("模切"));
+    strChe[FinishSwitch::SurfaceFinishing].setCaption(QStringLiteral("纸面处理"));
 
     // The surface-finishing row: four options side by side, the kind list placed between
     // them when an option needs one.
@@ -234,10 +234,10 @@ QuoteForm::QuoteForm()
                                QStringLiteral("磨光")};
     int left = 120;
     for (int i = 0; i < strOpt.size(); ++i) {
-        strOpt[i].setCaption(finishes.at(i));
-        strOpt[i].setLeft(left);
-        strOpt[i].setWidth(735);
-        strOpt[i].setHeight(255);
+        strOpt.at(i).setCaption(finishes.at(i));
+        strOpt.at(i).setLeft(left);
+        strOpt.at(i).setWidth(735);
+        strOpt.at(i).setHeight(255);
         left += 735 + 30;
     }
     StrComGy.setWidth(1215);
@@ -252,9 +252,9 @@ QuoteForm::QuoteForm()
                           QStringLiteral("骑马装"), QStringLiteral("无")});
     const QStringList methods{QStringLiteral("胶订"), QStringLiteral("锁线"), QStringLiteral("平订")};
     for (int i = 0; i < OptPJZ.size(); ++i)
-        OptPJZ[i].setCaption(methods.at(i));
+        OptPJZ.at(i).setCaption(methods.at(i));
     for (int i = 0; i < OptJJZ.size(); ++i)
-        OptJJZ[i].setCaption(methods.at(i));
+        OptJJZ.at(i).setCaption(methods.at(i));
 
     menuPBJL.setCaption(QStringLiteral("启动栎图宝"));
 
@@ -263,18 +263,18 @@ QuoteForm::QuoteForm()
     picFmKF.setHeight(360);
     CheYSopen.setCaption(QStringLiteral("印刷开机费"));
     CheYSopen.setTop(60);
-    TxtYSopen[0].setTop(45);
-    TxtYSopen[1].setTop(45);
-    Label10[0].setCaption(QStringLiteral("装版套数"));
-    Label10[0].setTop(465);
-    TxtYSopen[2].setTop(450);
+    TxtYSopen[StartupRow::Fee].setTop(45);
+    TxtYSopen[StartupRow::KeptFee].setTop(45);
+    Label10[StartupGroup::Product].setCaption(QStringLiteral("装版套数"));
+    Label10[StartupGroup::Product].setTop(465);
+    TxtYSopen[StartupRow::SetUps].setTop(450);
     CheYSopenF.setCaption(QStringLiteral("封面开机费"));
     CheYSopenF.setTop(870);
-    TxtYSopenF[0].setTop(855);
-    TxtYSopenF[1].setTop(855);
-    Label10[1].setCaption(QStringLiteral("装版套数"));
-    Label10[1].setTop(1275);
-    TxtYSopenF[2].setTop(1260);
+    TxtYSopenF[StartupRow::Fee].setTop(855);
+    TxtYSopenF[StartupRow::KeptFee].setTop(855);
+    Label10[StartupGroup::Cover].setCaption(QStringLiteral("装版套数"));
+    Label10[StartupGroup::Cover].setTop(1275);
+    TxtYSopenF[StartupRow::SetUps].setTop(1260);
 }
 
 void QuoteForm::changed(FormControl& control, ControlProperty property)

@@ -138,13 +138,46 @@ class ControlArray {
     ControlArray(const ControlArray&) = delete;
     ControlArray& operator=(const ControlArray&) = delete;
 
-    FormControl& operator[](int index) { return *m_items.at(static_cast<std::size_t>(index)); }
-    const FormControl& operator[](int index) const { return *m_items.at(static_cast<std::size_t>(index)); }
+    // By position, for code that walks the whole array; the engine reads elements by name.
+    FormControl& at(int index) { return *m_items.at(static_cast<std::size_t>(index)); }
+    const FormControl& at(int index) const { return *m_items.at(static_cast<std::size_t>(index)); }
     int size() const { return static_cast<int>(m_items.size()); }
 
   private:
     std::vector<std::unique_ptr<FormControl>> m_items;
 };
+
+// A control array whose elements are read by the names of `Index`, so that a bare number
+// whose meaning only the layout knows cannot be used.
+template <typename Index> class NamedControls : public ControlArray {
+  public:
+    using ControlArray::ControlArray;
+
+    FormControl& operator[](Index index) { return at(static_cast<int>(index)); }
+    const FormControl& operator[](Index index) const { return at(static_cast<int>(index)); }
+};
+
+// Element names of the window's control arrays.
+enum class JobRow { Quantity, FrontColours, BackColours, SpotColours };
+// A standard sheet gives its division; a custom sheet (定张) its width and height instead.
+enum class SheetRow { Division, CustomHeight, Ups, CustomWidth = Division };
+enum class JobCombo { PressSize, PressColours, Prepress, Proofing, CoverPressSize, CoverPressColours };
+// In book mode the paper is the cover's and the backing paper the inner pages'.
+enum class Material { Paper, Backing, Film, Foil };
+enum class SheetSize { Paper, Backing };
+// Element 2 has no box of its own.
+enum class PaperRow { Category, Brand, Weight = 3, Spoilage, PerSheet, PerTonne, PerSquareMetre };
+enum class FilmRow { Thickness, Loss, PerKg, KgPerSquareMetre };
+enum class FoilRow { Area, Loss, PerSquareMetre };
+enum class SurfaceFinish { Texture, Relief, Varnish, Polish };
+enum class FinishSwitch { DieCutting, SurfaceFinishing };
+// The product's (in book mode the cover's) and the inner pages' spot-colour coverage.
+enum class Coverage { Product, InnerPages };
+enum class CoverRow { Pages, Division };
+enum class InnerRow { Pages, Division, Colours };
+enum class BindingMethod { PerfectBound, ThreadSewn, SideStitched };
+enum class StartupRow { Fee, KeptFee, SetUps };
+enum class StartupGroup { Product, Cover };
 
 // The five sheet counts that the window keeps and shows.
 struct JobSheetCounts {
@@ -175,41 +208,41 @@ class QuoteForm {
     void clearFocusRequest() { m_focusRequest.reset(); }
 
     // Job inputs.
-    ControlArray strTxtYS;    // quantity, front colours, back colours, spot colours
-    ControlArray strTxtYSpS;  // sheet division (or custom width), custom height, pieces per sheet
-    ControlArray StrComYJ;    // press size, press colours, prepress, proofing, cover press size and colours
+    NamedControls<JobRow> strTxtYS;
+    NamedControls<SheetRow> strTxtYSpS;
+    NamedControls<JobCombo> StrComYJ;
     FormControl StrComYStype; // product type
-    ControlArray StrComCL;    // printing paper, backing paper, lamination film, foil colour
-    ControlArray StrSeetGG;   // sheet sizes of the printing and the backing paper
-    ControlArray strTxtSeet;  // printing-paper row: 3 weight, 4 spoilage %, 6 per tonne, 7 per m2
-    ControlArray strTxtBK;    // backing-paper row, elements as strTxtSeet
-    ControlArray strTxtFM;    // lamination film: thickness, loss %, per kg, kg per m2
-    FormControl CheTwoFlim;   // both sides laminated
-    ControlArray strTxtTJ;    // foil: area cm2, loss %, per m2
-    FormControl strCheYT;     // partial embossing
-    FormControl strTxtYT;     // embossing area cm2
-    ControlArray strOpt;      // surface finishing: 压纹, 浮雕, 上油, 磨光
-    ControlArray strChe;      // 模切, 纸面处理
-    FormControl StrComGy;     // surface-finish kind, or a typed partial area
-    FormControl La;           // hint beside StrComGy
-    FormControl CheCTP;       // computer-to-plate
-    ControlArray LabZs;       // spot-colour coverage class: product or cover, inner pages
-    FormControl labSelKF;     // sheet family
-    ControlArray strTxtFNx;   // book cover: pages, sheet division
-    ControlArray strTxtNx;    // book inner pages: pages, sheet division, colours
-    FormControl StrComBook;   // binding type
-    ControlArray OptPJZ;      // 简装 methods: 胶订, 锁线, 平订
-    ControlArray OptJJZ;      // 假精装 methods: 胶订, 锁线
-    FormControl ImgCD;        // picture of the linked drawing-program version
-    FormControl menuPBJL;     // the imposition command
+    NamedControls<Material> StrComCL;
+    NamedControls<SheetSize> StrSeetGG;
+    NamedControls<PaperRow> strTxtSeet;  // printing-paper row, spoilage and prices in percent and yuan
+    NamedControls<PaperRow> strTxtBK;    // backing-paper row
+    NamedControls<FilmRow> strTxtFM;     // lamination film: loss in percent
+    FormControl CheTwoFlim;              // both sides laminated
+    NamedControls<FoilRow> strTxtTJ;     // foil: area in cm2, loss in percent
+    FormControl strCheYT;                // partial embossing
+    FormControl strTxtYT;                // embossing area cm2
+    NamedControls<SurfaceFinish> strOpt; // 压纹, 浮雕, 上油, 磨光
+    NamedControls<FinishSwitch> strChe;  // 模切, 纸面处理
+    FormControl StrComGy;                // surface-finish kind, or a typed partial area
+    FormControl La;                      // hint beside StrComGy
+    FormControl CheCTP;                  // computer-to-plate
+    NamedControls<Coverage> LabZs;       // spot-colour coverage class
+    FormControl labSelKF;                // sheet family
+    NamedControls<CoverRow> strTxtFNx;   // book cover
+    NamedControls<InnerRow> strTxtNx;    // book inner pages
+    FormControl StrComBook;              // binding type
+    NamedControls<BindingMethod> OptPJZ; // 简装 methods: 胶订, 锁线, 平订
+    NamedControls<BindingMethod> OptJJZ; // 假精装 methods: 胶订, 锁线
+    FormControl ImgCD;                   // picture of the linked drawing-program version
+    FormControl menuPBJL;                // the imposition command
 
     // Start-up fee group of the printing panel.
     FormControl picFmKF;
     FormControl CheYSopen;
     FormControl CheYSopenF;
-    ControlArray TxtYSopen;  // fee, kept fee, plate sets
-    ControlArray TxtYSopenF; // the same for a book's cover
-    ControlArray Label10;    // "装版套数" of the main and the cover row
+    NamedControls<StartupRow> TxtYSopen;
+    NamedControls<StartupRow> TxtYSopenF; // the same for a book's cover
+    NamedControls<StartupGroup> Label10;  // "装版套数" of the main and the cover row
 
     // What the window keeps and passes to the engine.
     QString SurfaceFinishText;

@@ -53,36 +53,36 @@ struct FactoryDatabaseJob : ::testing::Test {
     static void fillPackagingJob(QuoteForm& f)
     {
         f.StrComYStype.setText("包装(普通)");
-        f.strTxtYS[0].setText("10000");
-        f.strTxtYS[1].setText("4");
-        f.strTxtYS[2].setText("0");
-        f.strTxtYS[3].setText("1");
-        f.LabZs[0].setCaption("1/4面积以下");
-        f.strTxtYSpS[0].setText("4");
-        f.strTxtYSpS[1].setText("0");
-        f.strTxtYSpS[2].setText("4");
-        f.StrComYJ[0].setText("对开机");
-        f.StrComYJ[1].setText("四色机");
-        f.StrComYJ[2].setText("设计制作");
-        f.StrComYJ[3].setText("印刷打样");
+        f.strTxtYS[JobRow::Quantity].setText("10000");
+        f.strTxtYS[JobRow::FrontColours].setText("4");
+        f.strTxtYS[JobRow::BackColours].setText("0");
+        f.strTxtYS[JobRow::SpotColours].setText("1");
+        f.LabZs[Coverage::Product].setCaption("1/4面积以下");
+        f.strTxtYSpS[SheetRow::Division].setText("4");
+        f.strTxtYSpS[SheetRow::CustomHeight].setText("0");
+        f.strTxtYSpS[SheetRow::Ups].setText("4");
+        f.StrComYJ[JobCombo::PressSize].setText("对开机");
+        f.StrComYJ[JobCombo::PressColours].setText("四色机");
+        f.StrComYJ[JobCombo::Prepress].setText("设计制作");
+        f.StrComYJ[JobCombo::Proofing].setText("印刷打样");
         f.labSelKF.setCaption("正度");
         f.SizeModeText = "标准";
 
-        f.StrComCL[0].setText("白卡纸");
-        f.StrSeetGG[0].setText("1092*787");
+        f.StrComCL[Material::Paper].setText("白卡纸");
+        f.StrSeetGG[SheetSize::Paper].setText("1092*787");
         setRow(f.strTxtSeet, {"", "", "", "350", "3", "", "7600", "0"});
-        f.StrComCL[1].setText("白板纸");
-        f.StrSeetGG[1].setText("自定");
+        f.StrComCL[Material::Backing].setText("白板纸");
+        f.StrSeetGG[SheetSize::Backing].setText("自定");
         setRow(f.strTxtBK, {"", "", "", "300", "3", "", "4800", "0"});
-        f.StrComCL[2].setText("光膜");
+        f.StrComCL[Material::Film].setText("光膜");
         setRow(f.strTxtFM, {"1.5", "5", "16", "0.0137"});
-        f.StrComCL[3].setText("金色");
+        f.StrComCL[Material::Foil].setText("金色");
         setRow(f.strTxtTJ, {"20", "10", "1.8"});
         f.strCheYT.setValue(1);
         f.strTxtYT.setText("10");
-        f.strChe[0].setValue(1);
-        f.strChe[1].setValue(1);
-        f.strOpt[2].setValue(1);
+        f.strChe[FinishSwitch::DieCutting].setValue(1);
+        f.strChe[FinishSwitch::SurfaceFinishing].setValue(1);
+        f.strOpt[SurfaceFinish::Varnish].setValue(1);
         f.StrComGy.setText("光油");
     }
 
@@ -90,7 +90,7 @@ struct FactoryDatabaseJob : ::testing::Test {
     {
         int i = 0;
         for (const char* t : texts)
-            row[i++].setText(t);
+            row.at(i++).setText(t);
     }
 
     std::optional<std::vector<PricedRow>> quote()
@@ -155,7 +155,7 @@ TEST_F(FactoryDatabaseJob, FiguresFollowTheFactoryPrices)
     EXPECT_FLOAT_EQ(find("纸张").result.quantity, 644);
     // Scheme C, threshold 3 of the 对开 press: the four-colour fee of 600 stands.
     EXPECT_EQ(find(GetCpamount::kStartupFeeItem).amount, num::Money::fromDouble(600));
-    EXPECT_EQ(form->form.TxtYSopen[2].text(), "1");
+    EXPECT_EQ(form->form.TxtYSopen[StartupRow::SetUps].text(), "1");
     // Printing over 200 g on a 对开 press, 55 per thousand: of 10.3 thousand impressions
     // 2.575 are the spot colour's, 7.72 and 2.58 with ties to even.
     EXPECT_FLOAT_EQ(find("印刷").result.quantity, 7.72f);

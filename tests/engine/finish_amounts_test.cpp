@@ -18,15 +18,15 @@ void expectRow(const AmountResult& r, float quantity, const QString& unit, doubl
 struct FinishingRows : PrintFinishFixture {
     FinishingRows()
     {
-        f.StrComCL[2].setText("光膜");
-        f.strTxtFM[0].setText("1.5");
+        f.StrComCL[Material::Film].setText("光膜");
+        f.strTxtFM[FilmRow::Thickness].setText("1.5");
     }
 
     // A typed 520*380 sheet on the 对开 press: 625 net sheets, 644 with the spoilage.
     void readTypedSheet()
     {
-        f.strTxtYSpS[0].setText("520");
-        f.strTxtYSpS[1].setText("380");
+        f.strTxtYSpS[SheetRow::Division].setText("520");
+        f.strTxtYSpS[SheetRow::CustomHeight].setText("380");
         read("定张");
     }
 };
@@ -70,7 +70,7 @@ TEST_F(FinishingRows, LaminationOfATypedSheetCountsThePaperSheetsOnly)
 TEST_F(FinishingRows, FilmThicknessMustBeANumber)
 {
     for (const char* text : {"", "1.5丝"}) {
-        f.strTxtFM[0].setText(text);
+        f.strTxtFM[FilmRow::Thickness].setText(text);
         EXPECT_EQ(errorKindOf([&] { price("覆膜"); }), OperationError::Kind::Conversion) << text;
     }
 }
@@ -154,7 +154,7 @@ TEST_F(FinishingRows, VarnishWithoutAPriceRowIsPricedAtZero)
 
 TEST_F(FinishingRows, HotFoilAndEmbossingPerSquareMetreOrPerThousandSheets)
 {
-    f.strTxtTJ[0].setText("20");
+    f.strTxtTJ[FoilRow::Area].setText("20");
     f.strTxtYT.setText("12.5");
     lookups.set("GetFoilPrice", 8);
     expectRow(price("烫金"), 20, "平米", 8); // 20 cm2 x 10000 pieces
@@ -171,7 +171,7 @@ TEST_F(FinishingRows, HotFoilAndEmbossingPerSquareMetreOrPerThousandSheets)
 
 TEST_F(FinishingRows, FoilAreaMustBeANumberWhenPricedByArea)
 {
-    f.strTxtTJ[0].setText("");
+    f.strTxtTJ[FoilRow::Area].setText("");
     EXPECT_EQ(errorKindOf([&] { price("烫金"); }), OperationError::Kind::Conversion);
 }
 

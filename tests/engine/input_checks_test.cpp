@@ -17,9 +17,9 @@ namespace {
 struct ProductFixture : ::testing::Test {
     ProductFixture()
     {
-        f.StrComCL[0].setText("白卡纸");
-        f.StrSeetGG[0].setText("1092*787");
-        f.strTxtSeet[3].setText("250");
+        f.StrComCL[Material::Paper].setText("白卡纸");
+        f.StrSeetGG[SheetSize::Paper].setText("1092*787");
+        f.strTxtSeet[PaperRow::Weight].setText("250");
     }
     bool check(const QString& finishKind = "") { return CheckProductInput(f, lf.options, prompts, finishKind); }
 
@@ -64,7 +64,7 @@ TEST(CheckNumericText, RefusesWhatIsNoNumberAndLeavesItSelected)
 {
     QuoteForm f;
     ScriptedPrompts prompts;
-    FormControl& box = f.strTxtYS[0];
+    FormControl& box = f.strTxtYS[JobRow::Quantity];
     for (const char* ok : {"", "12", "12.5", " 7 ", "-3"}) {
         box.setText(ok);
         EXPECT_FALSE(CheckNumericText(box, prompts)) << ok;
@@ -85,20 +85,20 @@ TEST_F(ProductFixture, ACompleteJobPasses)
 
 TEST_F(ProductFixture, UnchosenPressColoursStopBeforeAnythingElse)
 {
-    f.StrComYJ[1].setText("未选择");
-    f.strTxtYS[0].setText("");
-    f.StrComCL[0].setText("无");
+    f.StrComYJ[JobCombo::PressColours].setText("未选择");
+    f.strTxtYS[JobRow::Quantity].setText("");
+    f.StrComCL[Material::Paper].setText("无");
     expectRefusal(check(), prompts, f, {"请在界面左侧选择印机色数    ", kNotice, PromptIcon::Exclamation, ""},
                   "colours");
 }
 
 TEST_F(ProductFixture, EmptyBackAndSpotColoursBecomeZero)
 {
-    f.strTxtYS[2].setText("");
-    f.strTxtYS[3].setText("");
+    f.strTxtYS[JobRow::BackColours].setText("");
+    f.strTxtYS[JobRow::SpotColours].setText("");
     EXPECT_FALSE(check());
-    EXPECT_EQ(f.strTxtYS[2].text(), "0");
-    EXPECT_EQ(f.strTxtYS[3].text(), "0");
+    EXPECT_EQ(f.strTxtYS[JobRow::BackColours].text(), "0");
+    EXPECT_EQ(f.strTxtYS[JobRow::SpotColours].text(), "0");
 }
 
 TEST(CheckProductInput, EachMissingInputStopsWithItsMessage)
@@ -111,54 +111,54 @@ TEST(CheckProductInput, EachMissingInputStopsWithItsMessage)
     };
     const std::vector<Case> cases = {
         {"division",
-         [](QuoteForm& f) { f.strTxtYSpS[0].setText("0"); },
+         [](QuoteForm& f) { f.strTxtYSpS[SheetRow::Division].setText("0"); },
          {"印张开幅不能为0或空    ", kCheck, PromptIcon::Critical, "strTxtYSpS", 0}},
         {"ups",
-         [](QuoteForm& f) { f.strTxtYSpS[2].setText("x"); },
+         [](QuoteForm& f) { f.strTxtYSpS[SheetRow::Ups].setText("x"); },
          {"拼数不能为0或空    ", kCheck, PromptIcon::Critical, "strTxtYSpS", 2}},
         {"custom height",
          [](QuoteForm& f) {
              f.labSelKF.setCaption("自定");
-             f.strTxtYSpS[0].setText("546");
-             f.strTxtYSpS[1].setText("");
+             f.strTxtYSpS[SheetRow::Division].setText("546");
+             f.strTxtYSpS[SheetRow::CustomHeight].setText("");
          },
          {"割纸尺寸不能有0或空    ", kCheck, PromptIcon::Critical, "strTxtYSpS", 1}},
         {"quantity",
-         [](QuoteForm& f) { f.strTxtYS[0].setText(""); },
+         [](QuoteForm& f) { f.strTxtYS[JobRow::Quantity].setText(""); },
          {"印刷数量不能为0或空    ", kCheck, PromptIcon::Critical, "strTxtYS", 0}},
         {"front colours",
-         [](QuoteForm& f) { f.strTxtYS[1].setText("0"); },
+         [](QuoteForm& f) { f.strTxtYS[JobRow::FrontColours].setText("0"); },
          {"色数不能为0或空    ", kCheck, PromptIcon::Critical, "strTxtYS", 1}},
         {"finishing without an option",
-         [](QuoteForm& f) { f.strChe[1].setValue(1); },
+         [](QuoteForm& f) { f.strChe[FinishSwitch::SurfaceFinishing].setValue(1); },
          {"您选择了纸面处理,请选择一个处理选项!    ", kCheck, PromptIcon::Critical, ""}},
         {"no paper",
-         [](QuoteForm& f) { f.StrComCL[0].setText("无"); },
+         [](QuoteForm& f) { f.StrComCL[Material::Paper].setText("无"); },
          {"没有纸张,所有计算不能继续    ", kCheck, PromptIcon::Critical, ""}},
         {"no paper size",
-         [](QuoteForm& f) { f.StrSeetGG[0].setText(" 请选择"); },
+         [](QuoteForm& f) { f.StrSeetGG[SheetSize::Paper].setText(" 请选择"); },
          {"您还没有确定纸张规格!   ", kCheck, PromptIcon::Critical, ""}},
         {"no paper weight",
-         [](QuoteForm& f) { f.strTxtSeet[3].setText(""); },
+         [](QuoteForm& f) { f.strTxtSeet[PaperRow::Weight].setText(""); },
          {"纸张克数不能空     ", kCheck, PromptIcon::Critical, "strTxtSeet", 3}},
         {"no backing size",
-         [](QuoteForm& f) { f.StrComCL[1].setText("白板纸"); },
+         [](QuoteForm& f) { f.StrComCL[Material::Backing].setText("白板纸"); },
          {"您还没有确定背张规格!   ", kCheck, PromptIcon::Critical, ""}},
         {"no backing weight",
          [](QuoteForm& f) {
-             f.StrComCL[1].setText("白板纸");
-             f.StrSeetGG[1].setText("1092*787");
+             f.StrComCL[Material::Backing].setText("白板纸");
+             f.StrSeetGG[SheetSize::Backing].setText("1092*787");
          },
          {"背纸克数不能空     ", kCheck, PromptIcon::Critical, "strTxtBK", 3}},
         {"film without its size",
-         [](QuoteForm& f) { f.StrComCL[2].setText("光膜"); },
+         [](QuoteForm& f) { f.StrComCL[Material::Film].setText("光膜"); },
          {"覆膜规格不能0,如你数据库没有这个参数,你必须修改数据库    ", kCheck, PromptIcon::Critical, "strTxtFM", 0}},
         {"foil without its area",
-         [](QuoteForm& f) { f.StrComCL[3].setText("金色"); },
+         [](QuoteForm& f) { f.StrComCL[Material::Foil].setText("金色"); },
          {"您选择了烫金,请输入单个产品的烫金面积(平方厘米)    ", kCheck, PromptIcon::Critical, "strTxtTJ", 0}},
         {"spot UV without its area",
          [](QuoteForm& f) {
-             f.strChe[1].setValue(1);
+             f.strChe[FinishSwitch::SurfaceFinishing].setValue(1);
              f.StrComGy.setText("");
          },
          {"您选择了局部UV,请输入单个产品的局部UV面积(平方厘米)    ", kCheck, PromptIcon::Critical, "StrComGy", -1},
@@ -166,13 +166,13 @@ TEST(CheckProductInput, EachMissingInputStopsWithItsMessage)
         {"book type: quantity",
          [](QuoteForm& f) {
              f.StrComYStype.setText("书版");
-             f.strTxtYS[0].setText("0");
+             f.strTxtYS[JobRow::Quantity].setText("0");
          },
          {"请输入印刷数量(本)    ", kCheck, PromptIcon::Critical, "strTxtYS", 0}},
         {"book type: product division",
          [](QuoteForm& f) {
              f.StrComYStype.setText("书版");
-             f.strTxtYSpS[2].setText("");
+             f.strTxtYSpS[SheetRow::Ups].setText("");
          },
          {"请输入产品开幅    ", kCheck, PromptIcon::Critical, "strTxtYSpS", 2}},
         {"book type: pages",
@@ -181,16 +181,16 @@ TEST(CheckProductInput, EachMissingInputStopsWithItsMessage)
         {"book type never priced here",
          [](QuoteForm& f) {
              f.StrComYStype.setText("书版");
-             f.strTxtNx[0].setText("32");
+             f.strTxtNx[InnerRow::Pages].setText("32");
          },
          {"请输入内页的色数    ", kCheck, PromptIcon::Critical, ""}},
     };
     for (const Case& c : cases) {
         LoadedForm lf;
         QuoteForm& f = lf.form;
-        f.StrComCL[0].setText("白卡纸");
-        f.StrSeetGG[0].setText("1092*787");
-        f.strTxtSeet[3].setText("250");
+        f.StrComCL[Material::Paper].setText("白卡纸");
+        f.StrSeetGG[SheetSize::Paper].setText("1092*787");
+        f.strTxtSeet[PaperRow::Weight].setText("250");
         c.setup(f);
         ScriptedPrompts prompts;
         expectRefusal(CheckProductInput(f, lf.options, prompts, c.finishKind), prompts, f, c.refusal, c.what);
@@ -199,17 +199,17 @@ TEST(CheckProductInput, EachMissingInputStopsWithItsMessage)
 
 TEST_F(ProductFixture, WeightMayBeMissingForSelfAdhesivePaperAndCorrugatedBacking)
 {
-    f.StrComCL[0].setText("不干胶纸");
-    f.strTxtSeet[3].setText("");
-    f.StrComCL[1].setText("瓦楞纸");
-    f.StrSeetGG[1].setText("1092*787");
+    f.StrComCL[Material::Paper].setText("不干胶纸");
+    f.strTxtSeet[PaperRow::Weight].setText("");
+    f.StrComCL[Material::Backing].setText("瓦楞纸");
+    f.StrSeetGG[SheetSize::Backing].setText("1092*787");
     EXPECT_FALSE(check());
     EXPECT_TRUE(prompts.shown().empty());
 }
 
 TEST_F(ProductFixture, SpotUvWithItsAreaPasses)
 {
-    f.strChe[1].setValue(1);
+    f.strChe[FinishSwitch::SurfaceFinishing].setValue(1);
     f.StrComGy.setText("12");
     EXPECT_FALSE(check("局部UV"));
 }
@@ -246,7 +246,7 @@ TEST_F(ProductFixture, EmbossingWithoutAreaAsksOnlyWhenMaterialIsSeparate)
 
 TEST_F(ProductFixture, PartialTextureWithoutAreaFallsBackToTheWholeSurfaceOnYes)
 {
-    f.strChe[1].setValue(1);
+    f.strChe[FinishSwitch::SurfaceFinishing].setValue(1);
     LoadFrmInize::InitVarnish(f, 0);
     EXPECT_FALSE(check("压纹")); // "整版"
     EXPECT_TRUE(prompts.shown().empty());
@@ -284,16 +284,16 @@ struct BookFixture : ::testing::Test {
     BookFixture()
     {
         f.StrComYStype.setText("书版");
-        f.strTxtFNx[0].setText("4");
-        f.strTxtFNx[1].setText("4");
-        f.strTxtNx[0].setText("32");
-        f.strTxtNx[1].setText("2");
-        f.StrComCL[0].setText("白卡纸");
-        f.StrSeetGG[0].setText("1092*787");
-        f.strTxtSeet[3].setText("250");
-        f.StrComCL[1].setText("胶版纸");
-        f.StrSeetGG[1].setText("1092*787");
-        f.strTxtBK[3].setText("80");
+        f.strTxtFNx[CoverRow::Pages].setText("4");
+        f.strTxtFNx[CoverRow::Division].setText("4");
+        f.strTxtNx[InnerRow::Pages].setText("32");
+        f.strTxtNx[InnerRow::Division].setText("2");
+        f.StrComCL[Material::Paper].setText("白卡纸");
+        f.StrSeetGG[SheetSize::Paper].setText("1092*787");
+        f.strTxtSeet[PaperRow::Weight].setText("250");
+        f.StrComCL[Material::Backing].setText("胶版纸");
+        f.StrSeetGG[SheetSize::Backing].setText("1092*787");
+        f.strTxtBK[PaperRow::Weight].setText("80");
         f.StrComBook.setText("骑马装");
     }
     bool check(const QString& imposition = "单拼", const QString& finishKind = "")
@@ -316,19 +316,19 @@ TEST_F(BookFixture, ACompleteBookPasses)
 
 TEST_F(BookFixture, AMixedBookNeedsAPressAsLargeAsItsSheet)
 {
-    f.StrComYJ[0].setText("四开机");
-    f.StrComCL[1].setText("无"); // the inner paper is not looked at for a mixed book
-    f.strTxtFNx[1].setText("2");
+    f.StrComYJ[JobCombo::PressSize].setText("四开机");
+    f.StrComCL[Material::Backing].setText("无"); // the inner paper is not looked at for a mixed book
+    f.strTxtFNx[CoverRow::Division].setText("2");
     expectRefusal(check("混拼"), prompts, f,
                   {"印机开幅小于印张开幅,不能印刷,请调整后再继续!    ", kNotice, PromptIcon::Exclamation, ""}, "2");
     for (const char* division : {"4", "8"}) {
         prompts.clear();
-        f.strTxtFNx[1].setText(division);
+        f.strTxtFNx[CoverRow::Division].setText(division);
         EXPECT_FALSE(check("混拼")) << division;
     }
     // No division handed over: the press cannot be judged, so nothing is priced.
     prompts.clear();
-    f.strTxtFNx[1].setText("");
+    f.strTxtFNx[CoverRow::Division].setText("");
     EXPECT_TRUE(check("混拼"));
 }
 
@@ -344,67 +344,67 @@ TEST(CheckBookInput, EachRefusalHasItsMessage)
     const std::vector<Case> cases = {
         {"mixed, no colours",
          "混拼",
-         [](QuoteForm& f) { f.StrComYJ[1].setText("未选择"); },
+         [](QuoteForm& f) { f.StrComYJ[JobCombo::PressColours].setText("未选择"); },
          {"请在界面左侧选择印机色数    ", kNotice, PromptIcon::Exclamation, ""}},
         {"cover press too small",
          "单拼",
          [](QuoteForm& f) {
-             f.StrComYJ[4].setText("四开机");
-             f.strTxtFNx[1].setText("2");
+             f.StrComYJ[JobCombo::CoverPressSize].setText("四开机");
+             f.strTxtFNx[CoverRow::Division].setText("2");
          },
          {"封面印机开幅小于印张开幅,不能印刷,请调整后再继续!    ", kNotice, PromptIcon::Exclamation, ""}},
         {"inner press too small",
          "单拼",
-         [](QuoteForm& f) { f.StrComYJ[0].setText("四开机"); },
+         [](QuoteForm& f) { f.StrComYJ[JobCombo::PressSize].setText("四开机"); },
          {"内页印机开幅小于印张开幅,不能印刷,请调整后再继续!    ", kNotice, PromptIcon::Exclamation, ""}},
         {"both colours unchosen",
          "单拼",
          [](QuoteForm& f) {
-             f.StrComYJ[1].setText("未选择");
-             f.StrComYJ[5].setText("未选择");
+             f.StrComYJ[JobCombo::PressColours].setText("未选择");
+             f.StrComYJ[JobCombo::CoverPressColours].setText("未选择");
          },
          {"请在界面左侧选择封面和内芯的印机色数    ", kNotice, PromptIcon::Exclamation, ""}},
         {"inner colours unchosen",
          "单拼",
-         [](QuoteForm& f) { f.StrComYJ[1].setText("未选择"); },
+         [](QuoteForm& f) { f.StrComYJ[JobCombo::PressColours].setText("未选择"); },
          {"请在界面左侧选择内芯印机色数    ", kNotice, PromptIcon::Exclamation, ""}},
         {"cover colours unchosen",
          "单拼",
-         [](QuoteForm& f) { f.StrComYJ[5].setText("未选择"); },
+         [](QuoteForm& f) { f.StrComYJ[JobCombo::CoverPressColours].setText("未选择"); },
          {"请在界面左侧选择封面印机色数    ", kNotice, PromptIcon::Exclamation, ""}},
         {"hardcover before materials",
          "单拼",
          [](QuoteForm& f) {
              f.StrComBook.setText("精装");
-             f.StrComCL[0].setText("无");
+             f.StrComCL[Material::Paper].setText("无");
          },
          {"目前不支持精装计算,如您需要可以定制,定制价格优惠    ", kNotice, PromptIcon::Exclamation, ""}},
         {"cover finishing without an option",
          "单拼",
-         [](QuoteForm& f) { f.strChe[1].setValue(1); },
+         [](QuoteForm& f) { f.strChe[FinishSwitch::SurfaceFinishing].setValue(1); },
          {"您选择了封面处理,请选择一个处理选项!    ", kCheck, PromptIcon::Critical, ""}},
         {"self-adhesive cover needs its weight",
          "单拼",
          [](QuoteForm& f) {
-             f.StrComCL[0].setText("不干胶纸");
-             f.strTxtSeet[3].setText("");
+             f.StrComCL[Material::Paper].setText("不干胶纸");
+             f.strTxtSeet[PaperRow::Weight].setText("");
          },
          {"纸张克数不能空     ", kCheck, PromptIcon::Critical, "strTxtSeet", 3}},
         {"no inner paper",
          "单拼",
-         [](QuoteForm& f) { f.StrComCL[1].setText("无"); },
+         [](QuoteForm& f) { f.StrComCL[Material::Backing].setText("无"); },
          {"不能没有内页纸张!    ", kNotice, PromptIcon::Critical, ""}},
         {"no inner size",
          "单拼",
-         [](QuoteForm& f) { f.StrSeetGG[1].setText(""); },
+         [](QuoteForm& f) { f.StrSeetGG[SheetSize::Backing].setText(""); },
          {"您还没有确定内页纸张规格!   ", kCheck, PromptIcon::Critical, ""}},
         {"no inner weight",
          "单拼",
-         [](QuoteForm& f) { f.strTxtBK[3].setText("0"); },
+         [](QuoteForm& f) { f.strTxtBK[PaperRow::Weight].setText("0"); },
          {"内页纸张克数不能空     ", kCheck, PromptIcon::Critical, "strTxtBK", 3}},
         {"foil without area",
          "单拼",
-         [](QuoteForm& f) { f.StrComCL[3].setText("红色"); },
+         [](QuoteForm& f) { f.StrComCL[Material::Foil].setText("红色"); },
          {"您选择了烫金,请输入单个产品的烫金面积(平方厘米)    ", kCheck, PromptIcon::Critical, "strTxtTJ", 0}},
         {"no binding",
          "单拼",
@@ -420,21 +420,21 @@ TEST(CheckBookInput, EachRefusalHasItsMessage)
          {"您选择了'假精装' 但起码还必须选择一种具体装订方法!    ", kNotice, PromptIcon::Critical, ""}},
         {"spot UV without its area",
          "单拼",
-         [](QuoteForm& f) { f.strChe[1].setValue(1); },
+         [](QuoteForm& f) { f.strChe[FinishSwitch::SurfaceFinishing].setValue(1); },
          {"您选择了局部UV,请输入单个产品的局部UV面积(平方厘米)    ", kCheck, PromptIcon::Critical, "StrComGy", -1},
          "局部UV"},
     };
     for (const Case& c : cases) {
         LoadedForm lf;
         QuoteForm& f = lf.form;
-        f.strTxtFNx[1].setText("4");
-        f.strTxtNx[1].setText("2");
-        f.StrComCL[0].setText("白卡纸");
-        f.StrSeetGG[0].setText("1092*787");
-        f.strTxtSeet[3].setText("250");
-        f.StrComCL[1].setText("胶版纸");
-        f.StrSeetGG[1].setText("1092*787");
-        f.strTxtBK[3].setText("80");
+        f.strTxtFNx[CoverRow::Division].setText("4");
+        f.strTxtNx[InnerRow::Division].setText("2");
+        f.StrComCL[Material::Paper].setText("白卡纸");
+        f.StrSeetGG[SheetSize::Paper].setText("1092*787");
+        f.strTxtSeet[PaperRow::Weight].setText("250");
+        f.StrComCL[Material::Backing].setText("胶版纸");
+        f.StrSeetGG[SheetSize::Backing].setText("1092*787");
+        f.strTxtBK[PaperRow::Weight].setText("80");
         f.StrComBook.setText("骑马装");
         c.setup(f);
         ScriptedPrompts prompts;
@@ -446,9 +446,9 @@ TEST(CheckBookInput, EachRefusalHasItsMessage)
 TEST_F(BookFixture, OneBindingMethodIsEnough)
 {
     f.StrComBook.setText("简装");
-    f.OptPJZ[2].setValue(1);
+    f.OptPJZ[BindingMethod::SideStitched].setValue(1);
     EXPECT_FALSE(check());
     f.StrComBook.setText("假精装");
-    f.OptJJZ[1].setValue(1);
+    f.OptJJZ[BindingMethod::ThreadSewn].setValue(1);
     EXPECT_FALSE(check());
 }

@@ -16,15 +16,15 @@ struct JobFixture : ::testing::Test {
     // 10000 pieces, 4 + 0 colours, 16 up on a 4开 sheet of 1092*787, 3 % spoilage, no backing.
     JobFixture()
     {
-        f.strTxtYS[0].setText("10000");
-        f.strTxtYS[1].setText("4");
-        f.strTxtYS[2].setText("0");
-        f.strTxtYSpS[0].setText("4");
-        f.strTxtYSpS[2].setText("16");
-        f.StrSeetGG[0].setText("1092*787");
-        f.strTxtSeet[3].setText("250");
-        f.strTxtSeet[4].setText("3");
-        f.StrComCL[0].setText("白卡纸");
+        f.strTxtYS[JobRow::Quantity].setText("10000");
+        f.strTxtYS[JobRow::FrontColours].setText("4");
+        f.strTxtYS[JobRow::BackColours].setText("0");
+        f.strTxtYSpS[SheetRow::Division].setText("4");
+        f.strTxtYSpS[SheetRow::Ups].setText("16");
+        f.StrSeetGG[SheetSize::Paper].setText("1092*787");
+        f.strTxtSeet[PaperRow::Weight].setText("250");
+        f.strTxtSeet[PaperRow::Spoilage].setText("3");
+        f.StrComCL[Material::Paper].setText("白卡纸");
     }
     void read(const QString& mode = "标准") { ReadJob(f, state, counts, mode); }
     const ProductJob& job() const { return state.productJob; }
@@ -90,10 +90,10 @@ TEST_F(JobFixture, SheetCountsRoundHalfToEven)
         {"10000", "16", "4", "0", 156},
     };
     for (const Case& c : cases) {
-        f.strTxtYS[0].setText(c.quantity);
-        f.strTxtYSpS[2].setText(c.ups);
-        f.strTxtYSpS[0].setText(c.kai);
-        f.strTxtSeet[4].setText(c.spoilage);
+        f.strTxtYS[JobRow::Quantity].setText(c.quantity);
+        f.strTxtYSpS[SheetRow::Ups].setText(c.ups);
+        f.strTxtYSpS[SheetRow::Division].setText(c.kai);
+        f.strTxtSeet[PaperRow::Spoilage].setText(c.spoilage);
         read();
         EXPECT_EQ(counts.FullSheets, c.fullSheets) << c.quantity << "/" << c.ups << "/" << c.kai;
     }
@@ -101,13 +101,13 @@ TEST_F(JobFixture, SheetCountsRoundHalfToEven)
 
 TEST_F(JobFixture, BackingSheetsOnlyWithABacking)
 {
-    f.strTxtBK[4].setText("5");
+    f.strTxtBK[PaperRow::Spoilage].setText("5");
     for (const char* none : {"无", ""}) {
-        f.StrComCL[1].setText(none);
+        f.StrComCL[Material::Backing].setText(none);
         read();
         EXPECT_EQ(counts.BackingSheets, 0) << none;
     }
-    f.StrComCL[1].setText("白板纸");
+    f.StrComCL[Material::Backing].setText("白板纸");
     read();
     EXPECT_EQ(counts.BackingSheets, 164); // 1.05 x 156 = 163.8
     EXPECT_EQ(counts.FullSheets, 161);
@@ -118,10 +118,10 @@ TEST_F(JobFixture, AZeroInputLeavesTheLastCompleteCounts)
     read();
     const JobSheetCounts shown = counts;
     for (int box : {0, 1, 2}) {
-        f.strTxtYS[0].setText(box == 0 ? "" : "10000");
-        f.strTxtYSpS[0].setText(box == 1 ? "0" : "4");
-        f.strTxtYSpS[2].setText(box == 2 ? "abc" : "16");
-        f.StrSeetGG[0].setText("1194*889");
+        f.strTxtYS[JobRow::Quantity].setText(box == 0 ? "" : "10000");
+        f.strTxtYSpS[SheetRow::Division].setText(box == 1 ? "0" : "4");
+        f.strTxtYSpS[SheetRow::Ups].setText(box == 2 ? "abc" : "16");
+        f.StrSeetGG[SheetSize::Paper].setText("1194*889");
         read();
         EXPECT_EQ(counts.FullSheets, shown.FullSheets) << box;
         EXPECT_EQ(counts.KiloSheets, shown.KiloSheets) << box;
@@ -134,8 +134,8 @@ TEST_F(JobFixture, AZeroInputLeavesTheLastCompleteCounts)
 TEST_F(JobFixture, FixedSheetIsItsOwnPaperSheet)
 {
     f.labSelKF.setCaption("自定");
-    f.strTxtYSpS[0].setText("546");
-    f.strTxtYSpS[1].setText("393");
+    f.strTxtYSpS[SheetRow::Division].setText("546");
+    f.strTxtYSpS[SheetRow::CustomHeight].setText("393");
     read("定张");
     EXPECT_EQ(job().PaperSize, "546*393");
     EXPECT_EQ(job().SheetKai, 4); // a quarter of a standard sheet on a half-sheet press
@@ -146,21 +146,21 @@ TEST_F(JobFixture, FixedSheetIsItsOwnPaperSheet)
     EXPECT_EQ(counts.KiloColourImpressions, 2.56f);
     EXPECT_EQ(job().SizeMode, "定张");
 
-    f.strTxtYS[0].setText("161");
-    f.strTxtYSpS[2].setText("1");
-    f.strTxtSeet[4].setText("0");
+    f.strTxtYS[JobRow::Quantity].setText("161");
+    f.strTxtYSpS[SheetRow::Ups].setText("1");
+    f.strTxtSeet[PaperRow::Spoilage].setText("0");
     read("定张");
     EXPECT_EQ(counts.KiloSheets, 0.16f); // rounded to 2 places in fixed-sheet mode
 }
 
 TEST_F(JobFixture, ACustomSheetBeingTypedIsNoError)
 {
-    f.strTxtYSpS[0].setText("546");
-    f.strTxtYSpS[1].setText("393");
+    f.strTxtYSpS[SheetRow::Division].setText("546");
+    f.strTxtYSpS[SheetRow::CustomHeight].setText("393");
     read("定张");
     const JobSheetCounts shown = counts;
     for (const char* height : {"", "3a", "."}) {
-        f.strTxtYSpS[1].setText(height);
+        f.strTxtYSpS[SheetRow::CustomHeight].setText(height);
         EXPECT_NO_THROW(read("定张")) << height;
         EXPECT_EQ(counts.FullSheets, shown.FullSheets) << height;
     }
@@ -174,44 +174,44 @@ TEST_F(JobFixture, NumbersBeyondTheirFieldsSayWhichInput)
         const char* named;
     };
     const Case cases[] = {
-        {"quantity", [](QuoteForm& f) { f.strTxtYS[0].setText("3000000000"); }, "印刷数量"},
-        {"colours", [](QuoteForm& f) { f.strTxtYS[1].setText("40000"); }, "色数"},
+        {"quantity", [](QuoteForm& f) { f.strTxtYS[JobRow::Quantity].setText("3000000000"); }, "印刷数量"},
+        {"colours", [](QuoteForm& f) { f.strTxtYS[JobRow::FrontColours].setText("40000"); }, "色数"},
         {"colour sum",
          [](QuoteForm& f) {
-             f.strTxtYS[1].setText("20000");
-             f.strTxtYS[2].setText("20000");
+             f.strTxtYS[JobRow::FrontColours].setText("20000");
+             f.strTxtYS[JobRow::BackColours].setText("20000");
          },
          "正反色数之和"},
-        {"ups", [](QuoteForm& f) { f.strTxtYSpS[2].setText("99999"); }, "拼数"},
+        {"ups", [](QuoteForm& f) { f.strTxtYSpS[SheetRow::Ups].setText("99999"); }, "拼数"},
         {"ups times division",
          [](QuoteForm& f) {
-             f.strTxtYSpS[2].setText("200");
-             f.strTxtYSpS[0].setText("200");
+             f.strTxtYSpS[SheetRow::Ups].setText("200");
+             f.strTxtYSpS[SheetRow::Division].setText("200");
          },
          "拼数与印张开幅之积"},
         {"sheets with spoilage",
          [](QuoteForm& f) {
-             f.strTxtYS[0].setText("2000000000");
-             f.strTxtYSpS[2].setText("1");
-             f.strTxtYSpS[0].setText("1");
-             f.strTxtSeet[4].setText("50");
+             f.strTxtYS[JobRow::Quantity].setText("2000000000");
+             f.strTxtYSpS[SheetRow::Ups].setText("1");
+             f.strTxtYSpS[SheetRow::Division].setText("1");
+             f.strTxtSeet[PaperRow::Spoilage].setText("50");
          },
          "所需纸张数"},
         {"printing sheets",
          [](QuoteForm& f) {
-             f.strTxtYS[0].setText("2000000000");
-             f.strTxtYSpS[2].setText("1");
-             f.strTxtYSpS[0].setText("2");
-             f.strTxtSeet[4].setText("100");
+             f.strTxtYS[JobRow::Quantity].setText("2000000000");
+             f.strTxtYSpS[SheetRow::Ups].setText("1");
+             f.strTxtYSpS[SheetRow::Division].setText("2");
+             f.strTxtSeet[PaperRow::Spoilage].setText("100");
          },
          "印张数"},
-        {"weight", [](QuoteForm& f) { f.strTxtSeet[3].setText("70000"); }, "纸张克数"},
+        {"weight", [](QuoteForm& f) { f.strTxtSeet[PaperRow::Weight].setText("70000"); }, "纸张克数"},
     };
     for (const Case& c : cases) {
         LoadedForm fresh;
         QuoteForm& form = fresh.form;
-        form.StrSeetGG[0].setText("1092*787");
-        form.strTxtYSpS[0].setText("4");
+        form.StrSeetGG[SheetSize::Paper].setText("1092*787");
+        form.strTxtYSpS[SheetRow::Division].setText("4");
         c.setup(form);
         EngineState st;
         JobSheetCounts out;
@@ -224,7 +224,7 @@ TEST_F(JobFixture, NumbersBeyondTheirFieldsSayWhichInput)
 
 TEST_F(JobFixture, AnUnchosenPressIsReportedAsSuch)
 {
-    f.StrComYJ[0].setListIndex(-1);
+    f.StrComYJ[JobCombo::PressSize].setListIndex(-1);
     QString message;
     EXPECT_EQ(kindOf([&] { read(); }, &message), OperationError::Kind::Input);
     EXPECT_EQ(message, "请先在界面左侧选择印机开幅。");

@@ -34,10 +34,10 @@ struct MaterialsFixture : ::testing::Test {
         h.job.FullSheets = 1000;
         h.job.PrintQuantity = 10000;
         h.job.SizeMode = "标准";
-        h.frm.StrComCL[0].setText("铜版纸");
-        h.frm.strTxtSeet[3].setText("157");
-        h.frm.strTxtSeet[6].setText("6000");
-        h.frm.strTxtSeet[7].setText("0");
+        h.frm.StrComCL[Material::Paper].setText("铜版纸");
+        h.frm.strTxtSeet[PaperRow::Weight].setText("157");
+        h.frm.strTxtSeet[PaperRow::PerTonne].setText("6000");
+        h.frm.strTxtSeet[PaperRow::PerSquareMetre].setText("0");
     }
     AmountResult amount(const QString& item) { return PaperAmount(h.ctx, item); }
 
@@ -94,8 +94,8 @@ TEST(PaperPrice, ChoosesWeightOrAreaAndReportsMissingPrices)
 
 TEST_F(MaterialsFixture, PaperRowPricesASheetAndRefreshesTheJob)
 {
-    h.frm.StrComCL[1].setText("灰板纸");
-    h.frm.strTxtBK[3].setText("400g");
+    h.frm.StrComCL[Material::Backing].setText("灰板纸");
+    h.frm.strTxtBK[PaperRow::Weight].setText("400g");
     const AmountResult r = amount("纸张");
     EXPECT_FLOAT_EQ(r.quantity, 1000.0f);
     EXPECT_EQ(r.unit, "全张");
@@ -110,8 +110,8 @@ TEST_F(MaterialsFixture, PaperRowPricesASheetAndRefreshesTheJob)
 
 TEST_F(MaterialsFixture, PaperWithoutPriceGoesOnAtZeroAfterTheMessage)
 {
-    h.frm.strTxtSeet[3].setText("0");
-    h.frm.strTxtSeet[6].setText("0");
+    h.frm.strTxtSeet[PaperRow::Weight].setText("0");
+    h.frm.strTxtSeet[PaperRow::PerTonne].setText("0");
     const AmountResult r = amount("纸张");
     EXPECT_TRUE(r.unitPrice.isZero());
     EXPECT_EQ(r.unit, "全张");
@@ -122,10 +122,10 @@ TEST_F(MaterialsFixture, FixedSheetModeCountsPrintingSheets)
 {
     h.job.SizeMode = "定张";
     h.job.BackingSheets = 1000;
-    h.frm.StrComCL[1].setText("灰板纸");
-    h.frm.StrSeetGG[1].setText("自定");
-    h.frm.strTxtBK[3].setText("157");
-    h.frm.strTxtBK[6].setText("6000");
+    h.frm.StrComCL[Material::Backing].setText("灰板纸");
+    h.frm.StrSeetGG[SheetSize::Backing].setText("自定");
+    h.frm.strTxtBK[PaperRow::Weight].setText("157");
+    h.frm.strTxtBK[PaperRow::PerTonne].setText("6000");
     EXPECT_EQ(amount("纸张").unit, "印张");
     EXPECT_EQ(amount("背纸").unit, "印张");
 }
@@ -133,13 +133,13 @@ TEST_F(MaterialsFixture, FixedSheetModeCountsPrintingSheets)
 TEST_F(MaterialsFixture, BackingRow)
 {
     h.job.BackingSheets = 1030;
-    h.frm.StrComCL[1].setText("灰板纸");
-    h.frm.strTxtBK[3].setText("157");
-    h.frm.strTxtBK[6].setText("6000");
-    h.frm.strTxtBK[7].setText("0");
+    h.frm.StrComCL[Material::Backing].setText("灰板纸");
+    h.frm.strTxtBK[PaperRow::Weight].setText("157");
+    h.frm.strTxtBK[PaperRow::PerTonne].setText("6000");
+    h.frm.strTxtBK[PaperRow::PerSquareMetre].setText("0");
 
     // "自定": the backing is cut to the paper's size.
-    h.frm.StrSeetGG[1].setText("自定");
+    h.frm.StrSeetGG[SheetSize::Backing].setText("自定");
     AmountResult r = amount("背纸");
     EXPECT_EQ(h.job.BackingSize, "1092*787");
     EXPECT_FLOAT_EQ(r.quantity, 1030.0f);
@@ -148,7 +148,7 @@ TEST_F(MaterialsFixture, BackingRow)
     EXPECT_EQ(r.note, "灰板纸");
 
     // A size of its own: 1194*889 x 157 g = 0.1667 kg -> 1.0002 a sheet.
-    h.frm.StrSeetGG[1].setText("1194*889");
+    h.frm.StrSeetGG[SheetSize::Backing].setText("1194*889");
     r = amount("背纸");
     EXPECT_EQ(h.job.BackingSize, "1194*889");
     EXPECT_EQ(r.unitPrice, num::Money::fromText("1.0002"));
@@ -159,12 +159,12 @@ TEST_F(MaterialsFixture, BoardIncludedInMountingCostsNothing)
 {
     h.setOption(Opt::CorrugatedIncluded, "yes");
     h.job.BackingSheets = 1030;
-    h.frm.StrSeetGG[1].setText("自定");
-    h.frm.StrComCL[1].setText("瓦楞纸");
+    h.frm.StrSeetGG[SheetSize::Backing].setText("自定");
+    h.frm.StrComCL[Material::Backing].setText("瓦楞纸");
     // No price at all, which would otherwise bring the message.
-    h.frm.strTxtBK[3].setText("0");
-    h.frm.strTxtBK[6].setText("0");
-    h.frm.strTxtBK[7].setText("0");
+    h.frm.strTxtBK[PaperRow::Weight].setText("0");
+    h.frm.strTxtBK[PaperRow::PerTonne].setText("0");
+    h.frm.strTxtBK[PaperRow::PerSquareMetre].setText("0");
     AmountResult r = amount("背纸");
     EXPECT_TRUE(r.unitPrice.isZero());
     EXPECT_FLOAT_EQ(r.quantity, 1030.0f);
@@ -172,19 +172,19 @@ TEST_F(MaterialsFixture, BoardIncludedInMountingCostsNothing)
     EXPECT_TRUE(h.prompts.shown().empty());
 
     // Only board is included: another backing is still priced.
-    h.frm.StrComCL[1].setText("灰板纸");
-    h.frm.strTxtBK[3].setText("157");
-    h.frm.strTxtBK[6].setText("6000");
+    h.frm.StrComCL[Material::Backing].setText("灰板纸");
+    h.frm.strTxtBK[PaperRow::Weight].setText("157");
+    h.frm.strTxtBK[PaperRow::PerTonne].setText("6000");
     r = amount("背纸");
     EXPECT_EQ(r.unitPrice, num::Money::fromText("0.8094"));
 }
 
 TEST_F(MaterialsFixture, LaminatingFilmByWeightWithLoss)
 {
-    h.frm.StrComCL[2].setText("光膜");
-    h.frm.strTxtFM[1].setText("5");
-    h.frm.strTxtFM[2].setText("28.5");
-    h.frm.strTxtFM[3].setText("0.015");
+    h.frm.StrComCL[Material::Film].setText("光膜");
+    h.frm.strTxtFM[FilmRow::Loss].setText("5");
+    h.frm.strTxtFM[FilmRow::PerKg].setText("28.5");
+    h.frm.strTxtFM[FilmRow::KgPerSquareMetre].setText("0.015");
     // 0.859404 m2 x 0.015 kg x 1000 sheets = 12.891 kg; 5 % loss -> 13.54.
     AmountResult r = amount("覆盖膜");
     EXPECT_FLOAT_EQ(r.quantity, 13.54f);
@@ -203,10 +203,10 @@ TEST_F(MaterialsFixture, LaminatingFilmByWeightWithLoss)
 
 TEST_F(MaterialsFixture, FoilByAreaWithLoss)
 {
-    h.frm.StrComCL[3].setText("金色");
-    h.frm.strTxtTJ[0].setText("20");
-    h.frm.strTxtTJ[1].setText("10");
-    h.frm.strTxtTJ[2].setText("3.2");
+    h.frm.StrComCL[Material::Foil].setText("金色");
+    h.frm.strTxtTJ[FoilRow::Area].setText("20");
+    h.frm.strTxtTJ[FoilRow::Loss].setText("10");
+    h.frm.strTxtTJ[FoilRow::PerSquareMetre].setText("3.2");
     // 20 cm2 = 0.002 m2 x 10000 pieces x 1.1 = 22.00 m2.
     AmountResult r = amount("电化铝");
     EXPECT_FLOAT_EQ(r.quantity, 22.0f);
@@ -222,23 +222,23 @@ TEST_F(MaterialsFixture, FoilByAreaWithLoss)
 
 TEST_F(MaterialsFixture, NonNumericBoxesEndTheCalculation)
 {
-    h.frm.strTxtFM[1].setText("5");
-    h.frm.strTxtFM[2].setText("28");
-    h.frm.strTxtFM[3].setText("");
+    h.frm.strTxtFM[FilmRow::Loss].setText("5");
+    h.frm.strTxtFM[FilmRow::PerKg].setText("28");
+    h.frm.strTxtFM[FilmRow::KgPerSquareMetre].setText("");
     EXPECT_EQ(errorKindOf([&] { amount("覆盖膜"); }), OperationError::Kind::Conversion);
 
-    h.frm.strTxtTJ[0].setText("20");
-    h.frm.strTxtTJ[1].setText("十");
+    h.frm.strTxtTJ[FoilRow::Area].setText("20");
+    h.frm.strTxtTJ[FoilRow::Loss].setText("十");
     EXPECT_EQ(errorKindOf([&] { amount("电化铝"); }), OperationError::Kind::Conversion);
 
-    h.frm.strTxtSeet[7].setText("abc");
+    h.frm.strTxtSeet[PaperRow::PerSquareMetre].setText("abc");
     EXPECT_EQ(errorKindOf([&] { amount("纸张"); }), OperationError::Kind::Conversion);
     EXPECT_TRUE(h.prompts.shown().empty());
 }
 
 TEST_F(MaterialsFixture, UnknownItemLeavesTheResultEmpty)
 {
-    h.frm.StrComCL[0].setText("白卡纸");
+    h.frm.StrComCL[Material::Paper].setText("白卡纸");
     const AmountResult r = amount("菲林片");
     EXPECT_EQ(r.quantity, 0.0f);
     EXPECT_TRUE(r.unit.isEmpty());
@@ -274,19 +274,19 @@ TEST_F(MaterialsFixture, TiesAreRoundedAtTheDecimalTheFigureShows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.perTonne);
-        h.frm.strTxtSeet[6].setText(c.perTonne);
+        h.frm.strTxtSeet[PaperRow::PerTonne].setText(c.perTonne);
         EXPECT_EQ(amount("纸张").unitPrice, num::Money::fromText(c.sheetPrice));
     }
     // By area: 0.2145 m2 x 1.7 per m2 = 0.36465.
     h.job.PaperSize = "390*550";
-    h.frm.StrComCL[0].setText("瓦楞纸");
-    h.frm.strTxtSeet[7].setText("1.7");
+    h.frm.StrComCL[Material::Paper].setText("瓦楞纸");
+    h.frm.strTxtSeet[PaperRow::PerSquareMetre].setText("1.7");
     EXPECT_EQ(amount("纸张").unitPrice, num::Money::fromText("0.3646"));
 
     // 1 m2 x 0.0129 kg x 1000 sheets = 12.9 kg; with 5 % loss 13.545, a tie: 13.54.
     h.job.PaperSize = "1000*1000";
-    h.frm.strTxtFM[1].setText("5");
-    h.frm.strTxtFM[2].setText("20");
-    h.frm.strTxtFM[3].setText("0.0129");
+    h.frm.strTxtFM[FilmRow::Loss].setText("5");
+    h.frm.strTxtFM[FilmRow::PerKg].setText("20");
+    h.frm.strTxtFM[FilmRow::KgPerSquareMetre].setText("0.0129");
     EXPECT_FLOAT_EQ(amount("覆盖膜").quantity, 13.54f);
 }

@@ -136,7 +136,7 @@ TEST_F(PlateFixture, PlatesFollowTheCtpBoxWhicheverRowAsks)
 TEST_F(PlateFixture, FormeAreas)
 {
     h.lookups.set("GetFormePrice", 0.01, 0);
-    h.frm.strTxtTJ[0].setText("12.5");
+    h.frm.strTxtTJ[FoilRow::Area].setText("12.5");
     h.frm.strTxtYT.setText("12.5");
 
     AmountResult r = amount("烫金版"); // 12.5 x 8
@@ -188,7 +188,7 @@ TEST_F(PlateFixture, FormeMinimumCharge)
 TEST_F(PlateFixture, FormeIncludedInTheFinishingPriceIsFree)
 {
     h.lookups.set("GetFormePrice", 0.25, 25);
-    h.frm.strTxtTJ[0].setText("1");
+    h.frm.strTxtTJ[FoilRow::Area].setText("1");
     h.frm.strTxtYT.setText("1");
     h.frm.StrComGy.setText("整版");
     const struct {
@@ -210,7 +210,7 @@ TEST_F(PlateFixture, FormeIncludedInTheFinishingPriceIsFree)
 
 TEST_F(PlateFixture, NonNumericAreaEndsTheCalculation)
 {
-    h.frm.strTxtTJ[0].setText("");
+    h.frm.strTxtTJ[FoilRow::Area].setText("");
     EXPECT_THROW(amount("烫金版"), OperationError);
     h.frm.strTxtYT.setText("12cm");
     EXPECT_THROW(amount("压凸版"), OperationError);

@@ -25,8 +25,8 @@ struct PrepressFixture : ::testing::Test {
         h.job.Ups = 8;
         h.job.PiecesPerFullSheet = 16;
         h.frm.StrComYStype.setText("包装(普通)");
-        h.frm.StrComYJ[2].setText("");
-        h.frm.StrComYJ[3].setText("喷墨打样");
+        h.frm.StrComYJ[JobCombo::Prepress].setText("");
+        h.frm.StrComYJ[JobCombo::Proofing].setText("喷墨打样");
         h.lookups.set("GetProofPrice", 30, 12.5f);
     }
     AmountResult amount(const QString& item) { return PrepressAmount(h.ctx, item); }
@@ -93,7 +93,7 @@ TEST_F(PrepressFixture, ProofPagesAtTheBasePrice)
 TEST_F(PrepressFixture, PressProofChargesColoursAndFilms)
 {
     for (const QString option : {"印刷打样", "印刷打样(专色)"}) {
-        h.frm.StrComYJ[3].setText(option);
+        h.frm.StrComYJ[JobCombo::Proofing].setText(option);
         const AmountResult r = amount("打样费");
         EXPECT_FLOAT_EQ(r.quantity, 1.0f);
         EXPECT_EQ(r.unit, "P(16色+出片)");
@@ -120,7 +120,7 @@ TEST_F(PrepressFixture, ProofClassFollowsPrepressOptionAndProductType)
     };
     for (const auto& c : cases) {
         h.frm.StrComYStype.setText(c.productType);
-        h.frm.StrComYJ[2].setText(c.prepressOption);
+        h.frm.StrComYJ[JobCombo::Prepress].setText(c.prepressOption);
         amount("打样费");
         EXPECT_EQ(h.lookups.lastArgs("GetProofPrice").value(0), c.proofClass)
             << c.productType << " / " << c.prepressOption;
@@ -130,7 +130,7 @@ TEST_F(PrepressFixture, ProofClassFollowsPrepressOptionAndProductType)
 TEST_F(PrepressFixture, MissingProofRowPricesAtZero)
 {
     h.lookups.setMissing("GetProofPrice");
-    h.frm.StrComYJ[3].setText("印刷打样");
+    h.frm.StrComYJ[JobCombo::Proofing].setText("印刷打样");
     const AmountResult r = amount("打样费");
     EXPECT_EQ(r.unit, "P(16色+出片)");
     EXPECT_TRUE(r.unitPrice.isZero()); // neither colours nor films are charged

@@ -79,7 +79,7 @@ TEST_F(PrintingRows, SchemeAChargesOnlyTheImpressionsBeyondTheStartUpThreshold)
 
 TEST_F(PrintingRows, PaperKindIsTakenFromTheWindowAtEachRow)
 {
-    f.StrComCL[0].setText("铜版纸");
+    f.StrComCL[Material::Paper].setText("铜版纸");
     price("印刷");
     EXPECT_EQ(job().PaperKind, "铜版纸");
     EXPECT_EQ(lookups.lastArgs("GetPrintPrice").value(0), "铜版纸");
@@ -153,7 +153,7 @@ TEST_F(PrintingRows, UnknownItemIsLeftUnpriced)
 // The start-up fee row fills the start-up group of the printing panel instead of a row.
 struct StartupFee : PrintFinishFixture {
     StartupFee() { lookups.set("GetStartupFee", 300, 1.0f); }
-    FormControl& box(int i) { return f.TxtYSopen[i]; }
+    FormControl& box(StartupRow row) { return f.TxtYSopen[row]; }
 };
 
 TEST_F(StartupFee, WritesFeeSetUpsAndThresholdAndLeavesTheRowEmpty)
@@ -163,13 +163,13 @@ TEST_F(StartupFee, WritesFeeSetUpsAndThresholdAndLeavesTheRowEmpty)
             SCOPED_TRACE(std::string(scheme) + " " + item);
             lf.options.set(Opt::PrintScheme, scheme);
             job().IncludedImpressions = 0;
-            box(0).setText("");
-            box(1).setText("");
-            box(2).setText("");
+            box(StartupRow::Fee).setText("");
+            box(StartupRow::KeptFee).setText("");
+            box(StartupRow::SetUps).setText("");
             expectRow(price(item), 0, "", 0);
-            EXPECT_EQ(box(0).text(), "300");
-            EXPECT_EQ(box(1).text(), "300");
-            EXPECT_EQ(box(2).text(), "1");
+            EXPECT_EQ(box(StartupRow::Fee).text(), "300");
+            EXPECT_EQ(box(StartupRow::KeptFee).text(), "300");
+            EXPECT_EQ(box(StartupRow::SetUps).text(), "1");
             EXPECT_EQ(job().IncludedImpressions, 1.0f);
             EXPECT_TRUE(f.CheYSopen.isEnabled());
             EXPECT_TRUE(f.CheYSopen.isTicked());
@@ -188,9 +188,9 @@ TEST_F(StartupFee, SetUpsAreTheColoursOverThePressColours)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
         job().TotalColours = c.colours;
-        f.StrComYJ[1].setText(c.press);
+        f.StrComYJ[JobCombo::PressColours].setText(c.press);
         price("印刷开机费");
-        EXPECT_EQ(box(2).text(), c.setUps);
+        EXPECT_EQ(box(StartupRow::SetUps).text(), c.setUps);
     }
 }
 
@@ -206,8 +206,8 @@ TEST_F(StartupFee, SchemeCDropsTheFeeForAJobBeyondTheThreshold)
         SCOPED_TRACE(c.kiloSheets);
         job().KiloSheets = c.kiloSheets;
         price("印刷开机费");
-        EXPECT_EQ(box(0).text(), c.fee);
-        EXPECT_EQ(box(1).text(), "300"); // kept for when the user ticks the fee again
+        EXPECT_EQ(box(StartupRow::Fee).text(), c.fee);
+        EXPECT_EQ(box(StartupRow::KeptFee).text(), "300"); // kept for when the user ticks the fee again
         EXPECT_EQ(f.CheYSopen.isTicked(), c.ticked);
         EXPECT_EQ(f.CheYSopen.value(), c.ticked ? 1 : 0);
         EXPECT_EQ(f.CheYSopen.isEnabled(), c.ticked);
@@ -224,7 +224,7 @@ TEST_F(StartupFee, SchemeCCountsThousandsOfPrintingSheetsWhateverTheThresholdUni
         job().KiloSheets = 0.8f;            // below the threshold of 1
         price("印刷开机费");
         EXPECT_TRUE(f.CheYSopen.isTicked());
-        EXPECT_EQ(box(0).text(), "300");
+        EXPECT_EQ(box(StartupRow::Fee).text(), "300");
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(StartupFee, OtherSchemesKeepTheFeeWhateverTheJobSize)
         price("印刷开机费");
         EXPECT_TRUE(f.CheYSopen.isTicked());
         EXPECT_TRUE(f.CheYSopen.isEnabled());
-        EXPECT_EQ(box(0).text(), "300");
+        EXPECT_EQ(box(StartupRow::Fee).text(), "300");
     }
 }
 
@@ -253,14 +253,14 @@ TEST_F(StartupFee, ANextJobWithinTheThresholdGetsTheFeeSwitchBack)
     price("印刷开机费");
     EXPECT_TRUE(f.CheYSopen.isEnabled());
     EXPECT_TRUE(f.CheYSopen.isTicked());
-    EXPECT_EQ(box(0).text(), "300");
+    EXPECT_EQ(box(StartupRow::Fee).text(), "300");
 }
 
 TEST_F(StartupFee, ReamsOfATypedSheetAreCountedInFullSheets)
 {
     // A typed sheet is counted in full 大度 sheets for a threshold in reams.
-    f.strTxtYSpS[0].setText("520");
-    f.strTxtYSpS[1].setText("380");
+    f.strTxtYSpS[SheetRow::Division].setText("520");
+    f.strTxtYSpS[SheetRow::CustomHeight].setText("380");
     read("定张");
     useOptions({{Opt::PrintScheme, "B"}, {Opt::StartupUnit, "Seet"}});
     price("印刷开机费");
@@ -269,6 +269,6 @@ TEST_F(StartupFee, ReamsOfATypedSheetAreCountedInFullSheets)
 
 TEST_F(StartupFee, UnknownPressColoursEndTheCalculation)
 {
-    f.StrComYJ[1].setText("");
+    f.StrComYJ[JobCombo::PressColours].setText("");
     EXPECT_EQ(errorKindOf([&] { price("印刷开机费"); }), OperationError::Kind::Conversion);
 }

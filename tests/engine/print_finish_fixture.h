@@ -26,20 +26,20 @@ struct PrintFinishFixture : ::testing::Test {
     PrintFinishFixture()
     {
         useOptions({});
-        f.strTxtYS[0].setText("10000");
-        f.strTxtYS[1].setText("4");
-        f.strTxtYS[2].setText("0");
-        f.strTxtYS[3].setText("0");
-        f.strTxtYSpS[0].setText("4");
-        f.strTxtYSpS[2].setText("16");
-        f.StrSeetGG[0].setText("1092*787");
-        f.strTxtSeet[3].setText("250");
-        f.strTxtSeet[4].setText("3");
-        f.StrComCL[0].setText("白卡纸");
-        f.StrComCL[1].setText("无");
-        f.StrComYJ[0].setText("对开机");
-        f.StrComYJ[1].setText("四色机");
-        f.LabZs[0].setCaption("3/4面积以下");
+        f.strTxtYS[JobRow::Quantity].setText("10000");
+        f.strTxtYS[JobRow::FrontColours].setText("4");
+        f.strTxtYS[JobRow::BackColours].setText("0");
+        f.strTxtYS[JobRow::SpotColours].setText("0");
+        f.strTxtYSpS[SheetRow::Division].setText("4");
+        f.strTxtYSpS[SheetRow::Ups].setText("16");
+        f.StrSeetGG[SheetSize::Paper].setText("1092*787");
+        f.strTxtSeet[PaperRow::Weight].setText("250");
+        f.strTxtSeet[PaperRow::Spoilage].setText("3");
+        f.StrComCL[Material::Paper].setText("白卡纸");
+        f.StrComCL[Material::Backing].setText("无");
+        f.StrComYJ[JobCombo::PressSize].setText("对开机");
+        f.StrComYJ[JobCombo::PressColours].setText("四色机");
+        f.LabZs[Coverage::Product].setCaption("3/4面积以下");
         read();
     }
 

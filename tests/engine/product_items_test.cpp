@@ -15,8 +15,8 @@ const QStringList kClosing{"管理费|CL", "其它|CL", "其它|YS", "其它|GJ"
 void labelJob(QuoteForm& f)
 {
     f.StrComYStype.setText("标签广告类");
-    f.StrComYJ[2].setText("不计");
-    f.StrComYJ[3].setText("不计");
+    f.StrComYJ[JobCombo::Prepress].setText("不计");
+    f.StrComYJ[JobCombo::Proofing].setText("不计");
 }
 
 } // namespace
@@ -41,44 +41,44 @@ TEST(BuildItemsProduct, ItemsFollowTheJobInTheirFixedOrder)
     };
     const std::vector<Case> cases = {
         {"design and production",
-         [](QuoteForm& f) { f.StrComYJ[2].setText("设计制作"); },
+         [](QuoteForm& f) { f.StrComYJ[JobCombo::Prepress].setText("设计制作"); },
          "",
          {"设计费|YQ", "制作费|YQ", "纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "切成品|YS"}},
         {"design only",
-         [](QuoteForm& f) { f.StrComYJ[2].setText("仅设计"); },
+         [](QuoteForm& f) { f.StrComYJ[JobCombo::Prepress].setText("仅设计"); },
          "",
          {"设计费|YQ", "纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "切成品|YS"}},
         {"typesetting",
-         [](QuoteForm& f) { f.StrComYJ[2].setText("文字稿排版"); },
+         [](QuoteForm& f) { f.StrComYJ[JobCombo::Prepress].setText("文字稿排版"); },
          "",
          {"文字稿排版|YQ", "纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "切成品|YS"}},
         {"spot proof",
-         [](QuoteForm& f) { f.StrComYJ[3].setText("印刷打样(专色)"); },
+         [](QuoteForm& f) { f.StrComYJ[JobCombo::Proofing].setText("印刷打样(专色)"); },
          "",
          {"打样费|YQ", "纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "切成品|YS"}},
         {"CTP, cutting charged, spot colours",
          [](QuoteForm& f) {
              f.CheCTP.setValue(1);
-             f.strTxtYS[3].setText("1");
+             f.strTxtYS[JobRow::SpotColours].setText("1");
          },
          "",
          {"纸张|CL", "CTP版|BC", "开料|YS", "印刷|YS", "专色印|YS", "切成品|YS"},
          optionsWith({{Opt::CuttingFree, "No"}})},
         {"spot count that is no number",
-         [](QuoteForm& f) { f.strTxtYS[3].setText("1a"); },
+         [](QuoteForm& f) { f.strTxtYS[JobRow::SpotColours].setText("1a"); },
          "",
          {"纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "切成品|YS"}},
         {"backing, film and foil",
          [](QuoteForm& f) {
-             f.StrComCL[1].setText("瓦楞纸");
-             f.StrComCL[2].setText("光膜");
-             f.StrComCL[3].setText("金色");
+             f.StrComCL[Material::Backing].setText("瓦楞纸");
+             f.StrComCL[Material::Film].setText("光膜");
+             f.StrComCL[Material::Foil].setText("金色");
          },
          "",
          {"纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "背纸|CL", "裱背纸|GJ", "覆盖膜|CL", "覆膜|GJ", "电化铝|CL",
           "烫金版|BC", "烫金|GJ", "切成品|YS"}},
         {"empty backing box is no backing",
-         [](QuoteForm& f) { f.StrComCL[1].setText(""); },
+         [](QuoteForm& f) { f.StrComCL[Material::Backing].setText(""); },
          "",
          {"纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "切成品|YS"}},
         {"embossing without area",
@@ -116,20 +116,20 @@ TEST(BuildItemsProduct, ItemsFollowTheJobInTheirFixedOrder)
          "局部UV",
          {"纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "局部UV|GJ", "切成品|YS"}},
         {"die-cut label",
-         [](QuoteForm& f) { f.strChe[0].setValue(1); },
+         [](QuoteForm& f) { f.strChe[FinishSwitch::DieCutting].setValue(1); },
          "",
          {"纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "钢刀版|BC", "模切|GJ", "切成品|YS"}},
         {"gift bag: die-cutting is priced with the gluing",
          [](QuoteForm& f) {
              f.StrComYStype.setText("礼品袋");
-             f.strChe[0].setValue(1);
+             f.strChe[FinishSwitch::DieCutting].setValue(1);
          },
          "",
          {"纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "钢刀版|BC", "粘礼品袋|GJ"}},
         {"wine box",
          [](QuoteForm& f) {
              f.StrComYStype.setText("包装(酒盒)");
-             f.strChe[0].setValue(1);
+             f.strChe[FinishSwitch::DieCutting].setValue(1);
          },
          "",
          {"纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "钢刀版|BC", "模切|GJ", "粘盒|GJ"}},
@@ -155,7 +155,7 @@ TEST(BuildItemsProduct, EveryProofOtherThanNoneAddsOneProofItem)
     for (const char* proof : {"印刷打样", "印刷打样(专色)", "数码打样", "喷墨打样"}) {
         LoadedForm lf;
         labelJob(lf.form);
-        lf.form.StrComYJ[3].setText(proof);
+        lf.form.StrComYJ[JobCombo::Proofing].setText(proof);
         const QStringList items = LoadFrmInize::BuildItemsProduct(lf.form, lf.options, "");
         EXPECT_EQ(items.count("打样费|YQ"), 1) << proof;
         EXPECT_EQ(items.first(), "打样费|YQ") << proof;

@@ -15,9 +15,9 @@ namespace {
 struct PricingDriver : PrintFinishFixture {
     PricingDriver()
     {
-        f.strTxtSeet[3].setText("157");
-        f.strTxtSeet[6].setText("6000");
-        f.strTxtSeet[7].setText("0");
+        f.strTxtSeet[PaperRow::Weight].setText("157");
+        f.strTxtSeet[PaperRow::PerTonne].setText("6000");
+        f.strTxtSeet[PaperRow::PerSquareMetre].setText("0");
         read();
         lf.options.set(Opt::PaperFeePercent, "5");
     }
@@ -25,12 +25,12 @@ struct PricingDriver : PrintFinishFixture {
     // Backing paper of the same weight and price on the same sheet, 3 % spoilage: 161 sheets.
     void addBacking(const QString& kind)
     {
-        f.StrComCL[1].setText(kind);
-        f.StrSeetGG[1].setText("自定");
-        f.strTxtBK[3].setText("157");
-        f.strTxtBK[4].setText("3");
-        f.strTxtBK[6].setText("6000");
-        f.strTxtBK[7].setText("0");
+        f.StrComCL[Material::Backing].setText(kind);
+        f.StrSeetGG[SheetSize::Backing].setText("自定");
+        f.strTxtBK[PaperRow::Weight].setText("157");
+        f.strTxtBK[PaperRow::Spoilage].setText("3");
+        f.strTxtBK[PaperRow::PerTonne].setText("6000");
+        f.strTxtBK[PaperRow::PerSquareMetre].setText("0");
         read();
     }
 
@@ -169,7 +169,7 @@ TEST_F(PricingDriver, NoManagementFeeRowAtZeroPercent)
 
 TEST_F(PricingDriver, RefusedInputPricesNothing)
 {
-    f.strTxtYS[0].setText("");
+    f.strTxtYS[JobRow::Quantity].setText("");
     prompts.setNextAnswer(PromptAnswer::Ok);
     EXPECT_FALSE(GetCpamount::QuoteProductJob(ctx, QString()).has_value());
     EXPECT_FALSE(prompts.shown().empty());

@@ -9,30 +9,30 @@ using tarvex::testing::RecordingObserver;
 TEST(QuoteForm, StartsWithTheWindowsDesignValues)
 {
     QuoteForm f;
-    EXPECT_EQ(f.strTxtYS[0].text(), "10000");
-    EXPECT_EQ(f.strTxtYS[1].text(), "4");
-    EXPECT_EQ(f.strTxtYS[2].text(), "0");
-    EXPECT_EQ(f.strTxtYS[3].text(), "0");
-    EXPECT_EQ(f.strTxtYSpS[0].text(), "2");
-    EXPECT_EQ(f.strTxtYSpS[1].text(), "0");
-    EXPECT_EQ(f.strTxtYSpS[2].text(), "16");
+    EXPECT_EQ(f.strTxtYS[JobRow::Quantity].text(), "10000");
+    EXPECT_EQ(f.strTxtYS[JobRow::FrontColours].text(), "4");
+    EXPECT_EQ(f.strTxtYS[JobRow::BackColours].text(), "0");
+    EXPECT_EQ(f.strTxtYS[JobRow::SpotColours].text(), "0");
+    EXPECT_EQ(f.strTxtYSpS[SheetRow::Division].text(), "2");
+    EXPECT_EQ(f.strTxtYSpS[SheetRow::CustomHeight].text(), "0");
+    EXPECT_EQ(f.strTxtYSpS[SheetRow::Ups].text(), "16");
     for (int i = 4; i <= 7; ++i) {
-        EXPECT_EQ(f.strTxtSeet[i].text(), "0") << i;
-        EXPECT_EQ(f.strTxtBK[i].text(), "0") << i;
+        EXPECT_EQ(f.strTxtSeet.at(i).text(), "0") << i;
+        EXPECT_EQ(f.strTxtBK.at(i).text(), "0") << i;
     }
-    EXPECT_TRUE(f.strTxtSeet[3].text().isEmpty());
+    EXPECT_TRUE(f.strTxtSeet[PaperRow::Weight].text().isEmpty());
     EXPECT_EQ(f.labSelKF.caption(), "正度");
     EXPECT_EQ(f.SizeModeText, "标准");
     EXPECT_EQ(f.CheYSopen.caption(), "印刷开机费");
     EXPECT_EQ(f.CheYSopenF.caption(), "封面开机费");
-    EXPECT_EQ(f.Label10[0].caption(), "装版套数");
+    EXPECT_EQ(f.Label10[StartupGroup::Product].caption(), "装版套数");
     EXPECT_EQ(f.La.caption(), "请输入单个产品要压纹的面积(平方厘米)");
     EXPECT_FALSE(f.StrComGy.isVisible());
     EXPECT_EQ(f.TxtYSopen.size(), 3);
     EXPECT_EQ(f.StrComYJ.size(), 6);
-    EXPECT_EQ(f.TxtYSopen[2].objectName(), "TxtYSopen_2");
+    EXPECT_EQ(f.TxtYSopen[StartupRow::SetUps].objectName(), "TxtYSopen_2");
     EXPECT_EQ(f.CheYSopen.objectName(), "CheYSopen");
-    EXPECT_THROW(f.strTxtYS[4], std::out_of_range);
+    EXPECT_THROW(f.strTxtYS.at(4), std::out_of_range);
 }
 
 // The window runs its change handler inside the setter, so a handler that writes back
@@ -47,21 +47,21 @@ TEST(QuoteForm, TellsTheObserverOfEachRealChangeAtOnce)
         {
             seen << c.objectName() + ":" + QString::number(int(p));
             if (c.objectName() == "strTxtYS_2" && p == ControlProperty::Text && c.text().isEmpty())
-                form->strTxtYS[3].setText("0");
+                form->strTxtYS[JobRow::SpotColours].setText("0");
         }
     } handler;
     handler.form = &f;
     f.setObserver(&handler);
 
-    f.strTxtYS[3].setText("2");
-    f.strTxtYS[2].setText("");
-    EXPECT_EQ(f.strTxtYS[3].text(), "0");
+    f.strTxtYS[JobRow::SpotColours].setText("2");
+    f.strTxtYS[JobRow::BackColours].setText("");
+    EXPECT_EQ(f.strTxtYS[JobRow::SpotColours].text(), "0");
     const QString text = QString::number(int(ControlProperty::Text));
     EXPECT_EQ(handler.seen, (QStringList{"strTxtYS_3:" + text, "strTxtYS_2:" + text, "strTxtYS_3:" + text}));
 
     handler.seen.clear();
-    f.strTxtYS[2].setText(""); // unchanged: no change handler
-    f.picFmKF.setHeight(360);  // unchanged design height
+    f.strTxtYS[JobRow::BackColours].setText(""); // unchanged: no change handler
+    f.picFmKF.setHeight(360);                    // unchanged design height
     f.CheCTP.setValue(0);
     EXPECT_TRUE(handler.seen.isEmpty());
 }
@@ -90,12 +90,12 @@ TEST(QuoteForm, ComboTextAndSelectionFollowEachOther)
 TEST(QuoteForm, OptionButtonsOfOneArrayExcludeEachOther)
 {
     QuoteForm f;
-    f.OptPJZ[0].setValue(1);
-    f.OptPJZ[2].setValue(1);
-    EXPECT_EQ(f.OptPJZ[0].value(), 0);
-    EXPECT_EQ(f.OptPJZ[2].value(), 1);
-    f.OptJJZ[0].setValue(1); // another frame
-    EXPECT_EQ(f.OptPJZ[2].value(), 1);
+    f.OptPJZ[BindingMethod::PerfectBound].setValue(1);
+    f.OptPJZ[BindingMethod::SideStitched].setValue(1);
+    EXPECT_EQ(f.OptPJZ[BindingMethod::PerfectBound].value(), 0);
+    EXPECT_EQ(f.OptPJZ[BindingMethod::SideStitched].value(), 1);
+    f.OptJJZ[BindingMethod::PerfectBound].setValue(1); // another frame
+    EXPECT_EQ(f.OptPJZ[BindingMethod::SideStitched].value(), 1);
 }
 
 TEST(QuoteForm, RecordsFocusRequestsForTheWindow)
@@ -104,7 +104,7 @@ TEST(QuoteForm, RecordsFocusRequestsForTheWindow)
     RecordingObserver rec;
     f.setObserver(&rec);
     EXPECT_FALSE(f.focusRequest().has_value());
-    f.strTxtSeet[3].setFocus(true);
+    f.strTxtSeet[PaperRow::Weight].setFocus(true);
     ASSERT_TRUE(f.focusRequest().has_value());
     EXPECT_EQ(f.focusRequest()->name, "strTxtSeet");
     EXPECT_EQ(f.focusRequest()->index, 3);
