@@ -94,11 +94,11 @@ struct Quotation {
         db.open(copy, InstallSettings::loadFrom(kInstallation).databasePassword());
         db.LoadOptions(options);
         lookups = std::make_unique<SqlPriceLookups>(db.database(), prompts, options);
-        LoadFrmInize::InitCombos(form, options);
+        jobLists::InitCombos(form, options);
         fillPackagingJob(form);
     }
 
-    GetCpamount::AmountContext context() { return {form, state, options, *lookups, prompts}; }
+    productCost::AmountContext context() { return {form, state, options, *lookups, prompts}; }
 
     QTemporaryDir folder;
     PriceDb db;
@@ -124,7 +124,7 @@ void BM_QuotePackagingJob(benchmark::State& state)
         auto ctx = q.context();
         std::size_t rows = 0;
         for (auto _ : state) {
-            auto priced = GetCpamount::QuoteProductJob(ctx, QStringLiteral("上光油"));
+            auto priced = productCost::QuoteProductJob(ctx, QStringLiteral("上光油"));
             if (!priced) {
                 state.SkipWithError("the input check refused the job");
                 break;
@@ -145,11 +145,11 @@ void BM_PriceItemList(benchmark::State& state)
     try {
         Quotation q;
         auto ctx = q.context();
-        GetCpamount::ReadJob(q.form, q.state, q.form.SheetCounts, q.form.SizeModeText);
-        const QStringList items = LoadFrmInize::BuildItemsProduct(q.form, q.options, QStringLiteral("上光油"));
+        productCost::ReadJob(q.form, q.state, q.form.SheetCounts, q.form.SizeModeText);
+        const QStringList items = jobLists::BuildItemsProduct(q.form, q.options, QStringLiteral("上光油"));
         std::size_t rows = 0;
         for (auto _ : state) {
-            auto priced = GetCpamount::PriceProductJob(ctx, items);
+            auto priced = productCost::PriceProductJob(ctx, items);
             rows = priced.size();
             benchmark::DoNotOptimize(priced);
         }

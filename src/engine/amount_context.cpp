@@ -3,7 +3,7 @@
 #include "job_record.h"
 #include "pricing/paper_sheets.h"
 
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 double SingleDecimal(float value)
 {
@@ -42,4 +42,4 @@ qint16 SheetDivision(const ProductJob& job)
     return job.SheetKai;
 }
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

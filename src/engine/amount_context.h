@@ -11,7 +11,7 @@
 #include <QtGlobal>
 
 // What every amount procedure of a single product works with, and the rules their rows share.
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 // One priced row before the panel forms its amount: 0, empty, 0, empty until an item is recognised.
 struct AmountResult {
@@ -55,4 +55,4 @@ qint16 SheetDivision(const ProductJob& job);
 // True in fixed-sheet mode.
 bool IsFixedSheetMode(const ProductJob& job);
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

@@ -1,6 +1,6 @@
 #include "fixed_lists.h"
 
-namespace tarvex::LoadFrmInize {
+namespace tarvex::jobLists {
 
 namespace {
 
@@ -147,4 +147,4 @@ void InitVarnish(QuoteForm& frm, qint16 mode)
     kinds.setVisible(true);
 }
 
-} // namespace tarvex::LoadFrmInize
+} // namespace tarvex::jobLists

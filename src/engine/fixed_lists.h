@@ -5,7 +5,7 @@
 
 // The fixed vocabularies of a job: the engine compares the chosen texts character for
 // character, so it fills these lists itself.
-namespace tarvex::LoadFrmInize {
+namespace tarvex::jobLists {
 
 // Fills the fixed lists once, when the window has just been loaded (nothing is cleared
 // first), and selects their defaults; the default press comes from option field 21.
@@ -16,4 +16,4 @@ void InitCombos(QuoteForm& frm, const OptionArray& options);
 // Any other mode only hides and empties the list.
 void InitVarnish(QuoteForm& frm, qint16 mode);
 
-} // namespace tarvex::LoadFrmInize
+} // namespace tarvex::jobLists

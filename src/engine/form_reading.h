@@ -5,7 +5,7 @@
 #include <QString>
 
 // How the engine reads the texts of the window's boxes.
-namespace tarvex::formread {
+namespace tarvex::formText {
 
 // The whole text as a number, 0 when it is empty or not a number ("12a" counts as 0).
 inline double numberOrZero(const QString& text)
@@ -26,4 +26,4 @@ inline bool isNone(const QString& choice)
     return choice.isEmpty() || choice == QStringLiteral("无");
 }
 
-} // namespace tarvex::formread
+} // namespace tarvex::formText

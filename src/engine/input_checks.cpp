@@ -4,10 +4,10 @@
 #include "platform/numeric.h"
 #include "pricing/display_names.h"
 
-namespace tarvex::DataWriteMsg {
+namespace tarvex::inputChecks {
 
-using formread::failsEmptyOrZero;
-using formread::isNone;
+using formText::failsEmptyOrZero;
+using formText::isNone;
 
 namespace {
 
@@ -105,7 +105,7 @@ bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptio
 // the book window has not handed over a sheet the press could be judged by.
 bool pressTooSmall(const QString& pressName, const QString& divisionText)
 {
-    const double press = formread::numberOrZero(displayNames::PressSizeMap(pressName, false));
+    const double press = formText::numberOrZero(displayNames::PressSizeMap(pressName, false));
     const double division = num::roundHalfEven(num::leadingNumber(divisionText), 0);
     return division < press;
 }
@@ -273,4 +273,4 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
     return false;
 }
 
-} // namespace tarvex::DataWriteMsg
+} // namespace tarvex::inputChecks

@@ -7,7 +7,7 @@
 // The checks that keep a calculation from running on incomplete or impossible input.
 // Each answers true when it refused (after one message, with the focus where the user
 // has to act) and false when the calculation may go on.
-namespace tarvex::DataWriteMsg {
+namespace tarvex::inputChecks {
 
 // Guards a numeric text box on every change: an empty text or a number passes; anything
 // else is refused with "非法字符,请重新输入" and left in the box, all of it selected.
@@ -24,4 +24,4 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
 bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& prompts, const QString& finishKind,
                     const QString& impositionKind);
 
-} // namespace tarvex::DataWriteMsg
+} // namespace tarvex::inputChecks

@@ -6,7 +6,7 @@
 #include "pricing/display_names.h"
 #include "pricing/paper_sheets.h"
 
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 namespace {
 
@@ -93,7 +93,7 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
                        !num::isNumeric(frm.strTxtYSpS[SheetRow::CustomHeight].text())))
         return;
 
-    const bool noBacking = formread::isNone(frm.StrComCL[Material::Backing].text());
+    const bool noBacking = formText::isNone(frm.StrComCL[Material::Backing].text());
     if (!fixedSheet) {
         job.PaperSize = frm.StrSeetGG[SheetSize::Paper].text();
         job.SheetArea = num::toSingle(paperSheets::AreaPerPiece(job.PaperSize, job.SheetKai));
@@ -163,4 +163,4 @@ QString SheetSizeName(const QString& size, qint16 division)
     return family + part;
 }
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

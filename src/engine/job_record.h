@@ -6,7 +6,7 @@
 #include <QString>
 
 // Reading a single-product job from the window, and the sheet routines its cost rows share.
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 // Copies the job from the window into `state.productJob` and works out its sheet counts,
 // spoilage included, which also go to `counts`. `sizeMode` "定张" means the printing
@@ -25,4 +25,4 @@ qint32 FullSheetEquivalent(const QString& size, qint32 count);
 // 国际标准全开.
 QString SheetSizeName(const QString& size, qint16 division);
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

@@ -2,7 +2,7 @@
 
 #include "pricing/paper_sheets.h"
 
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 namespace {
 
@@ -112,4 +112,4 @@ AmountResult PaperFeeRow(AmountContext& ctx, float paperTotal)
     return r;
 }
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

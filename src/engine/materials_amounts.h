@@ -7,7 +7,7 @@
 
 // The materials rows of a single product: paper, backing paper, laminating film, foil and the
 // paper management fee.
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 // Quantity, unit, unit price and note (the material's kind) of "纸张", "背纸", "覆盖膜" or
 // "电化铝"; any other item gives the empty result. Refreshes the paper and backing gsm and
@@ -24,4 +24,4 @@ AmountResult PaperFeeRow(AmountContext& ctx, float paperTotal);
 std::optional<double> PaperPrice(AmountContext& ctx, const QString& paperKind, qint16 gsm, const QString& size,
                                  float perTonne, float perSquareMetre);
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

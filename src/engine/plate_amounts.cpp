@@ -2,7 +2,7 @@
 
 #include "pricing/paper_sheets.h"
 
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 namespace {
 
@@ -80,4 +80,4 @@ AmountResult PlateAmount(AmountContext& ctx, const QString& item)
     return r;
 }
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

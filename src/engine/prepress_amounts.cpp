@@ -2,7 +2,7 @@
 
 #include "pricing/paper_sheets.h"
 
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 namespace {
 
@@ -74,4 +74,4 @@ AmountResult PrepressAmount(AmountContext& ctx, const QString& item)
     return r;
 }
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

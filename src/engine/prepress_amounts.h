@@ -5,7 +5,7 @@
 #include <QString>
 
 // The prepress rows of a single product: design, production, typesetting and proofing.
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 // Quantity, unit and unit price of "设计费", "制作费", "文字稿排版" or "打样费"; any other
 // item gives the empty result.
@@ -15,4 +15,4 @@ AmountResult PrepressAmount(AmountContext& ctx, const QString& item);
 // "文字稿", "包装类", "图文类", or empty when none fits.
 QString ProofClass(const QString& productType, const QString& prepressOption);
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

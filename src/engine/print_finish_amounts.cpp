@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 namespace {
 
@@ -342,4 +342,4 @@ AmountResult PrintAndFinishAmount(AmountContext& ctx, const QString& item)
     return {};
 }
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

@@ -5,7 +5,7 @@
 #include <QString>
 
 // The printing and finishing rows of a single product.
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 // Prices one row of the printing panel ("印刷", "专色印", "金银墨印", "开料", "切成品") or of
 // the finishing panel ("覆膜", "裱背纸", the varnishes, "烫金", "压凸", "压纹", "浮雕", "粘盒",
@@ -17,4 +17,4 @@ namespace tarvex::GetCpamount {
 // Throws OperationError when a number the row needs cannot be read or overflows.
 AmountResult PrintAndFinishAmount(AmountContext& ctx, const QString& item);
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

@@ -2,10 +2,10 @@
 
 #include "form_reading.h"
 
-namespace tarvex::LoadFrmInize {
+namespace tarvex::jobLists {
 
-using formread::isNone;
-using formread::numberOrZero;
+using formText::isNone;
+using formText::numberOrZero;
 
 QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const QString& finishKind)
 {
@@ -91,4 +91,4 @@ QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const 
     return items;
 }
 
-} // namespace tarvex::LoadFrmInize
+} // namespace tarvex::jobLists

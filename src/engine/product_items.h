@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace tarvex::LoadFrmInize {
+namespace tarvex::jobLists {
 
 // The ordered cost items of the single product shown in the window, each "name|CODE"
 // with CODE one of CL, BC, YS, GJ, YQ. `finishKind` is the surface finishing ("" when
@@ -13,4 +13,4 @@ namespace tarvex::LoadFrmInize {
 // Also resets the start-up fee group to its single-product layout.
 QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const QString& finishKind);
 
-} // namespace tarvex::LoadFrmInize
+} // namespace tarvex::jobLists

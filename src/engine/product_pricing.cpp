@@ -8,7 +8,7 @@
 #include "print_finish_amounts.h"
 #include "product_items.h"
 
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 namespace {
 
@@ -117,10 +117,10 @@ std::vector<PricedRow> PriceProductJob(AmountContext& ctx, const QStringList& it
 
 std::optional<std::vector<PricedRow>> QuoteProductJob(AmountContext& ctx, const QString& finishKind)
 {
-    if (DataWriteMsg::CheckProductInput(ctx.frm, ctx.options, ctx.prompts, finishKind)) return std::nullopt;
+    if (inputChecks::CheckProductInput(ctx.frm, ctx.options, ctx.prompts, finishKind)) return std::nullopt;
     ReadJob(ctx.frm, ctx.state, ctx.frm.SheetCounts, ctx.frm.SizeModeText);
-    const QStringList items = LoadFrmInize::BuildItemsProduct(ctx.frm, ctx.options, finishKind);
+    const QStringList items = jobLists::BuildItemsProduct(ctx.frm, ctx.options, finishKind);
     return PriceProductJob(ctx, items);
 }
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

@@ -8,7 +8,7 @@
 #include <vector>
 
 // Pricing a single product's whole item list, row by row as the cost panels do.
-namespace tarvex::GetCpamount {
+namespace tarvex::productCost {
 
 // Item of the start-up fee row that leads the printing rows.
 inline const QString kStartupFeeItem = QStringLiteral("印刷开机费");
@@ -39,4 +39,4 @@ std::vector<PricedRow> PriceProductJob(AmountContext& ctx, const QStringList& it
 // (it has told the user why).
 std::optional<std::vector<PricedRow>> QuoteProductJob(AmountContext& ctx, const QString& finishKind);
 
-} // namespace tarvex::GetCpamount
+} // namespace tarvex::productCost

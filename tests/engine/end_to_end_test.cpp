@@ -15,7 +15,7 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using GetCpamount::PricedRow;
+using productCost::PricedRow;
 
 // A packaging job quoted from input to rows against the factory database the build lays
 // out, with its own pricing rules: every row the job needs finds its price.
@@ -95,8 +95,8 @@ struct FactoryDatabaseJob : ::testing::Test {
 
     std::optional<std::vector<PricedRow>> quote()
     {
-        GetCpamount::AmountContext ctx{form->form, state, options, *lookups, prompts};
-        return GetCpamount::QuoteProductJob(ctx, QStringLiteral("上光油"));
+        productCost::AmountContext ctx{form->form, state, options, *lookups, prompts};
+        return productCost::QuoteProductJob(ctx, QStringLiteral("上光油"));
     }
 
     TempProgramFolder folder;
@@ -121,7 +121,7 @@ TEST_F(FactoryDatabaseJob, EveryRowOfAPackagingJobIsPriced)
         const std::string name = (row.category + ":" + row.item).toStdString();
         items << row.category + ":" + row.item;
         if (row.item == "其它") continue;
-        if (row.item == GetCpamount::kStartupFeeItem) {
+        if (row.item == productCost::kStartupFeeItem) {
             EXPECT_GT(row.amount, num::Money()) << "the fee of a job within the threshold";
             continue;
         }
@@ -154,7 +154,7 @@ TEST_F(FactoryDatabaseJob, FiguresFollowTheFactoryPrices)
     // 10000 / 4 up / 4开 = 625 sheets, 644 with 3 % spoilage; 2.576 thousand printing sheets.
     EXPECT_FLOAT_EQ(find("纸张").result.quantity, 644);
     // Scheme C, threshold 3 of the 对开 press: the four-colour fee of 600 stands.
-    EXPECT_EQ(find(GetCpamount::kStartupFeeItem).amount, num::Money::fromDouble(600));
+    EXPECT_EQ(find(productCost::kStartupFeeItem).amount, num::Money::fromDouble(600));
     EXPECT_EQ(form->form.TxtYSopen[StartupRow::SetUps].text(), "1");
     // Printing over 200 g on a 对开 press, 55 per thousand: of 10.3 thousand impressions
     // 2.575 are the spot colour's, 7.72 and 2.58 with ties to even.

@@ -45,8 +45,8 @@ class RecordingObserver final : public QuoteFormObserver {
 struct LoadedForm {
     explicit LoadedForm(const OptionArray& opts = optionsWith()) : options(opts)
     {
-        LoadFrmInize::InitCombos(form, options);
-        LoadFrmInize::InitVarnish(form, 10);
+        jobLists::InitCombos(form, options);
+        jobLists::InitVarnish(form, 10);
     }
     OptionArray options;
     QuoteForm form;

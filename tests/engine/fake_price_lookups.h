@@ -195,7 +195,7 @@ struct AmountHarness {
     ProductJob& job = state.productJob;
     FakePriceLookups lookups;
     ScriptedPrompts prompts;
-    GetCpamount::AmountContext ctx{frm, state, lf.options, lookups, prompts};
+    productCost::AmountContext ctx{frm, state, lf.options, lookups, prompts};
 };
 
 } // namespace tarvex::testing

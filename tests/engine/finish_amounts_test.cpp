@@ -2,7 +2,7 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using GetCpamount::AmountResult;
+using productCost::AmountResult;
 
 namespace {
 

@@ -71,7 +71,7 @@ TEST(InitCombos, FillsAndSelectsTheListsInTurn)
     QuoteForm f;
     RecordingObserver rec;
     f.setObserver(&rec);
-    LoadFrmInize::InitCombos(f, optionsWith());
+    jobLists::InitCombos(f, optionsWith());
     QStringList order;
     for (const auto& [name, property] : rec.changes) {
         if (property != ControlProperty::Items && property != ControlProperty::ListIndex) continue;
@@ -88,10 +88,10 @@ TEST(InitCombos, FillsAndSelectsTheListsInTurn)
 TEST(InitCombos, LoadsTheVarnishListBeforeTheWindowEmptiesIt)
 {
     QuoteForm f;
-    LoadFrmInize::InitCombos(f, optionsWith());
+    jobLists::InitCombos(f, optionsWith());
     EXPECT_EQ(f.StrComGy.items(), (QStringList{"光油", "吸塑油", "UV油", "局部UV"}));
     EXPECT_EQ(f.StrComGy.text(), "光油");
-    LoadFrmInize::InitVarnish(f, 10);
+    jobLists::InitVarnish(f, 10);
     EXPECT_EQ(f.StrComGy.listCount(), 0);
     EXPECT_TRUE(f.StrComGy.text().isEmpty());
     EXPECT_FALSE(f.StrComGy.isVisible());
@@ -119,7 +119,7 @@ TEST(InitVarnish, PlacesTheKindListBesideThePickedOption)
     QuoteForm& f = lf.form;
     f.La.setVisible(true);
 
-    LoadFrmInize::InitVarnish(f, 2);
+    jobLists::InitVarnish(f, 2);
     EXPECT_TRUE(f.StrComGy.isVisible());
     EXPECT_FALSE(f.La.isVisible());
     EXPECT_EQ(f.StrComGy.items(), (QStringList{"光油", "光油磨光", "吸塑油", "UV油", "局部UV"}));
@@ -127,21 +127,21 @@ TEST(InitVarnish, PlacesTheKindListBesideThePickedOption)
     EXPECT_EQ(f.StrComGy.left(), rightOf(f.strOpt[SurfaceFinish::Varnish]));
     EXPECT_EQ(f.strOpt[SurfaceFinish::Polish].left(), rightOf(f.StrComGy));
 
-    LoadFrmInize::InitVarnish(f, 3);
+    jobLists::InitVarnish(f, 3);
     EXPECT_FALSE(f.StrComGy.isVisible());
     EXPECT_EQ(f.StrComGy.listCount(), 0);
     EXPECT_TRUE(f.StrComGy.text().isEmpty());
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(f.strOpt.at(i).left(), rightOf(f.strOpt.at(i - 1))) << i;
 
-    LoadFrmInize::InitVarnish(f, 0);
+    jobLists::InitVarnish(f, 0);
     EXPECT_EQ(f.StrComGy.left(), rightOf(f.strOpt[SurfaceFinish::Texture]));
     EXPECT_EQ(f.strOpt[SurfaceFinish::Relief].left(), rightOf(f.StrComGy));
-    LoadFrmInize::InitVarnish(f, 0);
+    jobLists::InitVarnish(f, 0);
     EXPECT_EQ(f.StrComGy.items(), (QStringList{"整版", "局部"}));
     EXPECT_EQ(f.StrComGy.text(), "整版");
 
-    LoadFrmInize::InitVarnish(f, 1);
+    jobLists::InitVarnish(f, 1);
     EXPECT_EQ(f.strOpt[SurfaceFinish::Relief].left(), rightOf(f.strOpt[SurfaceFinish::Texture]));
     EXPECT_EQ(f.StrComGy.left(), rightOf(f.strOpt[SurfaceFinish::Relief]));
     EXPECT_EQ(f.strOpt[SurfaceFinish::Varnish].left(), rightOf(f.StrComGy));
@@ -152,9 +152,9 @@ TEST(InitVarnish, AnUnknownModeOnlyHidesAndEmptiesTheList)
 {
     LoadedForm lf;
     QuoteForm& f = lf.form;
-    LoadFrmInize::InitVarnish(f, 0);
+    jobLists::InitVarnish(f, 0);
     const auto before = rowLefts(f);
-    LoadFrmInize::InitVarnish(f, 7);
+    jobLists::InitVarnish(f, 7);
     EXPECT_FALSE(f.StrComGy.isVisible());
     EXPECT_EQ(f.StrComGy.listCount(), 0);
     EXPECT_EQ(rowLefts(f), before);

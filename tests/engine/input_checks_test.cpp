@@ -7,9 +7,9 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using DataWriteMsg::CheckBookInput;
-using DataWriteMsg::CheckNumericText;
-using DataWriteMsg::CheckProductInput;
+using inputChecks::CheckBookInput;
+using inputChecks::CheckNumericText;
+using inputChecks::CheckProductInput;
 
 namespace {
 
@@ -247,7 +247,7 @@ TEST_F(ProductFixture, EmbossingWithoutAreaAsksOnlyWhenMaterialIsSeparate)
 TEST_F(ProductFixture, PartialTextureWithoutAreaFallsBackToTheWholeSurfaceOnYes)
 {
     f.strChe[FinishSwitch::SurfaceFinishing].setValue(1);
-    LoadFrmInize::InitVarnish(f, 0);
+    jobLists::InitVarnish(f, 0);
     EXPECT_FALSE(check("压纹")); // "整版"
     EXPECT_TRUE(prompts.shown().empty());
 
@@ -264,7 +264,7 @@ TEST_F(ProductFixture, PartialTextureWithoutAreaFallsBackToTheWholeSurfaceOnYes)
         EXPECT_EQ(f.StrComGy.text(), "整版");
     }
 
-    LoadFrmInize::InitVarnish(f, 1);
+    jobLists::InitVarnish(f, 1);
     f.StrComGy.setText("");
     prompts.setNextAnswer(PromptAnswer::No);
     EXPECT_TRUE(check("浮雕"));

@@ -6,9 +6,9 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using GetCpamount::FullSheetEquivalent;
-using GetCpamount::ReadJob;
-using GetCpamount::SheetSizeName;
+using productCost::FullSheetEquivalent;
+using productCost::ReadJob;
+using productCost::SheetSizeName;
 
 namespace {
 

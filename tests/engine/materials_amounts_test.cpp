@@ -8,10 +8,10 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using GetCpamount::AmountResult;
-using GetCpamount::PaperAmount;
-using GetCpamount::PaperFeeRow;
-using GetCpamount::PaperPrice;
+using productCost::AmountResult;
+using productCost::PaperAmount;
+using productCost::PaperFeeRow;
+using productCost::PaperPrice;
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using GetCpamount::AmountResult;
-using GetCpamount::ApplyMinimumCharge;
-using GetCpamount::PlateAmount;
+using productCost::AmountResult;
+using productCost::ApplyMinimumCharge;
+using productCost::PlateAmount;
 
 namespace {
 
@@ -85,15 +85,15 @@ TEST(SheetNaming, StandardAndFixedSheetModes)
     job.PaperSize = "1194*889";
     job.SheetKai = 2;
     job.SizeMode = "标准";
-    EXPECT_EQ(GetCpamount::SheetName(job), "大对开");
-    EXPECT_EQ(GetCpamount::SheetDivision(job), 2);
+    EXPECT_EQ(productCost::SheetName(job), "大对开");
+    EXPECT_EQ(productCost::SheetDivision(job), 2);
 
     // A typed sheet is named by the share of the press sheet it fills.
     job.SizeMode = "定张";
     job.PaperSize = "546*393";
     job.SheetKai = 7; // not consulted in this mode
-    EXPECT_EQ(GetCpamount::SheetName(job), "正4开");
-    EXPECT_EQ(GetCpamount::SheetDivision(job), 4);
+    EXPECT_EQ(productCost::SheetName(job), "正4开");
+    EXPECT_EQ(productCost::SheetDivision(job), 4);
 }
 
 TEST_F(PlateFixture, FilmPagesFollowColoursAndDivision)

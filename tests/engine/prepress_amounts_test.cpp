@@ -6,8 +6,8 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using GetCpamount::AmountResult;
-using GetCpamount::PrepressAmount;
+using productCost::AmountResult;
+using productCost::PrepressAmount;
 
 namespace {
 

@@ -62,10 +62,10 @@ struct PrintFinishFixture : ::testing::Test {
     void read(const QString& mode = "标准")
     {
         JobSheetCounts counts;
-        GetCpamount::ReadJob(f, state, counts, mode);
+        productCost::ReadJob(f, state, counts, mode);
     }
 
-    GetCpamount::AmountResult price(const QString& item) { return GetCpamount::PrintAndFinishAmount(ctx, item); }
+    productCost::AmountResult price(const QString& item) { return productCost::PrintAndFinishAmount(ctx, item); }
 
     ProductJob& job() { return state.productJob; }
 
@@ -74,7 +74,7 @@ struct PrintFinishFixture : ::testing::Test {
     EngineState state;
     FakePriceLookups lookups;
     ScriptedPrompts prompts;
-    GetCpamount::AmountContext ctx{f, state, lf.options, lookups, prompts};
+    productCost::AmountContext ctx{f, state, lf.options, lookups, prompts};
 };
 
 } // namespace tarvex::testing

@@ -25,7 +25,7 @@ TEST(BuildItemsProduct, ThePlainestLabelJobHasExactlyNineItems)
 {
     LoadedForm lf;
     labelJob(lf.form);
-    EXPECT_EQ(LoadFrmInize::BuildItemsProduct(lf.form, lf.options, ""),
+    EXPECT_EQ(jobLists::BuildItemsProduct(lf.form, lf.options, ""),
               (QStringList{"纸张|CL", "菲林片|BC", "PS  版|BC", "印刷|YS", "切成品|YS", "管理费|CL", "其它|CL",
                            "其它|YS", "其它|GJ"}));
 }
@@ -146,7 +146,7 @@ TEST(BuildItemsProduct, ItemsFollowTheJobInTheirFixedOrder)
         LoadedForm lf(c.options);
         labelJob(lf.form);
         c.setup(lf.form);
-        EXPECT_EQ(LoadFrmInize::BuildItemsProduct(lf.form, lf.options, c.finishKind), c.expected + kClosing) << c.what;
+        EXPECT_EQ(jobLists::BuildItemsProduct(lf.form, lf.options, c.finishKind), c.expected + kClosing) << c.what;
     }
 }
 
@@ -156,7 +156,7 @@ TEST(BuildItemsProduct, EveryProofOtherThanNoneAddsOneProofItem)
         LoadedForm lf;
         labelJob(lf.form);
         lf.form.StrComYJ[JobCombo::Proofing].setText(proof);
-        const QStringList items = LoadFrmInize::BuildItemsProduct(lf.form, lf.options, "");
+        const QStringList items = jobLists::BuildItemsProduct(lf.form, lf.options, "");
         EXPECT_EQ(items.count("打样费|YQ"), 1) << proof;
         EXPECT_EQ(items.first(), "打样费|YQ") << proof;
     }
@@ -172,7 +172,7 @@ TEST(BuildItemsProduct, PutsTheStartUpFeeGroupBackToOneRow)
     lf.form.CheYSopen.setCaption("内页开机费");
     rec.changes.clear();
 
-    LoadFrmInize::BuildItemsProduct(lf.form, lf.options, "");
+    jobLists::BuildItemsProduct(lf.form, lf.options, "");
     EXPECT_EQ(lf.form.picFmKF.height(), 360);
     EXPECT_EQ(lf.form.CheYSopen.caption(), "印刷开机费");
     EXPECT_TRUE(rec.saw("picFmKF", ControlProperty::Height));

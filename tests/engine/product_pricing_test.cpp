@@ -5,8 +5,8 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using GetCpamount::PricedRow;
-using GetCpamount::PriceProductJob;
+using productCost::PricedRow;
+using productCost::PriceProductJob;
 
 namespace {
 
@@ -171,7 +171,7 @@ TEST_F(PricingDriver, RefusedInputPricesNothing)
 {
     f.strTxtYS[JobRow::Quantity].setText("");
     prompts.setNextAnswer(PromptAnswer::Ok);
-    EXPECT_FALSE(GetCpamount::QuoteProductJob(ctx, QString()).has_value());
+    EXPECT_FALSE(productCost::QuoteProductJob(ctx, QString()).has_value());
     EXPECT_FALSE(prompts.shown().empty());
     EXPECT_TRUE(lookups.calls().empty());
 }
