@@ -5,23 +5,13 @@
 
 namespace tarvex::productCost {
 
-double SingleDecimal(float value)
-{
-    return num::strictNumber(num::plainText(value));
-}
-
-num::Money MoneyOfSingle(float price)
-{
-    return num::Money::fromDouble(SingleDecimal(price));
-}
-
 void ApplyMinimumCharge(AmountResult& r, float minimum)
 {
     const float charged = num::toSingle(r.unitPrice.toDouble() * double(r.quantity));
     if (charged < minimum) {
         r.quantity = 1.0f;
         r.unit = kMinimumChargeUnit;
-        r.unitPrice = num::Money::fromDouble(minimum);
+        r.unitPrice = num::Money::fromSingle(minimum);
     }
 }
 

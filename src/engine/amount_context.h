@@ -30,13 +30,6 @@ struct AmountContext {
     PromptService& prompts;
 };
 
-// A single-precision figure taken at the decimal value it shows, so that rounding judges a
-// tie as the user reads it (0.645 is a tie even though 0.645f is not quite 0.645).
-double SingleDecimal(float value);
-
-// A price computed in single precision, as money rounded at the decimal it shows.
-num::Money MoneyOfSingle(float price);
-
 // Unit of a row charged at the minimum.
 inline const QString kMinimumChargeUnit = QStringLiteral("按最低");
 

@@ -33,17 +33,10 @@ qint16 int16In(const FormControl& box, const QString& what)
                    [&] { return num::toInt16(num::leadingNumber(box.text())); });
 }
 
-// A single-precision figure taken at the decimal value it shows, so that a sheet count of
-// 51.5 (3 % on 50 sheets) is a tie and rounds to even like every other figure.
-double decimalOf(float value)
-{
-    return num::strictNumber(num::plainText(value));
-}
-
 qint32 sheetsWithSpoilage(float spoilage, qint32 netSheets)
 {
     return fitting(QStringLiteral("所需纸张数太大,超出了可以计算的范围,请检查印刷数量、拼数、开幅和损耗。"),
-                   [&] { return num::toInt32((1.0 + decimalOf(spoilage)) * netSheets); });
+                   [&] { return num::toInt32((1.0 + num::shownDecimal(spoilage)) * netSheets); });
 }
 
 } // namespace
@@ -120,7 +113,7 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
 
     job.PiecesPerFullSheet = fitting(tooLarge(QStringLiteral("拼数与印张开幅之积"), QStringLiteral("32767")),
                                      [&] { return num::toInt16(double(job.Ups) * job.SheetKai); });
-    job.KiloColourImpressions = num::roundSingle(job.TotalColours * decimalOf(job.KiloSheets), 2);
+    job.KiloColourImpressions = num::roundSingle(job.TotalColours * num::shownDecimal(job.KiloSheets), 2);
     job.PaperGsm = int16In(frm.strTxtSeet[PaperRow::Weight], QStringLiteral("纸张克数"));
     job.SizeMode = sizeMode;
 

@@ -8,11 +8,6 @@ namespace {
 
 const QString kCorrugated = QStringLiteral("瓦楞纸");
 
-float strictSingle(const FormControl& box)
-{
-    return num::toSingle(num::strictNumber(box.text()));
-}
-
 QString sheetUnit(const ProductJob& job)
 {
     return IsFixedSheetMode(job) ? QStringLiteral("印张") : QStringLiteral("全张");
@@ -21,8 +16,8 @@ QString sheetUnit(const ProductJob& job)
 num::Money sheetPrice(AmountContext& ctx, const QString& kind, qint16 gsm, const QString& size,
                       const FormControl& perTonneBox, const FormControl& perSquareMetreBox)
 {
-    const float perTonne = strictSingle(perTonneBox);
-    const float perSquareMetre = strictSingle(perSquareMetreBox);
+    const float perTonne = num::strictSingle(perTonneBox.text());
+    const float perSquareMetre = num::strictSingle(perSquareMetreBox.text());
     const std::optional<double> price = PaperPrice(ctx, kind, gsm, size, perTonne, perSquareMetre);
     return price ? num::Money::fromDouble(*price) : num::Money();
 }
@@ -40,9 +35,9 @@ std::optional<double> PaperPrice(AmountContext& ctx, const QString& paperKind, q
     // rounds to the even neighbour as every other amount does.
     std::optional<double> price;
     if (byWeight) {
-        price = SingleDecimal(num::toSingle(paperSheets::SheetWeightKg(size, gsm) * (double(perTonne) / 1000.0)));
+        price = num::shownDecimal(num::toSingle(paperSheets::SheetWeightKg(size, gsm) * (double(perTonne) / 1000.0)));
     } else if (perSquareMetre != 0.0f) {
-        price = paperSheets::AreaM2(size) * SingleDecimal(perSquareMetre);
+        price = paperSheets::AreaM2(size) * num::shownDecimal(perSquareMetre);
     }
 
     if (!price || *price == 0.0) {
@@ -82,7 +77,7 @@ AmountResult PaperAmount(AmountContext& ctx, const QString& item)
         r.note = job.BackingKind;
     } else if (item == QStringLiteral("覆盖膜")) {
         const double loss = num::strictNumber(frm.strTxtFM[FilmRow::Loss].text()) / 100.0;
-        const float kgPerSquareMetre = strictSingle(frm.strTxtFM[FilmRow::KgPerSquareMetre]);
+        const float kgPerSquareMetre = num::strictSingle(frm.strTxtFM[FilmRow::KgPerSquareMetre].text());
         const double weight = paperSheets::AreaTimes(job.PaperSize, kgPerSquareMetre, job.FullSheets);
         r.quantity = num::roundSingle(weight * (1.0 + loss), 2);
         if (frm.CheTwoFlim.value() == 1) r.quantity *= 2.0f;

@@ -22,7 +22,7 @@ void priceForme(AmountContext& ctx, AmountResult& r, const QString& item, Opt in
     if (ctx.options.isYes(includedInFinishing)) return;
     float minimum = 0.0f;
     const float perCm2 = ctx.lookups.GetFormePrice(item, minimum);
-    r.unitPrice = MoneyOfSingle(perCm2);
+    r.unitPrice = num::Money::fromSingle(perCm2);
     ApplyMinimumCharge(r, minimum);
 }
 
@@ -39,7 +39,7 @@ void priceDieForme(AmountContext& ctx, AmountResult& r)
         return;
     }
     r.unit = QStringLiteral("块");
-    r.unitPrice = MoneyOfSingle(ctx.lookups.GetDieFormePrice(SheetName(job), productType, job.Ups));
+    r.unitPrice = num::Money::fromSingle(ctx.lookups.GetDieFormePrice(SheetName(job), productType, job.Ups));
 }
 
 } // namespace

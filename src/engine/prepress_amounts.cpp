@@ -32,7 +32,7 @@ AmountResult proofing(AmountContext& ctx, const QString& productType, const QStr
     r.quantity = 1.0f;
     r.unit = QStringLiteral("P(%1色+出片)").arg(colourPages);
     r.unitPrice = num::Money::fromDouble(base.toDouble() * job.TotalColours) +
-                  num::Money::fromDouble(num::toSingle(double(pages) * filmPerPage));
+                  num::Money::fromSingle(num::toSingle(double(pages) * filmPerPage));
     return r;
 }
 

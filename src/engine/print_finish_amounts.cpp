@@ -13,17 +13,6 @@ namespace {
 
 using num::Money;
 
-float roundedSingle(double value, int places)
-{
-    return num::roundSingle(value, places);
-}
-
-// A number typed into an area or thickness box; anything but a number ends the calculation.
-float strictSingle(const QString& text)
-{
-    return num::toSingle(num::strictNumber(text));
-}
-
 bool isStandardSheet(const ProductJob& job)
 {
     return !IsFixedSheetMode(job);
@@ -34,21 +23,21 @@ bool isStandardSheet(const ProductJob& job)
 // itself the paper sheet.
 double coveredArea(const ProductJob& job, int places)
 {
-    double area = num::roundHalfEven(SingleDecimal(job.SheetArea) * job.FullSheets, places);
+    double area = num::roundHalfEven(num::shownDecimal(job.SheetArea) * job.FullSheets, places);
     if (isStandardSheet(job)) area *= job.SheetKai;
     return area;
 }
 
 double printingSheets(const ProductJob& job)
 {
-    return SingleDecimal(job.KiloSheets) * 1000.0;
+    return num::shownDecimal(job.KiloSheets) * 1000.0;
 }
 
 // Impressions of one colour, in thousands; the spot and metallic colours are charged by
 // their own rows, ordinary printing by what is left.
 double kiloImpressionsPerColour(const ProductJob& job)
 {
-    return num::divide(SingleDecimal(job.KiloColourImpressions), job.TotalColours);
+    return num::divide(num::shownDecimal(job.KiloColourImpressions), job.TotalColours);
 }
 
 void startupFee(AmountContext& ctx)
@@ -111,7 +100,7 @@ AmountResult printing(AmountContext& ctx)
         return r;
     }
     const double perColour = kiloImpressionsPerColour(job);
-    r.quantity = roundedSingle(SingleDecimal(job.KiloColourImpressions) - job.SpotColours * perColour, 2);
+    r.quantity = num::roundSingle(num::shownDecimal(job.KiloColourImpressions) - job.SpotColours * perColour, 2);
     r.unit = QStringLiteral("千色印");
     r.unitPrice = ctx.lookups.GetPrintPrice(job.PaperKind, job.PaperGsm, job.TotalColours, job.PressSize);
     return r;
@@ -121,7 +110,7 @@ AmountResult spotColours(AmountContext& ctx)
 {
     ProductJob& job = ctx.state.productJob;
     AmountResult r;
-    r.quantity = roundedSingle(job.SpotColours * kiloImpressionsPerColour(job), 2);
+    r.quantity = num::roundSingle(job.SpotColours * kiloImpressionsPerColour(job), 2);
     r.unit = QStringLiteral("千色印");
     r.unitPrice = ctx.lookups.GetSpotPrintPrice(job.PressSize, ctx.frm.LabZs[Coverage::Product].caption());
     return r;
@@ -135,10 +124,10 @@ AmountResult cutting(AmountContext& ctx)
                               ? job.FullSheets
                               : num::toInt32(double(job.FullSheets) + job.BackingSheets);
     AmountResult r;
-    r.quantity = roundedSingle(sheets / 500.0, 2);
+    r.quantity = num::roundSingle(sheets / 500.0, 2);
     r.unit = QStringLiteral("令");
     float minimum = 0.0f;
-    r.unitPrice = MoneyOfSingle(ctx.lookups.GetCutPriceSheet(job.PaperGsm, job.SheetKai, minimum));
+    r.unitPrice = num::Money::fromSingle(ctx.lookups.GetCutPriceSheet(job.PaperGsm, job.SheetKai, minimum));
     ApplyMinimumCharge(r, minimum);
     if (ctx.options.isYes(Opt::CuttingFree)) r.unitPrice = Money();
     return r;
@@ -148,10 +137,10 @@ AmountResult trimming(AmountContext& ctx)
 {
     const ProductJob& job = ctx.state.productJob;
     AmountResult r;
-    r.quantity = roundedSingle(printingSheets(job) / 500.0, 2);
+    r.quantity = num::roundSingle(printingSheets(job) / 500.0, 2);
     r.unit = QStringLiteral("印张令");
     float minimum = 0.0f;
-    r.unitPrice = MoneyOfSingle(ctx.lookups.GetCutPricePiece(job.PaperGsm, job.Ups, minimum));
+    r.unitPrice = num::Money::fromSingle(ctx.lookups.GetCutPricePiece(job.PaperGsm, job.Ups, minimum));
     ApplyMinimumCharge(r, minimum);
     return r;
 }
@@ -160,7 +149,7 @@ AmountResult lamination(AmountContext& ctx)
 {
     const ProductJob& job = ctx.state.productJob;
     const QString filmKind = ctx.frm.StrComCL[Material::Film].text();
-    const float thickness = strictSingle(ctx.frm.strTxtFM[FilmRow::Thickness].text());
+    const float thickness = num::strictSingle(ctx.frm.strTxtFM[FilmRow::Thickness].text());
     const QString sheetName = SheetName(job);
     const bool twoSides = ctx.frm.CheTwoFlim.value() == 1;
 
@@ -175,11 +164,11 @@ AmountResult lamination(AmountContext& ctx)
     } else {
         double area = coveredArea(job, 1);
         if (twoSides) area *= 2;
-        r.quantity = roundedSingle(area, 0);
+        r.quantity = num::roundSingle(area, 0);
         r.unit = QStringLiteral("平米");
         priceUnit = QStringLiteral("平米");
     }
-    r.unitPrice = MoneyOfSingle(ctx.lookups.GetLaminatePrice(filmKind, sheetName, thickness, priceUnit));
+    r.unitPrice = num::Money::fromSingle(ctx.lookups.GetLaminatePrice(filmKind, sheetName, thickness, priceUnit));
     return r;
 }
 
@@ -189,9 +178,9 @@ AmountResult mounting(AmountContext& ctx)
     float area = num::toSingle(double(job.SheetArea) * job.FullSheets);
     if (isStandardSheet(job)) area = num::toSingle(double(area) * job.SheetKai);
     AmountResult r;
-    r.quantity = roundedSingle(SingleDecimal(area), 0);
+    r.quantity = num::roundSingle(num::shownDecimal(area), 0);
     r.unit = QStringLiteral("平米");
-    r.unitPrice = MoneyOfSingle(ctx.lookups.GetBackingPrice(job.BackingKind));
+    r.unitPrice = num::Money::fromSingle(ctx.lookups.GetBackingPrice(job.BackingKind));
     return r;
 }
 
@@ -204,7 +193,7 @@ AmountResult varnishing(AmountContext& ctx, const QString& item)
     float spotArea = 0.0f;
     QString coverage;
     if (spotUv) {
-        spotArea = num::toSingle(double(strictSingle(ctx.frm.StrComGy.text())) * job.Ups / 10000.0);
+        spotArea = num::toSingle(double(num::strictSingle(ctx.frm.StrComGy.text())) * job.Ups / 10000.0);
         const float fifteenPercent = num::toSingle(double(job.SheetArea) * 0.15);
         coverage = fifteenPercent < spotArea ? QStringLiteral("大于15") : QStringLiteral("小于15");
     }
@@ -212,17 +201,17 @@ AmountResult varnishing(AmountContext& ctx, const QString& item)
     AmountResult r;
     float minimum = 0.0f;
     if (ctx.options.isYes(Opt::VarnishPerArea)) {
-        double area = spotUv ? SingleDecimal(spotArea) * job.FullSheets
-                             : num::roundHalfEven(SingleDecimal(job.SheetArea) * job.FullSheets, 0);
+        double area = spotUv ? num::shownDecimal(spotArea) * job.FullSheets
+                             : num::roundHalfEven(num::shownDecimal(job.SheetArea) * job.FullSheets, 0);
         if (isStandardSheet(job)) area *= job.SheetKai;
-        r.quantity = roundedSingle(area, 0);
+        r.quantity = num::roundSingle(area, 0);
         r.unit = QStringLiteral("平米");
         r.unitPrice = ctx.lookups.GetVarnishPrice(item, coverage, minimum, QString()).value_or(Money());
         ApplyMinimumCharge(r, minimum);
     } else {
         // Priced per printing sheet of its size, where the table's rows already carry the minimum.
         const QString sheetName = SheetName(job);
-        r.quantity = roundedSingle(printingSheets(job), 0);
+        r.quantity = num::roundSingle(printingSheets(job), 0);
         r.unit = QStringLiteral("印张");
         r.unitPrice = ctx.lookups.GetVarnishPrice(item, coverage, minimum, sheetName).value_or(Money());
     }
@@ -238,8 +227,8 @@ AmountResult foilOrEmbossing(AmountContext& ctx, const QString& item)
         mode = QStringLiteral("mJ");
         const QString& areaText =
             item == QStringLiteral("烫金") ? ctx.frm.strTxtTJ[FoilRow::Area].text() : ctx.frm.strTxtYT.text();
-        const float areaPerPiece = strictSingle(areaText);
-        r.quantity = roundedSingle(SingleDecimal(areaPerPiece) / 10000.0 * job.PrintQuantity, 2);
+        const float areaPerPiece = num::strictSingle(areaText);
+        r.quantity = num::roundSingle(num::shownDecimal(areaPerPiece) / 10000.0 * job.PrintQuantity, 2);
         r.unit = QStringLiteral("平米");
     } else {
         mode = QStringLiteral("kF");
@@ -260,7 +249,7 @@ AmountResult texture(AmountContext& ctx, const QString& item)
     AmountResult r;
     float minimum = 0.0f;
     if (ctx.options.isYes(Opt::TexturePerArea)) {
-        r.quantity = roundedSingle(coveredArea(job, 1), 0);
+        r.quantity = num::roundSingle(coveredArea(job, 1), 0);
         r.unit = QStringLiteral("平米");
         r.unitPrice = ctx.lookups.GetTexturePrice(item, wholeSheet, minimum, 0);
     } else {
@@ -277,7 +266,7 @@ AmountResult boxGluing(AmountContext& ctx)
 {
     const ProductJob& job = ctx.state.productJob;
     AmountResult r;
-    r.quantity = roundedSingle(job.PrintQuantity / 10000.0, 1);
+    r.quantity = num::roundSingle(job.PrintQuantity / 10000.0, 1);
     r.unit = QStringLiteral("万个");
     const QString method = ctx.options.isYes(Opt::MachineGluing) ? QStringLiteral("机粘") : QStringLiteral("手粘");
     r.unitPrice = ctx.lookups.GetGluePrice(job.PiecesPerFullSheet, method);

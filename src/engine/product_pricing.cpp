@@ -17,13 +17,7 @@ using num::Money;
 const QString kOther = QStringLiteral("其它");
 const QString kFee = QStringLiteral("管理费");
 
-// Figures as the panel's boxes show them: a quantity by its decimal text, a unit price
-// with two decimals.
-double shownQuantity(float quantity)
-{
-    return num::strictNumber(num::plainText(quantity));
-}
-
+// A unit price as the panel's box shows it, with two decimals.
 double shownUnitPrice(Money unitPrice)
 {
     return num::roundHalfEven(unitPrice.toDouble(), 2);
@@ -31,7 +25,7 @@ double shownUnitPrice(Money unitPrice)
 
 Money amountOf(const AmountResult& r)
 {
-    return Money::fromDouble(num::roundHalfEven(shownQuantity(r.quantity) * shownUnitPrice(r.unitPrice), 2));
+    return Money::fromDouble(num::roundHalfEven(num::shownDecimal(r.quantity) * shownUnitPrice(r.unitPrice), 2));
 }
 
 PricedRow pricedRow(const QString& category, const QString& item, AmountResult result)

@@ -248,6 +248,16 @@ qint32 strictInt32(const QString& text)
     return toInt32(strictNumber(text));
 }
 
+float strictSingle(const QString& text)
+{
+    return toSingle(strictNumber(text));
+}
+
+double shownDecimal(float value)
+{
+    return strictNumber(plainText(value));
+}
+
 double divide(double numerator, double denominator)
 {
     if (denominator == 0.0) throw OperationError::divisionByZero();
@@ -302,6 +312,11 @@ Money Money::fromDouble(double value)
     if (!units.digits.empty() && std::from_chars(units.digits.data(), end, magnitude).ec != std::errc())
         throw OperationError::overflow();
     return fromUnits(units.negative ? -magnitude : magnitude);
+}
+
+Money Money::fromSingle(float value)
+{
+    return fromDouble(shownDecimal(value));
 }
 
 Money Money::fromText(const QString& text)

@@ -38,6 +38,12 @@ float toSingle(double value);
 // Strict reading followed by the narrowing conversion.
 qint16 strictInt16(const QString& text);
 qint32 strictInt32(const QString& text);
+float strictSingle(const QString& text);
+
+// A single-precision figure at the decimal it shows (0.645f is 0.645, not 0.64499998), so
+// that a rounding or a conversion to money judges a tie as the user reads it: 257.5 sheets
+// round to 258. Every single-precision figure goes to a rounding or to money through here.
+double shownDecimal(float value);
 
 // Division that throws DivisionByZero instead of producing inf or NaN.
 double divide(double numerator, double denominator);
@@ -66,6 +72,8 @@ class Money {
     // Rounds half to even at 4 places, exactly for every amount a double shows to
     // 4 places (up to 10^12 and beyond); throws Overflow when out of range.
     static Money fromDouble(double value);
+    // A single-precision price at the decimal it shows.
+    static Money fromSingle(float value);
     // Strict reading of a text.
     static Money fromText(const QString& text);
 

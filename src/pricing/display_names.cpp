@@ -36,8 +36,7 @@ QString FormatAmount(float value)
     const QString digits = text.mid(point + 1, 2);
     int decimals = 2;
     if (digits.startsWith(u'0')) decimals = digits == QStringLiteral("00") ? 4 : 3;
-    // Format the decimal that the text shows, so a tie in it rounds as it reads.
-    return num::formatTrimmed(text.toDouble(), decimals);
+    return num::formatTrimmed(num::shownDecimal(value), decimals);
 }
 
 QString PressSizeMap(const QString& value, bool numberToName)

@@ -191,3 +191,31 @@ TEST(Money, RoundsExactlyAtFourPlacesUpToATrillion)
     EXPECT_EQ(Money::fromUnits(-5).plainText(), "-0.0005");
     EXPECT_EQ(Money::fromText("999999999999.99").formatGrouped(), "999,999,999,999.99");
 }
+
+TEST(SingleFigures, AreTakenAtTheDecimalTheyShow)
+{
+    // Each float lies just below or above its decimal; a rounding or a price judges the decimal.
+    const struct {
+        float value;
+        double shown;
+        int places;
+        double rounded;
+        qint64 moneyUnits;
+    } cases[] = {
+        {0.645f, 0.645, 2, 0.64, 6450},    // a tie, although 0.645f is 0.64499998
+        {257.5f, 257.5, 0, 258, 2575000},  // exact in binary: even neighbour
+        {0.00005f, 0.00005, 4, 0, 0},      // a money tie at the fourth decimal
+        {0.00015f, 0.00015, 4, 0.0002, 2}, // 0.00015f is 0.000149999996
+        {51.5f, 51.5, 0, 52, 515000},      // 3 % on 50 sheets
+        {1.1f, 1.1, 1, 1.1, 11000},          {0.0f, 0.0, 2, 0, 0},
+        {-2.675f, -2.675, 2, -2.68, -26750}, // -2.67499995 as a double
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(shownDecimal(c.value), c.shown) << c.value;
+        EXPECT_DOUBLE_EQ(roundHalfEven(shownDecimal(c.value), c.places), c.rounded) << c.value;
+        EXPECT_EQ(Money::fromSingle(c.value).units(), c.moneyUnits) << c.value;
+    }
+    EXPECT_FLOAT_EQ(strictSingle(" 0.35 "), 0.35f);
+    EXPECT_THROW(strictSingle("0,35"), OperationError);
+    EXPECT_THROW(strictSingle("1e39"), OperationError);
+}
