@@ -124,7 +124,7 @@ void BM_QuotePackagingJob(benchmark::State& state)
         auto ctx = q.context();
         std::size_t rows = 0;
         for (auto _ : state) {
-            auto priced = productCost::QuoteProductJob(ctx, QStringLiteral("上光油"));
+            auto priced = productCost::quoteProductJob(ctx, QStringLiteral("上光油"));
             if (!priced) {
                 state.SkipWithError("the input check refused the job");
                 break;
@@ -149,7 +149,7 @@ void BM_PriceItemList(benchmark::State& state)
         const QStringList items = jobLists::BuildItemsProduct(q.form, q.options, QStringLiteral("上光油"));
         std::size_t rows = 0;
         for (auto _ : state) {
-            auto priced = productCost::PriceProductJob(ctx, items);
+            auto priced = productCost::priceProductJob(ctx, items);
             rows = priced.size();
             benchmark::DoNotOptimize(priced);
         }

@@ -5,7 +5,7 @@
 
 namespace tarvex::productCost {
 
-void ApplyMinimumCharge(AmountResult& r, float minimum)
+void applyMinimumCharge(AmountResult& r, float minimum)
 {
     const float charged = num::toSingle(r.unitPrice.toDouble() * double(r.quantity));
     if (charged < minimum) {
@@ -15,20 +15,38 @@ void ApplyMinimumCharge(AmountResult& r, float minimum)
     }
 }
 
-bool IsFixedSheetMode(const ProductJob& job)
+num::Money priceOrMissing(AmountResult& r, const std::optional<num::Money>& found)
+{
+    if (found) return *found;
+    r.priceMissing = true;
+    return {};
+}
+
+num::Money priceOrMissing(AmountResult& r, const std::optional<FoundPrice>& found)
+{
+    return priceOrMissing(r, found ? std::optional(found->price) : std::nullopt);
+}
+
+void chargeWithMinimum(AmountResult& r, const std::optional<FoundPrice>& found)
+{
+    r.unitPrice = priceOrMissing(r, found);
+    if (found) applyMinimumCharge(r, found->minimum);
+}
+
+bool isFixedSheetMode(const ProductJob& job)
 {
     return job.SizeMode == QStringLiteral("定张");
 }
 
-QString SheetName(const ProductJob& job)
+QString printingSheetName(const ProductJob& job)
 {
-    if (IsFixedSheetMode(job)) return paperSheets::SheetFractionName(job.PressSize, job.PaperSize);
+    if (isFixedSheetMode(job)) return paperSheets::SheetFractionName(job.PressSize, job.PaperSize);
     return SheetSizeName(job.PaperSize, job.SheetKai);
 }
 
-qint16 SheetDivision(const ProductJob& job)
+qint16 printingSheetDivision(const ProductJob& job)
 {
-    if (IsFixedSheetMode(job)) return paperSheets::SheetFractionCount(job.PressSize, job.PaperSize);
+    if (isFixedSheetMode(job)) return paperSheets::SheetFractionCount(job.PressSize, job.PaperSize);
     return job.SheetKai;
 }
 

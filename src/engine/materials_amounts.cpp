@@ -10,7 +10,7 @@ const QString kCorrugated = QStringLiteral("瓦楞纸");
 
 QString sheetUnit(const ProductJob& job)
 {
-    return IsFixedSheetMode(job) ? QStringLiteral("印张") : QStringLiteral("全张");
+    return isFixedSheetMode(job) ? QStringLiteral("印张") : QStringLiteral("全张");
 }
 
 num::Money sheetPrice(AmountContext& ctx, const QString& kind, qint16 gsm, const QString& size,

@@ -20,10 +20,7 @@ float surfaceFormeArea(const QuoteForm& frm, const ProductJob& job)
 void priceForme(AmountContext& ctx, AmountResult& r, const QString& item, Opt includedInFinishing)
 {
     if (ctx.options.isYes(includedInFinishing)) return;
-    float minimum = 0.0f;
-    const float perCm2 = ctx.lookups.GetFormePrice(item, minimum);
-    r.unitPrice = num::Money::fromSingle(perCm2);
-    ApplyMinimumCharge(r, minimum);
+    chargeWithMinimum(r, ctx.lookups.GetFormePrice(item));
 }
 
 void priceDieForme(AmountContext& ctx, AmountResult& r)
@@ -32,14 +29,14 @@ void priceDieForme(AmountContext& ctx, AmountResult& r)
     const QString productType = ctx.frm.StrComYStype.text();
     r.quantity = 1.0f;
     if (productType == QStringLiteral("礼品袋")) {
-        // Gift bags keep their forme price in the bag table, by pieces per paper sheet.
-        float unused = 0.0f;
+        // Gift bags keep their forme price in the bag table, by pieces per paper sheet; the
+        // forme is charged whole, without the bag's minimum.
         r.unit = QStringLiteral("只");
-        r.unitPrice = ctx.lookups.GetBagPrice(job.PiecesPerFullSheet, unused, QStringLiteral("钢刀版"));
+        r.unitPrice = priceOrMissing(r, ctx.lookups.GetBagPrice(job.PiecesPerFullSheet, QStringLiteral("钢刀版")));
         return;
     }
     r.unit = QStringLiteral("块");
-    r.unitPrice = num::Money::fromSingle(ctx.lookups.GetDieFormePrice(SheetName(job), productType, job.Ups));
+    r.unitPrice = priceOrMissing(r, ctx.lookups.GetDieFormePrice(printingSheetName(job), productType, job.Ups));
 }
 
 } // namespace
@@ -52,12 +49,12 @@ AmountResult PlateAmount(AmountContext& ctx, const QString& item)
     if (item == QStringLiteral("菲林片")) {
         r.quantity = num::toSingle(paperSheets::Ratio4(job.SheetKai, job.TotalColours));
         r.unit = QStringLiteral("P");
-        r.unitPrice = ctx.lookups.GetFilmPrice();
+        r.unitPrice = priceOrMissing(r, ctx.lookups.GetFilmPrice());
     } else if (item == QStringLiteral("PS  版") || item == QStringLiteral("CTP版")) {
         // The row only stands for the plates; the check box decides which plate is priced.
         r.quantity = job.TotalColours;
         r.unit = QStringLiteral("块");
-        r.unitPrice = ctx.lookups.GetPlatePrice(job.PressSize, frm.CheCTP.isTicked());
+        r.unitPrice = priceOrMissing(r, ctx.lookups.GetPlatePrice(job.PressSize, frm.CheCTP.isTicked()));
     } else if (item == QStringLiteral("烫金版")) {
         r.quantity = num::roundSingle(num::strictNumber(frm.strTxtTJ[FoilRow::Area].text()) * job.Ups, 2);
         r.unit = kCm2;

@@ -11,16 +11,16 @@ const QString kPage = QStringLiteral("P");
 AmountResult proofing(AmountContext& ctx, const QString& productType, const QString& proofType)
 {
     const ProductJob& job = ctx.state.productJob;
-    float filmPerPage = 0.0f;
-    const std::optional<num::Money> found = ctx.lookups.GetProofPrice(
-        ProofClass(productType, ctx.frm.StrComYJ[JobCombo::Prepress].text()), proofType, filmPerPage, false);
-    const num::Money base = found.value_or(num::Money());
+    AmountResult r;
+    const std::optional<ProofPrice> found = ctx.lookups.GetProofPrice(
+        proofClass(productType, ctx.frm.StrComYJ[JobCombo::Prepress].text()), proofType, false);
+    const num::Money base = priceOrMissing(r, found ? std::optional(found->price) : std::nullopt);
+    const float filmPerPage = found ? found->filmPerPage : 0.0f;
 
     // Pages to proof: the job's colour pages per piece, at least one.
     qint16 pages = num::toInt16(num::divide(4.0 * job.TotalColours, job.PiecesPerFullSheet));
     if (pages < 1) pages = 1;
 
-    AmountResult r;
     if (proofType != QStringLiteral("印刷打样") && proofType != QStringLiteral("印刷打样(专色)")) {
         r.quantity = pages;
         r.unit = kPage;
@@ -38,7 +38,7 @@ AmountResult proofing(AmountContext& ctx, const QString& productType, const QStr
 
 } // namespace
 
-QString ProofClass(const QString& productType, const QString& prepressOption)
+QString proofClass(const QString& productType, const QString& prepressOption)
 {
     if (prepressOption == QStringLiteral("文字稿排版")) return QStringLiteral("文字稿");
     if (productType.left(2) == QStringLiteral("包装") || productType == QStringLiteral("礼品袋"))
@@ -58,16 +58,16 @@ AmountResult PrepressAmount(AmountContext& ctx, const QString& item)
     if (item == QStringLiteral("设计费")) {
         r.quantity = 1.0f;
         r.unit = QStringLiteral("个");
-        r.unitPrice = ctx.lookups.GetDesignPrice(productType);
+        r.unitPrice = priceOrMissing(r, ctx.lookups.GetDesignPrice(productType));
     } else if (item == QStringLiteral("制作费")) {
         r.quantity = num::toSingle(paperSheets::Ratio4(job.SheetKai, job.TotalColours));
         r.unit = kPage;
-        r.unitPrice = ctx.lookups.GetProductionPrice(productType);
+        r.unitPrice = priceOrMissing(r, ctx.lookups.GetProductionPrice(productType));
     } else if (item == QStringLiteral("文字稿排版")) {
         r.quantity = num::toSingle(paperSheets::Ratio4(job.PiecesPerFullSheet, job.TotalColours));
         if (r.quantity < 1.0f) r.quantity = 1.0f;
         r.unit = kPage;
-        r.unitPrice = ctx.lookups.GetTypesetPrice(QStringLiteral("纯中文"));
+        r.unitPrice = priceOrMissing(r, ctx.lookups.GetTypesetPrice(QStringLiteral("纯中文")));
     } else if (item == QStringLiteral("打样费")) {
         r = proofing(ctx, productType, proofType);
     }

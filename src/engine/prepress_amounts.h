@@ -13,6 +13,6 @@ AmountResult PrepressAmount(AmountContext& ctx, const QString& item);
 
 // The proof class of the proofing price table for a product type and prepress option:
 // "文字稿", "包装类", "图文类", or empty when none fits.
-QString ProofClass(const QString& productType, const QString& prepressOption);
+QString proofClass(const QString& productType, const QString& prepressOption);
 
 } // namespace tarvex::productCost

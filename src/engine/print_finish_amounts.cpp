@@ -15,7 +15,7 @@ using num::Money;
 
 bool isStandardSheet(const ProductJob& job)
 {
-    return !IsFixedSheetMode(job);
+    return !isFixedSheetMode(job);
 }
 
 // Square metres of paper a process covers, from the area of the sheets at `places`: one
@@ -40,15 +40,19 @@ double kiloImpressionsPerColour(const ProductJob& job)
     return num::divide(num::shownDecimal(job.KiloColourImpressions), job.TotalColours);
 }
 
-void startupFee(AmountContext& ctx)
+// The start-up fee goes into the start-up group of the form, not into the row, which stays
+// empty but for the mark of a missing price.
+AmountResult startupFee(AmountContext& ctx)
 {
     QuoteForm& frm = ctx.frm;
     ProductJob& job = ctx.state.productJob;
     const QString pressColours = frm.StrComYJ[JobCombo::PressColours].text();
 
-    const float fee = num::toSingle(
-        ctx.lookups.GetStartupFee(pressColours, frm.StrComYJ[JobCombo::PressSize].text(), job.IncludedImpressions)
-            .toDouble());
+    AmountResult r;
+    const std::optional<StartupFee> found =
+        ctx.lookups.GetStartupFee(pressColours, frm.StrComYJ[JobCombo::PressSize].text());
+    const float fee = num::toSingle(priceOrMissing(r, found ? std::optional(found->fee) : std::nullopt).toDouble());
+    job.IncludedImpressions = found ? found->includedImpressions : 0.0f;
     const qint16 coloursPerSetUp = num::strictInt16(displayNames::ColourClassMap(pressColours, false));
     const double setUps = num::divide(job.TotalColours, coloursPerSetUp);
 
@@ -67,7 +71,7 @@ void startupFee(AmountContext& ctx)
         jobSize = job.KiloColourImpressions;
     } else if (unit == QStringLiteral("Seet")) {
         const qint32 fullSheets =
-            IsFixedSheetMode(job) ? FullSheetEquivalent(job.PaperSize, job.FullSheets) : job.FullSheets;
+            isFixedSheetMode(job) ? FullSheetEquivalent(job.PaperSize, job.FullSheets) : job.FullSheets;
         jobSize = fullSheets / 500.0;
     }
 
@@ -80,6 +84,15 @@ void startupFee(AmountContext& ctx)
     } else {
         frm.CheYSopen.setValue(1);
     }
+    return r;
+}
+
+// The printing price of the job. A job without colours is priced as two, and counts as two
+// from here on, as the price list has it: the plate rows after this one read the count.
+std::optional<Money> printPrice(AmountContext& ctx, ProductJob& job)
+{
+    if (job.TotalColours == 0) job.TotalColours = 2;
+    return ctx.lookups.GetPrintPrice(job.PaperKind, job.PaperGsm, job.TotalColours, job.PressSize);
 }
 
 AmountResult printing(AmountContext& ctx)
@@ -92,7 +105,7 @@ AmountResult printing(AmountContext& ctx)
         if (beyond > 0.0f) {
             r.quantity = beyond;
             r.unit = QStringLiteral("千印次(超)");
-            r.unitPrice = ctx.lookups.GetPrintPrice(job.PaperKind, job.PaperGsm, job.TotalColours, job.PressSize);
+            r.unitPrice = priceOrMissing(r, printPrice(ctx, job));
         } else {
             r.quantity = std::fabs(beyond);
             r.unit = QStringLiteral("按开机费算");
@@ -102,7 +115,7 @@ AmountResult printing(AmountContext& ctx)
     const double perColour = kiloImpressionsPerColour(job);
     r.quantity = num::roundSingle(num::shownDecimal(job.KiloColourImpressions) - job.SpotColours * perColour, 2);
     r.unit = QStringLiteral("千色印");
-    r.unitPrice = ctx.lookups.GetPrintPrice(job.PaperKind, job.PaperGsm, job.TotalColours, job.PressSize);
+    r.unitPrice = priceOrMissing(r, printPrice(ctx, job));
     return r;
 }
 
@@ -112,7 +125,8 @@ AmountResult spotColours(AmountContext& ctx)
     AmountResult r;
     r.quantity = num::roundSingle(job.SpotColours * kiloImpressionsPerColour(job), 2);
     r.unit = QStringLiteral("千色印");
-    r.unitPrice = ctx.lookups.GetSpotPrintPrice(job.PressSize, ctx.frm.LabZs[Coverage::Product].caption());
+    r.unitPrice =
+        priceOrMissing(r, ctx.lookups.GetSpotPrintPrice(job.PressSize, ctx.frm.LabZs[Coverage::Product].caption()));
     return r;
 }
 
@@ -126,9 +140,7 @@ AmountResult cutting(AmountContext& ctx)
     AmountResult r;
     r.quantity = num::roundSingle(sheets / 500.0, 2);
     r.unit = QStringLiteral("令");
-    float minimum = 0.0f;
-    r.unitPrice = num::Money::fromSingle(ctx.lookups.GetCutPriceSheet(job.PaperGsm, job.SheetKai, minimum));
-    ApplyMinimumCharge(r, minimum);
+    chargeWithMinimum(r, ctx.lookups.GetCutPriceSheet(job.PaperGsm, job.SheetKai));
     if (ctx.options.isYes(Opt::CuttingFree)) r.unitPrice = Money();
     return r;
 }
@@ -139,9 +151,7 @@ AmountResult trimming(AmountContext& ctx)
     AmountResult r;
     r.quantity = num::roundSingle(printingSheets(job) / 500.0, 2);
     r.unit = QStringLiteral("印张令");
-    float minimum = 0.0f;
-    r.unitPrice = num::Money::fromSingle(ctx.lookups.GetCutPricePiece(job.PaperGsm, job.Ups, minimum));
-    ApplyMinimumCharge(r, minimum);
+    chargeWithMinimum(r, ctx.lookups.GetCutPricePiece(job.PaperGsm, job.Ups));
     return r;
 }
 
@@ -150,25 +160,24 @@ AmountResult lamination(AmountContext& ctx)
     const ProductJob& job = ctx.state.productJob;
     const QString filmKind = ctx.frm.StrComCL[Material::Film].text();
     const float thickness = num::strictSingle(ctx.frm.strTxtFM[FilmRow::Thickness].text());
-    const QString sheetName = SheetName(job);
+    const QString sheetName = printingSheetName(job);
     const bool twoSides = ctx.frm.CheTwoFlim.value() == 1;
 
     AmountResult r;
-    QString priceUnit;
+    PriceTable table = PriceTable::PerArea;
     if (ctx.options.isNo(Opt::LaminationPerArea)) {
         double sheets = num::roundHalfEven(printingSheets(job), 0);
         if (twoSides) sheets *= 2;
         r.quantity = num::toSingle(sheets);
         r.unit = QStringLiteral("张");
-        priceUnit = QStringLiteral("开幅");
+        table = PriceTable::BySheetSize;
     } else {
         double area = coveredArea(job, 1);
         if (twoSides) area *= 2;
         r.quantity = num::roundSingle(area, 0);
         r.unit = QStringLiteral("平米");
-        priceUnit = QStringLiteral("平米");
     }
-    r.unitPrice = num::Money::fromSingle(ctx.lookups.GetLaminatePrice(filmKind, sheetName, thickness, priceUnit));
+    r.unitPrice = priceOrMissing(r, ctx.lookups.GetLaminatePrice(filmKind, sheetName, thickness, table));
     return r;
 }
 
@@ -180,7 +189,7 @@ AmountResult mounting(AmountContext& ctx)
     AmountResult r;
     r.quantity = num::roundSingle(num::shownDecimal(area), 0);
     r.unit = QStringLiteral("平米");
-    r.unitPrice = num::Money::fromSingle(ctx.lookups.GetBackingPrice(job.BackingKind));
+    r.unitPrice = priceOrMissing(r, ctx.lookups.GetBackingPrice(job.BackingKind));
     return r;
 }
 
@@ -191,29 +200,27 @@ AmountResult varnishing(AmountContext& ctx, const QString& item)
 
     // Spot UV over more than 15 % of the sheet costs more; the typed area is per product.
     float spotArea = 0.0f;
-    QString coverage;
+    bool largeSpotArea = false;
     if (spotUv) {
         spotArea = num::toSingle(double(num::strictSingle(ctx.frm.StrComGy.text())) * job.Ups / 10000.0);
         const float fifteenPercent = num::toSingle(double(job.SheetArea) * 0.15);
-        coverage = fifteenPercent < spotArea ? QStringLiteral("大于15") : QStringLiteral("小于15");
+        largeSpotArea = fifteenPercent < spotArea;
     }
 
     AmountResult r;
-    float minimum = 0.0f;
     if (ctx.options.isYes(Opt::VarnishPerArea)) {
         double area = spotUv ? num::shownDecimal(spotArea) * job.FullSheets
                              : num::roundHalfEven(num::shownDecimal(job.SheetArea) * job.FullSheets, 0);
         if (isStandardSheet(job)) area *= job.SheetKai;
         r.quantity = num::roundSingle(area, 0);
         r.unit = QStringLiteral("平米");
-        r.unitPrice = ctx.lookups.GetVarnishPrice(item, coverage, minimum, QString()).value_or(Money());
-        ApplyMinimumCharge(r, minimum);
+        chargeWithMinimum(r, ctx.lookups.GetVarnishPrice(item, largeSpotArea, QString()));
     } else {
         // Priced per printing sheet of its size, where the table's rows already carry the minimum.
-        const QString sheetName = SheetName(job);
+        const QString sheetName = printingSheetName(job);
         r.quantity = num::roundSingle(printingSheets(job), 0);
         r.unit = QStringLiteral("印张");
-        r.unitPrice = ctx.lookups.GetVarnishPrice(item, coverage, minimum, sheetName).value_or(Money());
+        r.unitPrice = priceOrMissing(r, ctx.lookups.GetVarnishPrice(item, largeSpotArea, sheetName));
     }
     return r;
 }
@@ -222,22 +229,19 @@ AmountResult foilOrEmbossing(AmountContext& ctx, const QString& item)
 {
     const ProductJob& job = ctx.state.productJob;
     AmountResult r;
-    QString mode;
+    PriceTable table = PriceTable::PerArea;
     if (ctx.options.isYes(Opt::FoilPerArea)) {
-        mode = QStringLiteral("mJ");
         const QString& areaText =
             item == QStringLiteral("烫金") ? ctx.frm.strTxtTJ[FoilRow::Area].text() : ctx.frm.strTxtYT.text();
         const float areaPerPiece = num::strictSingle(areaText);
         r.quantity = num::roundSingle(num::shownDecimal(areaPerPiece) / 10000.0 * job.PrintQuantity, 2);
         r.unit = QStringLiteral("平米");
     } else {
-        mode = QStringLiteral("kF");
+        table = PriceTable::BySheetSize;
         r.quantity = job.KiloSheets;
         r.unit = QStringLiteral("千印张");
     }
-    float minimum = 0.0f;
-    r.unitPrice = ctx.lookups.GetFoilPrice(item, minimum, mode, job.SheetKai);
-    ApplyMinimumCharge(r, minimum);
+    chargeWithMinimum(r, ctx.lookups.GetFoilPrice(item, table, job.SheetKai));
     return r;
 }
 
@@ -247,18 +251,16 @@ AmountResult texture(AmountContext& ctx, const QString& item)
     // A typed partial area only chooses the partial price; the sheets are charged whole.
     const bool wholeSheet = ctx.frm.StrComGy.text() == QStringLiteral("整版");
     AmountResult r;
-    float minimum = 0.0f;
+    qint16 division = 0;
     if (ctx.options.isYes(Opt::TexturePerArea)) {
         r.quantity = num::roundSingle(coveredArea(job, 1), 0);
         r.unit = QStringLiteral("平米");
-        r.unitPrice = ctx.lookups.GetTexturePrice(item, wholeSheet, minimum, 0);
     } else {
-        const qint16 division = SheetDivision(job);
+        division = printingSheetDivision(job);
         r.quantity = num::toSingle(printingSheets(job));
         r.unit = QStringLiteral("印张");
-        r.unitPrice = ctx.lookups.GetTexturePrice(item, wholeSheet, minimum, division);
     }
-    ApplyMinimumCharge(r, minimum);
+    chargeWithMinimum(r, ctx.lookups.GetTexturePrice(item, wholeSheet, division));
     return r;
 }
 
@@ -269,7 +271,7 @@ AmountResult boxGluing(AmountContext& ctx)
     r.quantity = num::roundSingle(job.PrintQuantity / 10000.0, 1);
     r.unit = QStringLiteral("万个");
     const QString method = ctx.options.isYes(Opt::MachineGluing) ? QStringLiteral("机粘") : QStringLiteral("手粘");
-    r.unitPrice = ctx.lookups.GetGluePrice(job.PiecesPerFullSheet, method);
+    r.unitPrice = priceOrMissing(r, ctx.lookups.GetGluePrice(job.PiecesPerFullSheet, method));
     return r;
 }
 
@@ -279,19 +281,19 @@ AmountResult bagMaking(AmountContext& ctx)
     AmountResult r;
     r.quantity = num::toSingle(job.PrintQuantity);
     r.unit = QStringLiteral("个");
-    float unusedMinimum = 0.0f;
-    r.unitPrice = ctx.lookups.GetBagPrice(job.PiecesPerFullSheet, unusedMinimum, QString());
+    // Bags are charged per bag; the table's minimum is not applied here.
+    r.unitPrice = priceOrMissing(r, ctx.lookups.GetBagPrice(job.PiecesPerFullSheet, QString()));
     return r;
 }
 
 AmountResult dieCutting(AmountContext& ctx)
 {
     const ProductJob& job = ctx.state.productJob;
-    const qint16 division = SheetDivision(job);
+    const qint16 division = printingSheetDivision(job);
     AmountResult r;
     r.quantity = job.KiloSheets;
     r.unit = QStringLiteral("千印张");
-    r.unitPrice = ctx.lookups.GetDieCutPrice(job.PaperKind, division, job.PaperGsm);
+    r.unitPrice = priceOrMissing(r, ctx.lookups.GetDieCutPrice(job.PaperKind, division, job.PaperGsm));
     return r;
 }
 
@@ -312,10 +314,7 @@ AmountResult PrintAndFinishAmount(AmountContext& ctx, const QString& item)
     // The paper may have been changed in the window since the job was read.
     ctx.state.productJob.PaperKind = ctx.frm.StrComCL[Material::Paper].text();
 
-    if (item == QStringLiteral("开机费") || item == QStringLiteral("印刷开机费")) {
-        startupFee(ctx);
-        return {};
-    }
+    if (item == QStringLiteral("开机费") || item == QStringLiteral("印刷开机费")) return startupFee(ctx);
     if (item == QStringLiteral("印刷")) return printing(ctx);
     if (item == QStringLiteral("专色印") || item == QStringLiteral("金银墨印")) return spotColours(ctx);
     if (item == QStringLiteral("开料")) return cutting(ctx);

@@ -12,8 +12,9 @@ namespace tarvex::productCost {
 // "粘礼品袋", "模切") from the job record. "开机费" and "印刷开机费" price the start-up fee
 // instead: the fee, the press set-ups and the fee switch go into the start-up group of the
 // form (`TxtYSopen`, `CheYSopen`), the job keeps the threshold the fee includes for the
-// printing row, and the result stays 0, empty, 0, as it does for an item this procedure
-// does not know. The printing panel therefore asks for the start-up fee before its rows.
+// printing row, and the result stays 0, empty, 0 (marked when the fee is missing), as it
+// does for an item this procedure does not know. The printing panel therefore asks for the
+// start-up fee before its rows.
 // Throws OperationError when a number the row needs cannot be read or overflows.
 AmountResult PrintAndFinishAmount(AmountContext& ctx, const QString& item);
 

@@ -55,8 +55,7 @@ void priceRows(std::vector<PricedRow>& rows, const QString& code, const QStringL
 
 PricedRow startupFeeRow(AmountContext& ctx)
 {
-    PrintAndFinishAmount(ctx, kStartupFeeItem);
-    PricedRow row{QStringLiteral("YS"), kStartupFeeItem, AmountResult(), Money()};
+    PricedRow row{QStringLiteral("YS"), kStartupFeeItem, PrintAndFinishAmount(ctx, kStartupFeeItem), Money()};
     if (ctx.frm.CheYSopen.isTicked())
         row.amount = Money::fromDouble(num::leadingNumber(ctx.frm.TxtYSopen[StartupRow::Fee].text()));
     return row;
@@ -92,9 +91,34 @@ void priceMaterials(std::vector<PricedRow>& rows, AmountContext& ctx, QStringLis
     }
 }
 
+// The tab of the cost panel a category's rows stand on.
+QString panelName(const QString& category)
+{
+    if (category == QStringLiteral("YQ")) return QStringLiteral("印前制作费");
+    if (category == QStringLiteral("GJ")) return QStringLiteral("后加工");
+    if (category == QStringLiteral("YS")) return QStringLiteral("印刷");
+    if (category == QStringLiteral("BC")) return QStringLiteral("菲林/板材");
+    return QStringLiteral("原材料");
+}
+
+// One message for every row the price tables had no price for, so that a quotation with
+// rows at 0 is never taken for a complete one.
+void reportMissingPrices(PromptService& prompts, const std::vector<PricedRow>& rows)
+{
+    QStringList lines;
+    for (const PricedRow& row : rows)
+        if (row.result.priceMissing) lines << panelName(row.category) + QLatin1Char(':') + row.item;
+    if (lines.isEmpty()) return;
+    prompts.show({.title = QStringLiteral("提示"),
+                  .text = QStringLiteral("定价标准库中没有下列项目的单价,它们已按 0 计算,这份报价并不完整:\n\n") +
+                          lines.join(QLatin1Char('\n')) +
+                          QStringLiteral("\n\n请在定价标准库中补上这些价格后重新计算。"),
+                  .icon = PromptIcon::Exclamation});
+}
+
 } // namespace
 
-std::vector<PricedRow> PriceProductJob(AmountContext& ctx, const QStringList& items)
+std::vector<PricedRow> priceProductJob(AmountContext& ctx, const QStringList& items)
 {
     std::vector<PricedRow> rows;
     rows.reserve(static_cast<std::size_t>(items.size()) + 1);
@@ -106,15 +130,16 @@ std::vector<PricedRow> PriceProductJob(AmountContext& ctx, const QStringList& it
     priceRows(rows, QStringLiteral("YS"), itemsOf(items, QStringLiteral("YS")), PrintAndFinishAmount, ctx);
     priceRows(rows, QStringLiteral("BC"), itemsOf(items, QStringLiteral("BC")), PlateAmount, ctx);
     priceMaterials(rows, ctx, itemsOf(items, QStringLiteral("CL")));
+    reportMissingPrices(ctx.prompts, rows);
     return rows;
 }
 
-std::optional<std::vector<PricedRow>> QuoteProductJob(AmountContext& ctx, const QString& finishKind)
+std::optional<std::vector<PricedRow>> quoteProductJob(AmountContext& ctx, const QString& finishKind)
 {
     if (inputChecks::CheckProductInput(ctx.frm, ctx.options, ctx.prompts, finishKind)) return std::nullopt;
     ReadJob(ctx.frm, ctx.state, ctx.frm.SheetCounts, ctx.frm.SizeModeText);
     const QStringList items = jobLists::BuildItemsProduct(ctx.frm, ctx.options, finishKind);
-    return PriceProductJob(ctx, items);
+    return priceProductJob(ctx, items);
 }
 
 } // namespace tarvex::productCost

@@ -29,14 +29,15 @@ struct PricedRow {
 // printing (the start-up fee first), films and plates, materials. Within a category the
 // list order holds. "其它" rows are not priced. The "管理费" row is priced from the paper
 // total of the rows above it and is left out when the fee is "0"; its note is "管理费".
-// Entries of another category are ignored. Throws OperationError when a row cannot be
-// priced; the rows priced before are then of no use.
-std::vector<PricedRow> PriceProductJob(AmountContext& ctx, const QStringList& items);
+// Entries of another category are ignored. Rows the price tables hold no price for stay at
+// 0 and are listed in one message once all rows are priced. Throws OperationError when a
+// row cannot be priced; the rows priced before are then of no use.
+std::vector<PricedRow> priceProductJob(AmountContext& ctx, const QStringList& items);
 
 // The whole calculation of the Done command for a single product: the input check, the
 // job record (sheet counts into `frm.SheetCounts`, size mode from `frm.SizeModeText`), the
 // item list for `finishKind` and the priced rows. Nothing when the check refused the input
 // (it has told the user why).
-std::optional<std::vector<PricedRow>> QuoteProductJob(AmountContext& ctx, const QString& finishKind);
+std::optional<std::vector<PricedRow>> quoteProductJob(AmountContext& ctx, const QString& finishKind);
 
 } // namespace tarvex::productCost

@@ -2,18 +2,242 @@
 
 #include "platform/errors.h"
 #include "pricing/paper_sheets.h"
+#include "schema.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
+#include <limits>
 
 namespace tarvex {
 
 using num::Money;
+using Kind = SqlPriceLookups::Kind;
 
 namespace {
 
+// ---- The price tables as the lookups read them. Every table and column name stands here
+// once; a lookup chooses among them by the name it is asked with.
+
+// A column chosen by a name the engine passes (a press, a film kind, a finish...).
+struct NamedColumn {
+    const char16_t* name;
+    const char16_t* column;
+};
+
+// A column chosen by the press class a division number needs.
+struct ClassColumn {
+    qint16 pressClass;
+    const char16_t* column;
+};
+
+template <typename Entry, std::size_t N> QStringList columnsOf(const Entry (&entries)[N])
+{
+    QStringList columns;
+    for (const Entry& e : entries)
+        columns << QString::fromUtf16(e.column);
+    return columns;
+}
+
+template <std::size_t N> std::optional<QString> columnNamed(const NamedColumn (&entries)[N], const QString& name)
+{
+    for (const NamedColumn& e : entries)
+        if (name == QString::fromUtf16(e.name)) return QString::fromUtf16(e.column);
+    return std::nullopt;
+}
+
+template <std::size_t N> std::optional<QString> columnOfClass(const ClassColumn (&entries)[N], qint16 pressClass)
+{
+    for (const ClassColumn& e : entries)
+        if (pressClass == e.pressClass) return QString::fromUtf16(e.column);
+    return std::nullopt;
+}
+
 const QString kDefaultRule = QStringLiteral("默认执行");
+const QString kCharge = QStringLiteral("收费(元)");
+const QString kMinimum = QStringLiteral("最低收费(元)");
+
+const QString kFilmPerPage = QStringLiteral("元/P(16开)");
+const ClassColumn kPlateColumns[] = {
+    {1, u"元/全开(块)"}, {2, u"元/对开(块)"}, {4, u"元/四开(块)"}, {8, u"元/八开(块)"}};
+const QString kCtpPlate = QStringLiteral("CTP版");
+
+// A die-cutting forme costs its start price, an increment per further up and, for some
+// product types, a difficulty factor; the table keeps three such column triples.
+struct FormeColumns {
+    const char16_t* start;
+    const char16_t* increment;
+    const char16_t* difficulty;
+};
+const FormeColumns kFormeP{u"P起点(元)", u"P递增(元)", u"P难度"};
+const FormeColumns kFormeJ{u"J起点(元)", u"J递增(元)", u"J难度"};
+const FormeColumns kFormeG{u"G起点(元)", u"G递增(元)", u"G难度"};
+// The triple of each product type, and whether its difficulty applies (gift bags read the
+// J triple without it).
+struct DieFormeType {
+    const char16_t* productType;
+    const FormeColumns& columns;
+    bool withDifficulty;
+};
+const DieFormeType kDieFormeTypes[] = {
+    {u"包装(普通)", kFormeP, false}, {u"包装(复杂)", kFormeP, true}, {u"包装(酒盒)", kFormeJ, true},
+    {u"礼品袋", kFormeJ, false},     {u"不干胶", kFormeG, true},
+};
+const QString kHandMadePercent = QStringLiteral("手工版按激光版的%算");
+
+const NamedColumn kStartupColumns[] = {{u"单色机", u"单色机(元/块)"},
+                                       {u"双色机", u"双色机(元/套)"},
+                                       {u"四色机", u"四色机(元/套)"},
+                                       {u"五色机", u"五色机(元/套)"},
+                                       {u"六色机", u"六色机(元/套)"}};
+const QString kIncludedImpressions = QStringLiteral("起印点");
+
+const ClassColumn kPrintColumns[] = {
+    {8, u"八开机(元/千印)"}, {4, u"四开机(元/千印)"}, {2, u"对开机(元/千印)"}, {1, u"全开机(元/千印)"}};
+const ClassColumn kSpotPrintColumns[] = {
+    {8, u"八开(元/千印)"}, {4, u"四开(元/千印)"}, {2, u"对开(元/千印)"}, {1, u"全开(元/千印)"}};
+
+const QString kCutPerSheet = QStringLiteral("毛料(元/开)");
+const QString kCutPerPiece = QStringLiteral("成品料(元/拼)");
+
+const NamedColumn kLaminateColumns[] = {{u"光膜", u"光膜(元)"}, {u"亚膜", u"亚膜(元)"}, {u"镭射膜", u"镭射膜(元)"}};
+const QString kThickFilmPercent = QStringLiteral("超过15-18丝厚度加价%");
+
+const QString kBackingPerSquareMetre = QStringLiteral("平米(元)");
+const QString kBackingWithMaterial = QStringLiteral("包材料则平米(元)");
+
+// The item rows of the per-item varnish table.
+const NamedColumn kVarnishItems[] = {{u"光油磨光", u"光油+磨光"}, {u"上光油", u"光油"}, {u"上吸塑油", u"吸塑油"},
+                                     {u"上UV油", u"UV油"},        {u"磨光", u"磨光"},   {u"局部UV", u"局部UV油"}};
+const QString kLargeSpotItem = QStringLiteral("局部UV面积大于15%");
+// Varnish and polish in one pass read the varnish and the polish column.
+constexpr char16_t kVarnishColumn[] = u"光油(元)";
+constexpr char16_t kPolishColumn[] = u"磨光(元)";
+const NamedColumn kVarnishColumns[] = {{u"上光油", kVarnishColumn},  {u"光油磨光", kVarnishColumn},
+                                       {u"上吸塑油", u"吸塑油(元)"}, {u"上UV油", u"UV油(元)"},
+                                       {u"局部UV", u"局部UV油(元)"}, {u"磨光", kPolishColumn}};
+const QString kLargeSpotPercent = QStringLiteral("局部UV面积大于幅面15%加%");
+
+const QString kFoilCharge = QStringLiteral("加工费(元)");
+const NamedColumn kFoilColumns[] = {{u"烫金", u"烫金(元)"}, {u"压凸", u"压凸(元)"}};
+const NamedColumn kTextureColumns[] = {{u"压纹", u"压纹(元)"}, {u"浮雕", u"浮雕(元)"}};
+const QString kMinimumRow = QStringLiteral("最低收费");
+
+// Die cutting: self-adhesive paper has its own column, other paper goes by grammage.
+const QString kDieCutSelfAdhesive = QStringLiteral("不干胶纸(元)");
+struct GrammageColumn {
+    qint16 upTo;
+    const char16_t* column;
+};
+const GrammageColumn kDieCutColumns[] = {{120, u"纸克数<=120克(元)"},
+                                         {350, u"纸克数121-350克(元)"},
+                                         {std::numeric_limits<qint16>::max(), u"纸克数>350克(元)"}};
+
+const NamedColumn kGlueColumns[] = {
+    {u"手粘", u"手粘(元/万个)"}, {u"机粘", u"机粘(元/万个)"}, {u"单撕", u"单撕(元/万个)"}};
+
+const QString kBagForme = QStringLiteral("制版费(元)");
+const QString kBagMaking = QStringLiteral("粘袋_穿绳(元/个)");
+
+// Design and production by the first two characters of the product type.
+const NamedColumn kDesignColumns[] = {{u"包装", u"包装类(元)"}, {u"书版", u"书版类(元/P)"}};
+const QString kDesignOther = QStringLiteral("平面广告商标类(元)");
+
+const NamedColumn kProofColumns[] = {{u"喷墨打样", u"喷墨(元/P)"},
+                                     {u"数码打样", u"数码(元/P)"},
+                                     {u"印刷打样", u"印刷(元/P)"},
+                                     {u"印刷打样(专色)", u"专色(元/色)"}};
+const QString kProofFilm = QStringLiteral("出片(元/P)");
+const QString kSingleColourShare = QStringLiteral("如单色按原价的%比收");
+
+const NamedColumn kTypesetColumns[] = {
+    {u"纯中文", u"纯中文(元/P)"}, {u"表格", u"表格(元/P)"}, {u"科技类", u"科技类(元/P)"}, {u"外文类", u"外文类(元/P)"}};
+const NamedColumn kBindingColumns[] = {
+    {u"骑马装", u"骑马订(元)"}, {u"胶订", u"胶订(元)"}, {u"平订", u"平订(元)"}, {u"锁线", u"锁线(元)"}};
+const QString kCoverForme = QStringLiteral("模切版费(元/块)");
+
+// One kind of query: its table, key columns and every cell the lookups read from it.
+struct QuerySpec {
+    QString table;
+    QStringList keys;
+    QStringList cells;
+};
+
+QuerySpec specOf(Kind kind)
+{
+    const auto s = [](const char16_t* table, QStringList keys, QStringList cells) {
+        return QuerySpec{QString::fromUtf16(table), std::move(keys), std::move(cells)};
+    };
+    switch (kind) {
+    case Kind::Film:
+        return s(u"A_BCfL_QZ", {}, {kFilmPerPage});
+    case Kind::PlateFirst:
+        return s(u"B_BCpS_QZ", {}, columnsOf(kPlateColumns));
+    case Kind::PlateByKind:
+        return s(u"B_BCpS_QZ", {QStringLiteral("版材及晒图")}, columnsOf(kPlateColumns));
+    case Kind::Forme:
+        return s(u"C_BCABC_QZ", {QStringLiteral("项目"), QStringLiteral("收费规则")}, {kCharge, kMinimum});
+    case Kind::DieForme: {
+        QStringList cells{kHandMadePercent};
+        for (const FormeColumns* c : {&kFormeP, &kFormeJ, &kFormeG})
+            cells << QString::fromUtf16(c->start) << QString::fromUtf16(c->increment)
+                  << QString::fromUtf16(c->difficulty);
+        return s(u"G_BCGd_QZ", {QStringLiteral("印刷开幅")}, cells);
+    }
+    case Kind::Startup:
+        return s(u"A_YSkJ_QZ", {QStringLiteral("印机开幅")}, columnsOf(kStartupColumns) << kIncludedImpressions);
+    case Kind::Print:
+        return s(u"B_YSpY_QZ", {QStringLiteral("项目")}, columnsOf(kPrintColumns));
+    case Kind::SpotPrint:
+        return s(u"C_YStY_QZ", {QStringLiteral("占用幅面")}, columnsOf(kSpotPrintColumns));
+    case Kind::Cut:
+        return s(u"D_YSkL_QZ", {QStringLiteral("克重范围")}, {kCutPerSheet, kCutPerPiece, kMinimum});
+    case Kind::LaminatePerArea:
+        return s(u"B_GJfM2_QZ", {}, columnsOf(kLaminateColumns) << kThickFilmPercent);
+    case Kind::LaminateBySize:
+        return s(u"B_GJfM_QZ", {QStringLiteral("规格")}, columnsOf(kLaminateColumns) << kThickFilmPercent);
+    case Kind::Backing:
+        return s(u"F_GJbB_QZ", {QStringLiteral("背纸类")}, {kBackingPerSquareMetre, kBackingWithMaterial});
+    case Kind::VarnishPerItem:
+        return s(u"H_GJsY_QZ", {QStringLiteral("项目")}, {kCharge, kMinimum});
+    case Kind::VarnishBySize: {
+        QStringList cells = columnsOf(kVarnishColumns);
+        cells.removeDuplicates();
+        return s(u"H_GJsY2_QZ", {QStringLiteral("开幅")}, cells << kLargeSpotPercent << kMinimum);
+    }
+    case Kind::FoilPerItem:
+        return s(u"A_GJtJ2_QZ", {QStringLiteral("加工项目")}, {kFoilCharge, kMinimum});
+    case Kind::FoilBySize:
+        return s(u"A_GJtJ3_QZ", {QStringLiteral("印张开幅")}, columnsOf(kFoilColumns) << kMinimum);
+    case Kind::TexturePerItem:
+        return s(u"G_GJyW2_QZ", {QStringLiteral("项目"), QStringLiteral("面积状态")}, {kCharge, kMinimum});
+    case Kind::TextureBySize:
+        return s(u"G_GJyW_QZ", {QStringLiteral("印张开幅")}, columnsOf(kTextureColumns));
+    case Kind::DieCut:
+        return s(u"C_GJmQ2_QZ", {QStringLiteral("印张开幅")}, columnsOf(kDieCutColumns) << kDieCutSelfAdhesive);
+    case Kind::Glue:
+        return s(u"D_GJnH_QZ", {QStringLiteral("规格")}, columnsOf(kGlueColumns));
+    case Kind::Bag:
+        return s(u"E_GJlP_QZ", {QStringLiteral("开幅")}, {kBagForme, kBagMaking, kMinimum});
+    case Kind::DesignProduction:
+        return s(u"A_YQsj_QZ", {QStringLiteral("项目"), QStringLiteral("收费规则")},
+                 columnsOf(kDesignColumns) << kDesignOther);
+    case Kind::AlbumDesign:
+        return s(u"D_YQSJpic_QZ", {QStringLiteral("收费规则")}, {kCharge});
+    case Kind::Proof:
+        return s(u"C_YQpic_QZ", {QStringLiteral("项目")}, columnsOf(kProofColumns) << kProofFilm << kSingleColourShare);
+    case Kind::Typeset:
+        return s(u"B_YQtxt_QZ", {}, columnsOf(kTypesetColumns));
+    case Kind::Binding:
+        return s(u"A_SbzD_QZ", {}, columnsOf(kBindingColumns));
+    case Kind::CoverForme:
+        return s(u"B_SbFm_QZ", {}, {kCoverForme});
+    case Kind::Count:
+        break;
+    }
+    return {};
+}
 
 // Brackets, not double quotes: SQLite takes a double-quoted name that no column has for
 // a text, so a table of another layout would price silently instead of being refused.
@@ -24,227 +248,128 @@ QString quoted(const QString& name)
 
 // Keys match as a whole text, ignoring letter case (the price tables were keyed through
 // case-blind matching), never as a pattern: "局部UV面积大于15%" must not find "...150%".
-QString selectFirst(const QString& table, const QStringList& columns, const QStringList& keys = {})
+QString selectFirst(const QuerySpec& spec)
 {
     QStringList cols;
-    for (const QString& c : columns)
+    for (const QString& c : spec.cells)
         cols << quoted(c);
     QString sql =
-        QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quoted(table);
+        QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quoted(spec.table);
     QStringList conditions;
-    for (const QString& k : keys)
+    for (const QString& k : spec.keys)
         conditions << quoted(k) + QStringLiteral(" = ? COLLATE NOCASE");
     if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     // The row entered first wins where several match.
     return sql + QStringLiteral(" ORDER BY rowid LIMIT 1");
 }
 
-QString sqlOf(SqlPriceLookups::Kind kind)
+// ---- Size classes and bands that key the rows: the first band whose upper bound the
+// figure does not pass.
+
+template <typename T> struct Band {
+    T upTo;
+    const char16_t* name;
+};
+
+template <typename T, std::size_t N> QString bandOf(const Band<T> (&bands)[N], T value)
 {
-    using K = SqlPriceLookups::Kind;
-    const QStringList plateColumns{QStringLiteral("元/全开(块)"), QStringLiteral("元/对开(块)"),
-                                   QStringLiteral("元/四开(块)"), QStringLiteral("元/八开(块)")};
-    const QStringList laminateColumns{QStringLiteral("光膜(元)"), QStringLiteral("亚膜(元)"),
-                                      QStringLiteral("镭射膜(元)"), QStringLiteral("超过15-18丝厚度加价%")};
-    switch (kind) {
-    case K::Film:
-        return selectFirst(QStringLiteral("A_BCfL_QZ"), {QStringLiteral("元/P(16开)")});
-    case K::PlateFirst:
-        return selectFirst(QStringLiteral("B_BCpS_QZ"), plateColumns);
-    case K::PlateByKind:
-        return selectFirst(QStringLiteral("B_BCpS_QZ"), plateColumns, {QStringLiteral("版材及晒图")});
-    case K::Forme:
-        return selectFirst(QStringLiteral("C_BCABC_QZ"), {QStringLiteral("收费(元)"), QStringLiteral("最低收费(元)")},
-                           {QStringLiteral("项目"), QStringLiteral("收费规则")});
-    case K::DieForme:
-        return selectFirst(QStringLiteral("G_BCGd_QZ"),
-                           {QStringLiteral("P起点(元)"), QStringLiteral("P递增(元)"), QStringLiteral("P难度"),
-                            QStringLiteral("J起点(元)"), QStringLiteral("J递增(元)"), QStringLiteral("J难度"),
-                            QStringLiteral("G起点(元)"), QStringLiteral("G递增(元)"), QStringLiteral("G难度"),
-                            QStringLiteral("手工版按激光版的%算")},
-                           {QStringLiteral("印刷开幅")});
-    case K::Startup:
-        return selectFirst(QStringLiteral("A_YSkJ_QZ"),
-                           {QStringLiteral("单色机(元/块)"), QStringLiteral("双色机(元/套)"),
-                            QStringLiteral("四色机(元/套)"), QStringLiteral("五色机(元/套)"),
-                            QStringLiteral("六色机(元/套)"), QStringLiteral("起印点")},
-                           {QStringLiteral("印机开幅")});
-    case K::Print:
-        return selectFirst(QStringLiteral("B_YSpY_QZ"),
-                           {QStringLiteral("八开机(元/千印)"), QStringLiteral("四开机(元/千印)"),
-                            QStringLiteral("对开机(元/千印)"), QStringLiteral("全开机(元/千印)")},
-                           {QStringLiteral("项目")});
-    case K::SpotPrint:
-        return selectFirst(QStringLiteral("C_YStY_QZ"),
-                           {QStringLiteral("八开(元/千印)"), QStringLiteral("四开(元/千印)"),
-                            QStringLiteral("对开(元/千印)"), QStringLiteral("全开(元/千印)")},
-                           {QStringLiteral("占用幅面")});
-    case K::Cut:
-        return selectFirst(
-            QStringLiteral("D_YSkL_QZ"),
-            {QStringLiteral("毛料(元/开)"), QStringLiteral("成品料(元/拼)"), QStringLiteral("最低收费(元)")},
-            {QStringLiteral("克重范围")});
-    case K::LaminatePerUnit:
-        return selectFirst(QStringLiteral("B_GJfM2_QZ"), laminateColumns);
-    case K::LaminateBySize:
-        return selectFirst(QStringLiteral("B_GJfM_QZ"), laminateColumns, {QStringLiteral("规格")});
-    case K::Backing:
-        return selectFirst(QStringLiteral("F_GJbB_QZ"),
-                           {QStringLiteral("平米(元)"), QStringLiteral("包材料则平米(元)")},
-                           {QStringLiteral("背纸类")});
-    case K::VarnishPerItem:
-        return selectFirst(QStringLiteral("H_GJsY_QZ"), {QStringLiteral("收费(元)"), QStringLiteral("最低收费(元)")},
-                           {QStringLiteral("项目")});
-    case K::VarnishBySize:
-        return selectFirst(QStringLiteral("H_GJsY2_QZ"),
-                           {QStringLiteral("光油(元)"), QStringLiteral("吸塑油(元)"), QStringLiteral("UV油(元)"),
-                            QStringLiteral("局部UV油(元)"), QStringLiteral("局部UV面积大于幅面15%加%"),
-                            QStringLiteral("磨光(元)"), QStringLiteral("最低收费(元)")},
-                           {QStringLiteral("开幅")});
-    case K::FoilPerItem:
-        return selectFirst(QStringLiteral("A_GJtJ2_QZ"), {QStringLiteral("加工费(元)"), QStringLiteral("最低收费(元)")},
-                           {QStringLiteral("加工项目")});
-    case K::FoilBySize:
-        return selectFirst(QStringLiteral("A_GJtJ3_QZ"),
-                           {QStringLiteral("烫金(元)"), QStringLiteral("压凸(元)"), QStringLiteral("最低收费(元)")},
-                           {QStringLiteral("印张开幅")});
-    case K::TexturePerItem:
-        return selectFirst(QStringLiteral("G_GJyW2_QZ"), {QStringLiteral("收费(元)"), QStringLiteral("最低收费(元)")},
-                           {QStringLiteral("项目"), QStringLiteral("面积状态")});
-    case K::TextureBySize:
-        return selectFirst(QStringLiteral("G_GJyW_QZ"), {QStringLiteral("压纹(元)"), QStringLiteral("浮雕(元)")},
-                           {QStringLiteral("印张开幅")});
-    case K::DieCut:
-        return selectFirst(QStringLiteral("C_GJmQ2_QZ"),
-                           {QStringLiteral("纸克数<=120克(元)"), QStringLiteral("纸克数121-350克(元)"),
-                            QStringLiteral("纸克数>350克(元)"), QStringLiteral("不干胶纸(元)")},
-                           {QStringLiteral("印张开幅")});
-    case K::Glue:
-        return selectFirst(
-            QStringLiteral("D_GJnH_QZ"),
-            {QStringLiteral("手粘(元/万个)"), QStringLiteral("机粘(元/万个)"), QStringLiteral("单撕(元/万个)")},
-            {QStringLiteral("规格")});
-    case K::Bag:
-        return selectFirst(
-            QStringLiteral("E_GJlP_QZ"),
-            {QStringLiteral("制版费(元)"), QStringLiteral("粘袋_穿绳(元/个)"), QStringLiteral("最低收费(元)")},
-            {QStringLiteral("开幅")});
-    case K::DesignProduction:
-        return selectFirst(
-            QStringLiteral("A_YQsj_QZ"),
-            {QStringLiteral("平面广告商标类(元)"), QStringLiteral("包装类(元)"), QStringLiteral("书版类(元/P)")},
-            {QStringLiteral("项目"), QStringLiteral("收费规则")});
-    case K::AlbumDesign:
-        return selectFirst(QStringLiteral("D_YQSJpic_QZ"), {QStringLiteral("收费(元)")}, {QStringLiteral("收费规则")});
-    case K::Proof:
-        return selectFirst(QStringLiteral("C_YQpic_QZ"),
-                           {QStringLiteral("喷墨(元/P)"), QStringLiteral("数码(元/P)"), QStringLiteral("印刷(元/P)"),
-                            QStringLiteral("专色(元/色)"), QStringLiteral("出片(元/P)"),
-                            QStringLiteral("如单色按原价的%比收")},
-                           {QStringLiteral("项目")});
-    case K::Typeset:
-        return selectFirst(QStringLiteral("B_YQtxt_QZ"),
-                           {QStringLiteral("纯中文(元/P)"), QStringLiteral("表格(元/P)"),
-                            QStringLiteral("科技类(元/P)"), QStringLiteral("外文类(元/P)")});
-    case K::Binding:
-        return selectFirst(QStringLiteral("A_SbzD_QZ"), {QStringLiteral("骑马订(元)"), QStringLiteral("胶订(元)"),
-                                                         QStringLiteral("平订(元)"), QStringLiteral("锁线(元)")});
-    case K::CoverForme:
-        return selectFirst(QStringLiteral("B_SbFm_QZ"), {QStringLiteral("模切版费(元/块)")});
-    case K::Count:
-        break;
-    }
+    for (const Band<T>& b : bands)
+        if (value <= b.upTo) return QString::fromUtf16(b.name);
     return {};
 }
 
-// Cells. An empty cell counts as 0 (the callers go on with a number); a text that is
-// not a number ends the calculation with a conversion error.
-double numberCell(const QSqlRecord& row, const QString& column)
+constexpr qint16 kAnyDivision = std::numeric_limits<qint16>::max();
+
+// Size-class rows of the finishing tables by division number (开). The rows are spelled
+// differently per table, and none of them has a row for 0 and below.
+const Band<qint16> kFoilTextureRows[] = {{1, u"全开"}, {3, u"2-3开"}, {7, u"4-7开"}, {kAnyDivision, u"8开以上"}};
+const Band<qint16> kDieCutRows[] = {{1, u"全开"}, {3, u"2-3开"}, {7, u"4-7开"}, {kAnyDivision, u"8开及以上"}};
+const Band<qint16> kBagRows[] = {{1, u"全开"}, {3, u"2-3开"}, {4, u"4开"}, {6, u"5-6开"}, {kAnyDivision, u"<=6开"}};
+
+template <std::size_t N> QString sizeClassOf(const Band<qint16> (&rows)[N], qint16 division)
 {
-    const QVariant v = row.value(column);
-    if (v.isNull()) return 0.0;
-    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
-        const QString text = v.toString();
-        if (text.trimmed().isEmpty()) return 0.0;
-        return num::strictNumber(text);
-    }
-    return v.toDouble();
+    return division < 1 ? QString() : bandOf(rows, division);
 }
 
-Money moneyCell(const QSqlRecord& row, const QString& column)
-{
-    return Money::fromDouble(numberCell(row, column));
-}
-
-float singleCell(const QSqlRecord& row, const QString& column)
-{
-    return num::toSingle(numberCell(row, column));
-}
-
-// Size-class rows of the finishing tables by division number (开); empty where the
-// table has no row for it (0 and below).
-QString foilTextureClass(qint16 division)
-{
-    if (division < 1) return {};
-    if (division == 1) return QStringLiteral("全开");
-    if (division <= 3) return QStringLiteral("2-3开");
-    if (division <= 7) return QStringLiteral("4-7开");
-    return QStringLiteral("8开以上");
-}
-
-QString dieCutClass(qint16 division)
-{
-    if (division < 1) return {};
-    if (division == 1) return QStringLiteral("全开");
-    if (division <= 3) return QStringLiteral("2-3开");
-    if (division <= 7) return QStringLiteral("4-7开");
-    return QStringLiteral("8开及以上");
-}
-
-QString bagClass(qint16 division)
-{
-    if (division < 1) return {};
-    if (division == 1) return QStringLiteral("全开");
-    if (division <= 3) return QStringLiteral("2-3开");
-    if (division == 4) return QStringLiteral("4开");
-    if (division <= 6) return QStringLiteral("5-6开");
-    return QStringLiteral("<=6开");
-}
-
-QString glueClass(double division)
-{
-    QString row;
-    if (division <= 16) row = QStringLiteral("16开以下");
-    if (division > 16 && division < 33) row = QStringLiteral("17-32开");
-    if (division > 32 && division <= 64) row = QStringLiteral("33-64开");
-    if (division > 64) row = QStringLiteral("大于64开");
-    return row;
-}
-
-QString cutBand(qint16 grammage)
-{
-    if (grammage < 120) return QStringLiteral("小于120克");
-    if (grammage <= 200) return QStringLiteral("120-200克");
-    return QStringLiteral("大于200克");
-}
+// Box gluing by pieces per sheet, which need not be whole.
+const Band<double> kGlueRows[] = {
+    {16, u"16开以下"}, {32, u"17-32开"}, {64, u"33-64开"}, {std::numeric_limits<double>::infinity(), u"大于64开"}};
+const Band<qint16> kCutBands[] = {{119, u"小于120克"}, {200, u"120-200克"}, {kAnyDivision, u"大于200克"}};
 
 } // namespace
+
+// ---- A row found, read cell by cell.
+
+// A row the lookup found, with the table and key a message about one of its cells names.
+class SqlPriceRow {
+  public:
+    SqlPriceRow(QSqlRecord record, QString table, QVariantList keys)
+        : m_record(std::move(record)), m_table(std::move(table)), m_keys(std::move(keys))
+    {
+    }
+
+    // A cell that makes the price: nothing when it is empty. A text that is not a number
+    // ends the calculation with a sentence that says where it stands.
+    std::optional<double> number(const QString& column) const
+    {
+        const QVariant v = m_record.value(column);
+        if (v.isNull()) return std::nullopt;
+        if (v.typeId() != QMetaType::QString && v.typeId() != QMetaType::QByteArray) return v.toDouble();
+        const QString text = v.toString();
+        if (text.trimmed().isEmpty()) return std::nullopt;
+        if (!num::isNumeric(text)) throw notANumber(column, text);
+        return num::strictNumber(text);
+    }
+    std::optional<Money> money(const QString& column) const
+    {
+        const auto n = number(column);
+        return n ? std::optional(Money::fromDouble(*n)) : std::nullopt;
+    }
+    std::optional<float> single(const QString& column) const
+    {
+        const auto n = number(column);
+        return n ? std::optional(num::toSingle(*n)) : std::nullopt;
+    }
+    // A cell that only adjusts a price (a minimum charge, a surcharge, a threshold): empty is 0.
+    float adjustment(const QString& column) const { return single(column).value_or(0.0f); }
+    QString text(const QString& column) const { return m_record.value(column).toString(); }
+
+  private:
+    OperationError notANumber(const QString& column, const QString& text) const
+    {
+        const TableSpec* spec = findTableSpec(m_table);
+        const QString table = spec ? QStringLiteral("“%1”表(%2)").arg(spec->displayName, m_table) : m_table;
+        QStringList keys;
+        for (const QVariant& k : m_keys)
+            keys << k.toString();
+        const QString row =
+            keys.isEmpty() ? QStringLiteral("第一行") : QStringLiteral("“%1”一行").arg(keys.join(QStringLiteral("、")));
+        return {OperationError::Kind::Conversion,
+                QStringLiteral("定价标准库%1中%2的“%3”是“%4”,不是数字。计算已停止,请在定价标准库中改正这个价格。")
+                    .arg(table, row, column, text)};
+    }
+
+    QSqlRecord m_record;
+    QString m_table;
+    QVariantList m_keys;
+};
 
 SqlPriceLookups::SqlPriceLookups(QSqlDatabase db, PromptService& prompts, const OptionArray& options)
     : m_db(std::move(db)), m_prompts(prompts), m_options(options)
 {
 }
 
-std::optional<QSqlRecord> SqlPriceLookups::firstRow(Kind kind, const QVariantList& keys)
+std::optional<SqlPriceRow> SqlPriceLookups::firstRow(Kind kind, const QVariantList& keys)
 {
     auto& slot = m_queries[static_cast<size_t>(kind)];
     if (!slot) {
+        const QuerySpec spec = specOf(kind);
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        if (!query.prepare(sqlOf(kind))) throw OperationError::database(query.lastError().text());
-        slot = std::move(query);
+        if (!query.prepare(selectFirst(spec))) throw OperationError::database(query.lastError().text());
+        slot = PreparedQuery{std::move(query), spec.table};
     }
-    QSqlQuery& query = *slot;
+    QSqlQuery& query = slot->query;
     for (int i = 0; i < keys.size(); ++i)
         query.bindValue(i, keys[i]);
     if (!query.exec()) {
@@ -252,483 +377,314 @@ std::optional<QSqlRecord> SqlPriceLookups::firstRow(Kind kind, const QVariantLis
         query.finish();
         throw OperationError::database(detail);
     }
-    std::optional<QSqlRecord> row;
-    if (query.next()) row = query.record();
+    std::optional<SqlPriceRow> row;
+    if (query.next()) row.emplace(query.record(), slot->table, keys);
     // Release the statement at once: the next lookup (or a schema change by the
     // editor) must not find it still reading.
     query.finish();
     return row;
 }
 
-std::optional<QString> SqlPriceLookups::pressClassColumn(qint16 division, const QString& pattern,
-                                                         const QString& missingTail)
+std::optional<Money> SqlPriceLookups::moneyCell(Kind kind, const QVariantList& keys,
+                                                const std::optional<QString>& column)
 {
-    // The price column of the press class that a sheet of this division needs; the
-    // pattern's %1 takes the class word (全开, 对开, 四开, 八开).
-    const qint16 pressClass = paperSheets::PressClassOf(division);
-    switch (pressClass) {
-    case 1:
-        return pattern.arg(QStringLiteral("全开"));
-    case 2:
-        return pattern.arg(QStringLiteral("对开"));
-    case 4:
-        return pattern.arg(QStringLiteral("四开"));
-    case 8:
-        return pattern.arg(QStringLiteral("八开"));
-    default:
-        break;
-    }
-    m_prompts.show({.title = QStringLiteral("提示"),
-                    .text = QStringLiteral("找不到") + QString::number(pressClass) + missingTail,
-                    .icon = PromptIcon::Critical});
-    return std::nullopt;
+    if (!column) return std::nullopt;
+    const auto row = firstRow(kind, keys);
+    return row ? row->money(*column) : std::nullopt;
+}
+
+std::optional<FoundPrice> SqlPriceLookups::pricedRow(Kind kind, const QVariantList& keys, const QString& priceColumn)
+{
+    const auto row = firstRow(kind, keys);
+    if (!row) return std::nullopt;
+    const auto price = row->money(priceColumn);
+    if (!price) return std::nullopt;
+    return FoundPrice{*price, row->adjustment(kMinimum)};
+}
+
+void SqlPriceLookups::reportMissingClass(qint16 division, const QString& missingTail)
+{
+    m_prompts.show(
+        {.title = QStringLiteral("提示"),
+         .text = QStringLiteral("找不到") + QString::number(paperSheets::PressClassOf(division)) + missingTail,
+         .icon = PromptIcon::Critical});
 }
 
 // Films, plates and formes.
 
-Money SqlPriceLookups::GetFilmPrice()
+std::optional<Money> SqlPriceLookups::GetFilmPrice()
 {
-    const auto row = firstRow(Kind::Film);
-    return row ? moneyCell(*row, QStringLiteral("元/P(16开)")) : Money();
+    return moneyCell(Kind::Film, {}, kFilmPerPage);
 }
 
-Money SqlPriceLookups::GetPlatePrice(qint16 division, bool ctp)
+std::optional<Money> SqlPriceLookups::GetPlatePrice(qint16 division, bool ctp)
 {
-    const auto column = pressClassColumn(division, QStringLiteral("元/%1(块)"), QStringLiteral("开的PS版记录    "));
-    if (!column) return {};
+    const auto column = columnOfClass(kPlateColumns, paperSheets::PressClassOf(division));
+    if (!column) {
+        reportMissingClass(division, QStringLiteral("开的PS版记录    "));
+        return Money();
+    }
     // A PS plate is priced from the first row, whatever plate kind it names.
-    const auto row = ctp ? firstRow(Kind::PlateByKind, {QStringLiteral("CTP版")}) : firstRow(Kind::PlateFirst);
-    return row ? moneyCell(*row, *column) : Money();
+    return ctp ? moneyCell(Kind::PlateByKind, {kCtpPlate}, column) : moneyCell(Kind::PlateFirst, {}, column);
 }
 
-float SqlPriceLookups::GetFormePrice(const QString& item, float& minimum)
+std::optional<FoundPrice> SqlPriceLookups::GetFormePrice(const QString& item)
 {
     const auto row = firstRow(Kind::Forme, {item, kDefaultRule});
-    if (!row) {
-        minimum = 0;
-        return 0;
-    }
-    const float price = singleCell(*row, QStringLiteral("收费(元)"));
-    minimum = singleCell(*row, QStringLiteral("最低收费(元)"));
-    return price;
+    const auto perCm2 = row ? row->single(kCharge) : std::nullopt;
+    if (!perCm2) return std::nullopt;
+    return FoundPrice{Money::fromSingle(*perCm2), row->adjustment(kMinimum)};
 }
 
-float SqlPriceLookups::GetDieFormePrice(const QString& sheetSize, const QString& productType, qint16 ups)
+std::optional<Money> SqlPriceLookups::GetDieFormePrice(const QString& sheetSize, const QString& productType, qint16 ups)
 {
+    const DieFormeType* type = nullptr;
+    for (const DieFormeType& t : kDieFormeTypes)
+        if (productType == QString::fromUtf16(t.productType)) type = &t;
+    if (!type) return std::nullopt;
     const auto row = firstRow(Kind::DieForme, {sheetSize});
-    if (!row) return 0;
+    if (!row) return std::nullopt;
 
-    QString triple;
-    if (productType == QStringLiteral("包装(普通)") || productType == QStringLiteral("包装(复杂)"))
-        triple = QStringLiteral("P");
-    else if (productType == QStringLiteral("包装(酒盒)") || productType == QStringLiteral("礼品袋"))
-        triple = QStringLiteral("J");
-    else if (productType == QStringLiteral("不干胶"))
-        triple = QStringLiteral("G");
-
-    float start = 0;
-    float increment = 0;
-    float difficulty = 0;
-    if (!triple.isEmpty()) {
-        start = singleCell(*row, triple + QStringLiteral("起点(元)"));
-        increment = singleCell(*row, triple + QStringLiteral("递增(元)"));
-        difficulty = singleCell(*row, triple + QStringLiteral("难度"));
+    const auto start = row->single(QString::fromUtf16(type->columns.start));
+    const auto increment = row->single(QString::fromUtf16(type->columns.increment));
+    if (!start || !increment) return std::nullopt;
+    float price = *start + *increment * (static_cast<float>(ups) - 1.0f);
+    if (type->withDifficulty) {
+        const auto difficulty = row->single(QString::fromUtf16(type->columns.difficulty));
+        if (!difficulty) return std::nullopt;
+        price = price * *difficulty;
     }
-    const float handMadePercent = singleCell(*row, QStringLiteral("手工版按激光版的%算"));
-
-    float price = start + increment * (static_cast<float>(ups) - 1.0f);
-    // Gift bags read the J triple but carry no difficulty factor.
-    if (productType == QStringLiteral("包装(复杂)") || productType == QStringLiteral("包装(酒盒)") ||
-        productType == QStringLiteral("不干胶"))
-        price = price * difficulty;
-    if (m_options.isNo(Opt::MachineGluing)) price = handMadePercent / 100.0f * price;
-    return price;
+    if (m_options.isNo(Opt::MachineGluing)) {
+        const auto handMadePercent = row->single(kHandMadePercent);
+        if (!handMadePercent) return std::nullopt;
+        price = *handMadePercent / 100.0f * price;
+    }
+    return Money::fromSingle(price);
 }
 
 // Printing and cutting.
 
-Money SqlPriceLookups::GetStartupFee(const QString& pressColours, const QString& pressSize, float& includedImpressions)
+std::optional<StartupFee> SqlPriceLookups::GetStartupFee(const QString& pressColours, const QString& pressSize)
 {
-    QString column;
-    if (pressColours == QStringLiteral("单色机"))
-        column = QStringLiteral("单色机(元/块)");
-    else if (pressColours == QStringLiteral("双色机"))
-        column = QStringLiteral("双色机(元/套)");
-    else if (pressColours == QStringLiteral("四色机"))
-        column = QStringLiteral("四色机(元/套)");
-    else if (pressColours == QStringLiteral("五色机"))
-        column = QStringLiteral("五色机(元/套)");
-    else if (pressColours == QStringLiteral("六色机"))
-        column = QStringLiteral("六色机(元/套)");
-
-    const auto row = firstRow(Kind::Startup, {pressSize});
-    if (!row) {
-        includedImpressions = 0;
-        return {};
-    }
-    const Money fee = column.isEmpty() ? Money() : moneyCell(*row, column);
-    includedImpressions = singleCell(*row, QStringLiteral("起印点"));
-    return fee;
+    const auto column = columnNamed(kStartupColumns, pressColours);
+    const auto row = column ? firstRow(Kind::Startup, {pressSize}) : std::nullopt;
+    const auto fee = row ? row->money(*column) : std::nullopt;
+    if (!fee) return std::nullopt;
+    return StartupFee{*fee, row->adjustment(kIncludedImpressions)};
 }
 
-Money SqlPriceLookups::GetPrintPrice(const QString& paperKind, qint16 grammage, qint16& colours, qint16 division)
+std::optional<Money> SqlPriceLookups::GetPrintPrice(const QString& paperKind, qint16 grammage, qint16 colours,
+                                                    qint16 division)
 {
-    if (colours == 0) colours = 2;
-    const auto column =
-        pressClassColumn(division, QStringLiteral("%1机(元/千印)"), QStringLiteral("开的印刷费记录    "));
-    if (!column) return {};
+    const auto column = columnOfClass(kPrintColumns, paperSheets::PressClassOf(division));
+    if (!column) {
+        reportMissingClass(division, QStringLiteral("开的印刷费记录    "));
+        return Money();
+    }
     const QString rowName = PrintRowName(paperKind, grammage, colours);
-    if (rowName.isEmpty()) return {};
-    const auto row = firstRow(Kind::Print, {rowName});
-    return row ? moneyCell(*row, *column) : Money();
+    if (rowName.isEmpty()) return std::nullopt;
+    return moneyCell(Kind::Print, {rowName}, column);
 }
 
-Money SqlPriceLookups::GetSpotPrintPrice(qint16 division, const QString& coveredArea)
+std::optional<Money> SqlPriceLookups::GetSpotPrintPrice(qint16 division, const QString& coveredArea)
 {
-    const auto column =
-        pressClassColumn(division, QStringLiteral("%1(元/千印)"), QStringLiteral("开的专色印刷费记录    "));
-    if (!column) return {};
-    const auto row = firstRow(Kind::SpotPrint, {coveredArea});
-    return row ? moneyCell(*row, *column) : Money();
-}
-
-float SqlPriceLookups::GetCutPriceSheet(qint16 grammage, qint16 count, float& minimum)
-{
-    const auto row = firstRow(Kind::Cut, {cutBand(grammage)});
-    if (!row) {
-        minimum = 0;
-        return 0;
+    const auto column = columnOfClass(kSpotPrintColumns, paperSheets::PressClassOf(division));
+    if (!column) {
+        reportMissingClass(division, QStringLiteral("开的专色印刷费记录    "));
+        return Money();
     }
-    const float price = singleCell(*row, QStringLiteral("毛料(元/开)")) * static_cast<float>(count);
-    minimum = singleCell(*row, QStringLiteral("最低收费(元)"));
-    return price;
+    return moneyCell(Kind::SpotPrint, {coveredArea}, column);
 }
 
-float SqlPriceLookups::GetCutPricePiece(qint16 grammage, qint16 count, float& minimum)
+std::optional<FoundPrice> SqlPriceLookups::cutPrice(qint16 grammage, qint16 count, const QString& column)
 {
-    const auto row = firstRow(Kind::Cut, {cutBand(grammage)});
-    if (!row) {
-        minimum = 0;
-        return 0;
-    }
-    const float price = singleCell(*row, QStringLiteral("成品料(元/拼)")) * static_cast<float>(count);
-    minimum = singleCell(*row, QStringLiteral("最低收费(元)"));
-    return price;
+    const auto row = firstRow(Kind::Cut, {bandOf(kCutBands, grammage)});
+    const auto perCut = row ? row->single(column) : std::nullopt;
+    if (!perCut) return std::nullopt;
+    return FoundPrice{Money::fromSingle(*perCut * static_cast<float>(count)), row->adjustment(kMinimum)};
+}
+
+std::optional<FoundPrice> SqlPriceLookups::GetCutPriceSheet(qint16 grammage, qint16 count)
+{
+    return cutPrice(grammage, count, kCutPerSheet);
+}
+
+std::optional<FoundPrice> SqlPriceLookups::GetCutPricePiece(qint16 grammage, qint16 count)
+{
+    return cutPrice(grammage, count, kCutPerPiece);
 }
 
 // Finishing.
 
-float SqlPriceLookups::GetLaminatePrice(const QString& filmKind, const QString& size, float thickness,
-                                        const QString& unit)
+std::optional<Money> SqlPriceLookups::GetLaminatePrice(const QString& filmKind, const QString& size, float thickness,
+                                                       PriceTable table)
 {
-    QString column;
-    if (filmKind == QStringLiteral("光膜"))
-        column = QStringLiteral("光膜(元)");
-    else if (filmKind == QStringLiteral("亚膜"))
-        column = QStringLiteral("亚膜(元)");
-    else if (filmKind == QStringLiteral("镭射膜"))
-        column = QStringLiteral("镭射膜(元)");
-
+    const auto column = columnNamed(kLaminateColumns, filmKind);
+    if (!column) return std::nullopt;
     const auto row =
-        unit == QStringLiteral("平米") ? firstRow(Kind::LaminatePerUnit) : firstRow(Kind::LaminateBySize, {size});
-    if (!row || column.isEmpty()) return 0;
-    float price = singleCell(*row, column);
+        table == PriceTable::PerArea ? firstRow(Kind::LaminatePerArea) : firstRow(Kind::LaminateBySize, {size});
+    const auto price = row ? row->single(*column) : std::nullopt;
+    if (!price) return std::nullopt;
     // Film of exactly 1.8 is still standard thickness.
-    if (thickness > 1.8f) price = price * (1.0f + singleCell(*row, QStringLiteral("超过15-18丝厚度加价%")) / 100.0f);
-    return price;
+    if (thickness > 1.8f) return Money::fromSingle(*price * (1.0f + row->adjustment(kThickFilmPercent) / 100.0f));
+    return Money::fromSingle(*price);
 }
 
-float SqlPriceLookups::GetBackingPrice(const QString& backingKind)
+std::optional<Money> SqlPriceLookups::GetBackingPrice(const QString& backingKind)
 {
     const bool corrugated = backingKind == QStringLiteral("瓦楞纸");
     const auto row = firstRow(Kind::Backing, {corrugated ? QStringLiteral("瓦楞类") : QStringLiteral("版纸类")});
-    if (!row) return 0;
     const bool withMaterial = corrugated && m_options.isYes(Opt::CorrugatedIncluded);
-    return singleCell(*row, withMaterial ? QStringLiteral("包材料则平米(元)") : QStringLiteral("平米(元)"));
+    const auto price = row ? row->single(withMaterial ? kBackingWithMaterial : kBackingPerSquareMetre) : std::nullopt;
+    return price ? std::optional(Money::fromSingle(*price)) : std::nullopt;
 }
 
-std::optional<Money> SqlPriceLookups::GetVarnishPrice(const QString& finish, const QString& spotArea, float& minimum,
-                                                      const QString& size)
+std::optional<FoundPrice> SqlPriceLookups::GetVarnishPrice(const QString& finish, bool largeSpotArea,
+                                                           const QString& size)
 {
-    const bool aboveFifteen = spotArea == QStringLiteral("大于15");
+    if (!m_options.isYes(Opt::VarnishPerArea)) return varnishBySize(finish, largeSpotArea, size);
+    // Spot UV over 15 % of the sheet has a row of its own, whatever the finish is called.
+    const auto item = largeSpotArea ? std::optional(kLargeSpotItem) : columnNamed(kVarnishItems, finish);
+    if (!item) return std::nullopt;
+    return pricedRow(Kind::VarnishPerItem, {*item}, kCharge);
+}
 
-    if (m_options.isYes(Opt::VarnishPerArea)) {
-        QString item;
-        if (finish == QStringLiteral("光油磨光"))
-            item = QStringLiteral("光油+磨光");
-        else if (finish == QStringLiteral("上光油"))
-            item = QStringLiteral("光油");
-        else if (finish == QStringLiteral("上吸塑油"))
-            item = QStringLiteral("吸塑油");
-        else if (finish == QStringLiteral("上UV油"))
-            item = QStringLiteral("UV油");
-        else if (finish == QStringLiteral("磨光"))
-            item = QStringLiteral("磨光");
-        else if (finish == QStringLiteral("局部UV"))
-            item = QStringLiteral("局部UV油");
-        if (aboveFifteen) item = QStringLiteral("局部UV面积大于15%");
-        if (item.isEmpty()) return std::nullopt;
-
-        const auto row = firstRow(Kind::VarnishPerItem, {item});
-        if (!row) return std::nullopt;
-        try {
-            const Money price = moneyCell(*row, QStringLiteral("收费(元)"));
-            const float rowMinimum = singleCell(*row, QStringLiteral("最低收费(元)"));
-            minimum = rowMinimum;
-            return price;
-        } catch (const OperationError&) {
-            return std::nullopt;
-        }
-    }
-
-    // By sheet size: any failure (no column for the finish, no row, an unreadable cell)
-    // is reported and gives no price, and the minimum keeps its value.
-    const auto missing = [&]() -> std::optional<Money> {
+std::optional<FoundPrice> SqlPriceLookups::varnishBySize(const QString& finish, bool largeSpotArea, const QString& size)
+{
+    // The by-size table has its own message for a price it lacks; the row then costs 0.
+    const auto reported = [&]() -> std::optional<FoundPrice> {
         m_prompts.show({.title = QStringLiteral("提示"),
                         .text = QStringLiteral("没有 ") + size + QStringLiteral(" 开的 ") + finish +
                                 QStringLiteral(" 记录,如必要,请在数据库中添加后再继续    "),
                         .icon = PromptIcon::Critical});
-        return std::nullopt;
+        return FoundPrice{};
     };
 
-    QString column;
-    if (finish == QStringLiteral("上光油") || finish == QStringLiteral("光油磨光"))
-        column = QStringLiteral("光油(元)");
-    else if (finish == QStringLiteral("上吸塑油"))
-        column = QStringLiteral("吸塑油(元)");
-    else if (finish == QStringLiteral("上UV油"))
-        column = QStringLiteral("UV油(元)");
-    else if (finish == QStringLiteral("局部UV"))
-        column = QStringLiteral("局部UV油(元)");
-    else if (finish == QStringLiteral("磨光"))
-        column = QStringLiteral("磨光(元)");
-    if (column.isEmpty()) return missing();
-
-    const auto row = firstRow(Kind::VarnishBySize, {size});
-    if (!row) return missing();
-    try {
-        const float price = singleCell(*row, column);
-        double result = price;
-        if (finish == QStringLiteral("局部UV")) {
-            if (aboveFifteen)
-                result = price * (1.0f + singleCell(*row, QStringLiteral("局部UV面积大于幅面15%加%")) / 100.0f);
-        } else if (finish == QStringLiteral("光油磨光")) {
-            // Varnish and polish in one pass are charged as both.
-            result = static_cast<double>(price) + moneyCell(*row, QStringLiteral("磨光(元)")).toDouble();
-        }
-        const Money money = Money::fromDouble(result);
-        minimum = singleCell(*row, QStringLiteral("最低收费(元)"));
-        return money;
-    } catch (const OperationError&) {
-        return missing();
+    const auto column = columnNamed(kVarnishColumns, finish);
+    const auto row = column ? firstRow(Kind::VarnishBySize, {size}) : std::nullopt;
+    const auto price = row ? row->single(*column) : std::nullopt;
+    if (!price) return reported();
+    Money charge = Money::fromSingle(*price);
+    if (finish == QStringLiteral("局部UV") && largeSpotArea) {
+        charge = Money::fromSingle(*price * (1.0f + row->adjustment(kLargeSpotPercent) / 100.0f));
+    } else if (finish == QStringLiteral("光油磨光")) {
+        // Varnish and polish in one pass are charged as both.
+        const auto polish = row->money(QString::fromUtf16(kPolishColumn));
+        if (!polish) return reported();
+        charge += *polish;
     }
+    return FoundPrice{charge, row->adjustment(kMinimum)};
 }
 
-Money SqlPriceLookups::GetFoilPrice(const QString& item, float& minimum, const QString& mode, qint16 division)
+std::optional<FoundPrice> SqlPriceLookups::GetFoilPrice(const QString& item, PriceTable table, qint16 division)
 {
-    if (mode == QStringLiteral("mJ")) {
-        const auto row = firstRow(Kind::FoilPerItem, {item});
-        if (!row) {
-            minimum = 0;
-            return {};
-        }
-        const Money price = moneyCell(*row, QStringLiteral("加工费(元)"));
-        minimum = singleCell(*row, QStringLiteral("最低收费(元)"));
-        return price;
-    }
-
-    const QString sizeClass = foilTextureClass(division);
-    const auto row = sizeClass.isEmpty() ? std::nullopt : firstRow(Kind::FoilBySize, {sizeClass});
-    if (!row) {
-        minimum = 0;
-        return {};
-    }
-    Money price;
-    if (item == QStringLiteral("烫金"))
-        price = moneyCell(*row, QStringLiteral("烫金(元)"));
-    else if (item == QStringLiteral("压凸"))
-        price = moneyCell(*row, QStringLiteral("压凸(元)"));
-    minimum = singleCell(*row, QStringLiteral("最低收费(元)"));
-    return price;
+    if (table == PriceTable::PerArea) return pricedRow(Kind::FoilPerItem, {item}, kFoilCharge);
+    const auto column = columnNamed(kFoilColumns, item);
+    const QString sizeClass = sizeClassOf(kFoilTextureRows, division);
+    if (!column || sizeClass.isEmpty()) return std::nullopt;
+    return pricedRow(Kind::FoilBySize, {sizeClass}, *column);
 }
 
-Money SqlPriceLookups::GetTexturePrice(const QString& item, bool wholeSheet, float& minimum, qint16 division)
+std::optional<FoundPrice> SqlPriceLookups::GetTexturePrice(const QString& item, bool wholeSheet, qint16 division)
 {
-    if (m_options.isYes(Opt::TexturePerArea)) {
-        const auto row =
-            firstRow(Kind::TexturePerItem, {item, wholeSheet ? QStringLiteral("整版") : QStringLiteral("局部")});
-        if (!row) {
-            minimum = 0;
-            return {};
-        }
-        const Money price = moneyCell(*row, QStringLiteral("收费(元)"));
-        minimum = singleCell(*row, QStringLiteral("最低收费(元)"));
-        return price;
-    }
+    if (m_options.isYes(Opt::TexturePerArea))
+        return pricedRow(Kind::TexturePerItem, {item, wholeSheet ? QStringLiteral("整版") : QStringLiteral("局部")},
+                         kCharge);
 
-    QString column;
-    if (item == QStringLiteral("压纹"))
-        column = QStringLiteral("压纹(元)");
-    else if (item == QStringLiteral("浮雕"))
-        column = QStringLiteral("浮雕(元)");
-    minimum = 0;
-    if (column.isEmpty()) return {};
-
+    const auto column = columnNamed(kTextureColumns, item);
+    const QString sizeClass = sizeClassOf(kFoilTextureRows, division);
+    if (!column || sizeClass.isEmpty()) return std::nullopt;
+    const auto price = moneyCell(Kind::TextureBySize, {sizeClass}, column);
+    if (!price) return std::nullopt;
     // The by-size table keeps its minimum charges in a row of their own.
-    const QString sizeClass = foilTextureClass(division);
-    const auto row = sizeClass.isEmpty() ? std::nullopt : firstRow(Kind::TextureBySize, {sizeClass});
-    const Money price = row ? moneyCell(*row, column) : Money();
-    const auto minimumRow = firstRow(Kind::TextureBySize, {QStringLiteral("最低收费")});
-    if (minimumRow) minimum = singleCell(*minimumRow, column);
-    return price;
+    const auto minimumRow = firstRow(Kind::TextureBySize, {kMinimumRow});
+    return FoundPrice{*price, minimumRow ? minimumRow->adjustment(*column) : 0.0f};
 }
 
-Money SqlPriceLookups::GetDieCutPrice(const QString& paperKind, qint16 division, qint16 grammage)
+std::optional<Money> SqlPriceLookups::GetDieCutPrice(const QString& paperKind, qint16 division, qint16 grammage)
 {
-    QString column;
-    if (paperKind == QStringLiteral("不干胶纸"))
-        column = QStringLiteral("不干胶纸(元)");
-    else if (grammage <= 120)
-        column = QStringLiteral("纸克数<=120克(元)");
-    else if (grammage <= 350)
-        column = QStringLiteral("纸克数121-350克(元)");
-    else
-        column = QStringLiteral("纸克数>350克(元)");
-
-    const QString sizeClass = dieCutClass(division);
-    if (sizeClass.isEmpty()) return {};
-    const auto row = firstRow(Kind::DieCut, {sizeClass});
-    return row ? moneyCell(*row, column) : Money();
+    std::optional<QString> column;
+    if (paperKind == QStringLiteral("不干胶纸")) column = kDieCutSelfAdhesive;
+    for (const GrammageColumn& c : kDieCutColumns)
+        if (!column && grammage <= c.upTo) column = QString::fromUtf16(c.column);
+    const QString sizeClass = sizeClassOf(kDieCutRows, division);
+    if (sizeClass.isEmpty()) return std::nullopt;
+    return moneyCell(Kind::DieCut, {sizeClass}, column);
 }
 
-Money SqlPriceLookups::GetGluePrice(double division, const QString& method)
+std::optional<Money> SqlPriceLookups::GetGluePrice(double division, const QString& method)
 {
-    QString column;
-    if (method == QStringLiteral("手粘"))
-        column = QStringLiteral("手粘(元/万个)");
-    else if (method == QStringLiteral("机粘"))
-        column = QStringLiteral("机粘(元/万个)");
-    else if (method == QStringLiteral("单撕"))
-        column = QStringLiteral("单撕(元/万个)");
-
-    const auto row = firstRow(Kind::Glue, {glueClass(division)});
-    return row && !column.isEmpty() ? moneyCell(*row, column) : Money();
+    return moneyCell(Kind::Glue, {bandOf(kGlueRows, division)}, columnNamed(kGlueColumns, method));
 }
 
-Money SqlPriceLookups::GetBagPrice(qint16 division, float& minimum, const QString& item)
+std::optional<FoundPrice> SqlPriceLookups::GetBagPrice(qint16 division, const QString& item)
 {
-    const QString sizeClass = bagClass(division);
-    const auto row = sizeClass.isEmpty() ? std::nullopt : firstRow(Kind::Bag, {sizeClass});
-    if (!row) {
-        minimum = 0;
-        return {};
-    }
-    const Money price = moneyCell(*row, item == QStringLiteral("钢刀版") ? QStringLiteral("制版费(元)")
-                                                                         : QStringLiteral("粘袋_穿绳(元/个)"));
-    minimum = singleCell(*row, QStringLiteral("最低收费(元)"));
-    return price;
+    const QString sizeClass = sizeClassOf(kBagRows, division);
+    if (sizeClass.isEmpty()) return std::nullopt;
+    return pricedRow(Kind::Bag, {sizeClass}, item == QStringLiteral("钢刀版") ? kBagForme : kBagMaking);
 }
 
 // Prepress and binding.
 
-Money SqlPriceLookups::designOrProduction(const QString& project, const QString& productType)
+std::optional<Money> SqlPriceLookups::designOrProduction(const QString& project, const QString& productType)
 {
-    const QString prefix = productType.left(2);
-    QString column = QStringLiteral("平面广告商标类(元)");
-    if (prefix == QStringLiteral("包装"))
-        column = QStringLiteral("包装类(元)");
-    else if (prefix == QStringLiteral("书版"))
-        column = QStringLiteral("书版类(元/P)");
-
-    const auto row = firstRow(Kind::DesignProduction, {project, kDefaultRule});
-    return row ? moneyCell(*row, column) : Money();
+    const QString column = columnNamed(kDesignColumns, productType.left(2)).value_or(kDesignOther);
+    return moneyCell(Kind::DesignProduction, {project, kDefaultRule}, column);
 }
 
-Money SqlPriceLookups::GetDesignPrice(const QString& productType)
+std::optional<Money> SqlPriceLookups::GetDesignPrice(const QString& productType)
 {
     return designOrProduction(QStringLiteral("设计"), productType);
 }
 
-Money SqlPriceLookups::GetProductionPrice(const QString& productType)
+std::optional<Money> SqlPriceLookups::GetProductionPrice(const QString& productType)
 {
     return designOrProduction(QStringLiteral("制作"), productType);
 }
 
-Money SqlPriceLookups::GetAlbumDesignPrice()
+std::optional<Money> SqlPriceLookups::GetAlbumDesignPrice()
 {
-    const auto row = firstRow(Kind::AlbumDesign, {kDefaultRule});
-    return row ? moneyCell(*row, QStringLiteral("收费(元)")) : Money();
+    return moneyCell(Kind::AlbumDesign, {kDefaultRule}, kCharge);
 }
 
-std::optional<Money> SqlPriceLookups::GetProofPrice(const QString& proofItem, const QString& proofType,
-                                                    float& filmOutput, bool singleColour)
+std::optional<ProofPrice> SqlPriceLookups::GetProofPrice(const QString& proofItem, const QString& proofType,
+                                                         bool singleColour)
 {
     const QString key = proofItem == QStringLiteral("图文单色") ? QStringLiteral("图文类") : proofItem;
     const auto row = firstRow(Kind::Proof, {key});
     if (!row) {
         m_prompts.show({.text = QStringLiteral("数据库中没有") + key + QStringLiteral("的记录,请检查您的数据库设置")});
-        return std::nullopt;
+        return ProofPrice{};
     }
+    const auto column = columnNamed(kProofColumns, proofType);
+    const auto found = column ? row->money(*column) : std::nullopt;
+    if (!found) return std::nullopt;
 
-    QString column;
-    if (proofType == QStringLiteral("喷墨打样"))
-        column = QStringLiteral("喷墨(元/P)");
-    else if (proofType == QStringLiteral("数码打样"))
-        column = QStringLiteral("数码(元/P)");
-    else if (proofType == QStringLiteral("印刷打样"))
-        column = QStringLiteral("印刷(元/P)");
-    else if (proofType == QStringLiteral("印刷打样(专色)"))
-        column = QStringLiteral("专色(元/色)");
-    Money price = column.isEmpty() ? Money() : moneyCell(*row, column);
-    filmOutput = singleCell(*row, QStringLiteral("出片(元/P)"));
-
+    Money price = *found;
     if (singleColour) {
         // The share is written as "60%"; without the sign the full price applies.
-        const QString share = row->value(QStringLiteral("如单色按原价的%比收")).toString();
+        const QString share = row->text(kSingleColourShare);
         if (!share.isEmpty() && share.endsWith(QLatin1Char('%'))) {
             const double fraction = num::leadingNumber(share.left(share.indexOf(QLatin1Char('%')))) / 100.0;
             price = Money::fromDouble(num::roundHalfEven(price.toDouble() * fraction, 2));
         }
     }
-    return price;
+    return ProofPrice{price, row->adjustment(kProofFilm)};
 }
 
-Money SqlPriceLookups::GetTypesetPrice(const QString& textClass)
+std::optional<Money> SqlPriceLookups::GetTypesetPrice(const QString& textClass)
 {
-    QString column;
-    if (textClass == QStringLiteral("纯中文"))
-        column = QStringLiteral("纯中文(元/P)");
-    else if (textClass == QStringLiteral("表格"))
-        column = QStringLiteral("表格(元/P)");
-    else if (textClass == QStringLiteral("科技类"))
-        column = QStringLiteral("科技类(元/P)");
-    else if (textClass == QStringLiteral("外文类"))
-        column = QStringLiteral("外文类(元/P)");
-    if (column.isEmpty()) return {};
-    const auto row = firstRow(Kind::Typeset);
-    return row ? moneyCell(*row, column) : Money();
+    return moneyCell(Kind::Typeset, {}, columnNamed(kTypesetColumns, textClass));
 }
 
-Money SqlPriceLookups::GetBindingPrice(const QString& binding)
+std::optional<Money> SqlPriceLookups::GetBindingPrice(const QString& binding)
 {
-    QString column;
-    if (binding == QStringLiteral("骑马装"))
-        column = QStringLiteral("骑马订(元)");
-    else if (binding == QStringLiteral("胶订"))
-        column = QStringLiteral("胶订(元)");
-    else if (binding == QStringLiteral("平订"))
-        column = QStringLiteral("平订(元)");
-    else if (binding == QStringLiteral("锁线"))
-        column = QStringLiteral("锁线(元)");
-    if (column.isEmpty()) return {};
-    const auto row = firstRow(Kind::Binding);
-    return row ? moneyCell(*row, column) : Money();
+    return moneyCell(Kind::Binding, {}, columnNamed(kBindingColumns, binding));
 }
 
-Money SqlPriceLookups::GetCoverFormePrice()
+std::optional<Money> SqlPriceLookups::GetCoverFormePrice()
 {
-    const auto row = firstRow(Kind::CoverForme);
-    return row ? moneyCell(*row, QStringLiteral("模切版费(元/块)")) : Money();
+    return moneyCell(Kind::CoverForme, {}, kCoverForme);
 }
 
 } // namespace tarvex

@@ -6,12 +6,13 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariantList>
 #include <array>
 #include <optional>
 
 namespace tarvex {
+
+class SqlPriceRow;
 
 // The lookups answered from the open pricing database. Each kind of lookup prepares
 // its query on first use and reuses it; the result is read and the query released
@@ -22,35 +23,36 @@ class SqlPriceLookups final : public PriceLookups {
   public:
     SqlPriceLookups(QSqlDatabase db, PromptService& prompts, const OptionArray& options);
 
-    Money GetFilmPrice() override;
-    Money GetPlatePrice(qint16 division, bool ctp) override;
-    float GetFormePrice(const QString& item, float& minimum) override;
-    float GetDieFormePrice(const QString& sheetSize, const QString& productType, qint16 ups) override;
+    std::optional<Money> GetFilmPrice() override;
+    std::optional<Money> GetPlatePrice(qint16 division, bool ctp) override;
+    std::optional<FoundPrice> GetFormePrice(const QString& item) override;
+    std::optional<Money> GetDieFormePrice(const QString& sheetSize, const QString& productType, qint16 ups) override;
 
-    Money GetStartupFee(const QString& pressColours, const QString& pressSize, float& includedImpressions) override;
-    Money GetPrintPrice(const QString& paperKind, qint16 grammage, qint16& colours, qint16 division) override;
-    Money GetSpotPrintPrice(qint16 division, const QString& coveredArea) override;
-    float GetCutPriceSheet(qint16 grammage, qint16 count, float& minimum) override;
-    float GetCutPricePiece(qint16 grammage, qint16 count, float& minimum) override;
+    std::optional<StartupFee> GetStartupFee(const QString& pressColours, const QString& pressSize) override;
+    std::optional<Money> GetPrintPrice(const QString& paperKind, qint16 grammage, qint16 colours,
+                                       qint16 division) override;
+    std::optional<Money> GetSpotPrintPrice(qint16 division, const QString& coveredArea) override;
+    std::optional<FoundPrice> GetCutPriceSheet(qint16 grammage, qint16 count) override;
+    std::optional<FoundPrice> GetCutPricePiece(qint16 grammage, qint16 count) override;
 
-    float GetLaminatePrice(const QString& filmKind, const QString& size, float thickness, const QString& unit) override;
-    float GetBackingPrice(const QString& backingKind) override;
-    std::optional<Money> GetVarnishPrice(const QString& finish, const QString& spotArea, float& minimum,
-                                         const QString& size) override;
-    Money GetFoilPrice(const QString& item, float& minimum, const QString& mode, qint16 division) override;
-    Money GetTexturePrice(const QString& item, bool wholeSheet, float& minimum, qint16 division) override;
-    Money GetDieCutPrice(const QString& paperKind, qint16 division, qint16 grammage) override;
-    Money GetGluePrice(double division, const QString& method) override;
-    Money GetBagPrice(qint16 division, float& minimum, const QString& item) override;
+    std::optional<Money> GetLaminatePrice(const QString& filmKind, const QString& size, float thickness,
+                                          PriceTable table) override;
+    std::optional<Money> GetBackingPrice(const QString& backingKind) override;
+    std::optional<FoundPrice> GetVarnishPrice(const QString& finish, bool largeSpotArea, const QString& size) override;
+    std::optional<FoundPrice> GetFoilPrice(const QString& item, PriceTable table, qint16 division) override;
+    std::optional<FoundPrice> GetTexturePrice(const QString& item, bool wholeSheet, qint16 division) override;
+    std::optional<Money> GetDieCutPrice(const QString& paperKind, qint16 division, qint16 grammage) override;
+    std::optional<Money> GetGluePrice(double division, const QString& method) override;
+    std::optional<FoundPrice> GetBagPrice(qint16 division, const QString& item) override;
 
-    Money GetDesignPrice(const QString& productType) override;
-    Money GetProductionPrice(const QString& productType) override;
-    Money GetAlbumDesignPrice() override;
-    std::optional<Money> GetProofPrice(const QString& proofItem, const QString& proofType, float& filmOutput,
-                                       bool singleColour) override;
-    Money GetTypesetPrice(const QString& textClass) override;
-    Money GetBindingPrice(const QString& binding) override;
-    Money GetCoverFormePrice() override;
+    std::optional<Money> GetDesignPrice(const QString& productType) override;
+    std::optional<Money> GetProductionPrice(const QString& productType) override;
+    std::optional<Money> GetAlbumDesignPrice() override;
+    std::optional<ProofPrice> GetProofPrice(const QString& proofItem, const QString& proofType,
+                                            bool singleColour) override;
+    std::optional<Money> GetTypesetPrice(const QString& textClass) override;
+    std::optional<Money> GetBindingPrice(const QString& binding) override;
+    std::optional<Money> GetCoverFormePrice() override;
 
     // One kind of query: one table, its key columns and the cells read.
     enum class Kind {
@@ -63,7 +65,7 @@ class SqlPriceLookups final : public PriceLookups {
         Print,
         SpotPrint,
         Cut,
-        LaminatePerUnit,
+        LaminatePerArea,
         LaminateBySize,
         Backing,
         VarnishPerItem,
@@ -86,15 +88,26 @@ class SqlPriceLookups final : public PriceLookups {
 
   private:
     // The first matching row (lowest row id), or nothing.
-    std::optional<QSqlRecord> firstRow(Kind kind, const QVariantList& keys = {});
-    Money designOrProduction(const QString& project, const QString& productType);
-    // The column of the division's press class, or nothing after "找不到<class><tail>".
-    std::optional<QString> pressClassColumn(qint16 division, const QString& pattern, const QString& missingTail);
+    std::optional<SqlPriceRow> firstRow(Kind kind, const QVariantList& keys = {});
+    // The money cell `column` of the first matching row; nothing without a row or a value.
+    std::optional<Money> moneyCell(Kind kind, const QVariantList& keys, const std::optional<QString>& column);
+    // The price cell and the minimum charge cell of the first matching row.
+    std::optional<FoundPrice> pricedRow(Kind kind, const QVariantList& keys, const QString& priceColumn);
+    std::optional<FoundPrice> cutPrice(qint16 grammage, qint16 count, const QString& column);
+    std::optional<Money> designOrProduction(const QString& project, const QString& productType);
+    std::optional<FoundPrice> varnishBySize(const QString& finish, bool largeSpotArea, const QString& size);
+    // Tells the user that a division number has no press-class column ("找不到<class><tail>").
+    void reportMissingClass(qint16 division, const QString& missingTail);
 
     QSqlDatabase m_db;
     PromptService& m_prompts;
     const OptionArray& m_options;
-    std::array<std::optional<QSqlQuery>, static_cast<size_t>(Kind::Count)> m_queries;
+    // Each kind's statement, prepared on first use, and the table it reads.
+    struct PreparedQuery {
+        QSqlQuery query;
+        QString table;
+    };
+    std::array<std::optional<PreparedQuery>, static_cast<size_t>(Kind::Count)> m_queries;
 };
 
 } // namespace tarvex

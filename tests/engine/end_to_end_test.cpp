@@ -2,6 +2,7 @@
 #include "engine_fixtures.h"
 #include "pricingdb/price_db.h"
 #include "pricingdb/sql_price_lookups.h"
+#include "support/price_printers.h"
 #include "support/scripted_services.h"
 #include "support/temp_program_folder.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tarvex;
@@ -96,7 +98,7 @@ struct FactoryDatabaseJob : ::testing::Test {
     std::optional<std::vector<PricedRow>> quote()
     {
         productCost::AmountContext ctx{form->form, state, options, *lookups, prompts};
-        return productCost::QuoteProductJob(ctx, QStringLiteral("上光油"));
+        return productCost::quoteProductJob(ctx, QStringLiteral("上光油"));
     }
 
     TempProgramFolder folder;
@@ -140,6 +142,76 @@ TEST_F(FactoryDatabaseJob, EveryRowOfAPackagingJobIsPriced)
                                   "YS:开料",   "YS:印刷",   "YS:专色印", "YS:其它",   "BC:菲林片", "BC:PS  版",
                                   "BC:烫金版", "BC:压凸版", "BC:钢刀版", "CL:纸张",   "CL:背纸",   "CL:覆盖膜",
                                   "CL:电化铝", "CL:管理费", "CL:其它"}));
+}
+
+TEST_F(FactoryDatabaseJob, EveryRowHasItsUnitAndAmountFromTheFactoryPrices)
+{
+    // Each figure follows from one cell of the factory price list, so a column read in the
+    // place of another changes a row here.
+    const struct {
+        const char* row;
+        float quantity;
+        const char* unit;
+        double unitPrice;
+        double amount;
+    } expected[] = {
+        {"YQ:设计费", 1, "个", 800, 800},          // 设计, 包装类
+        {"YQ:制作费", 4, "P", 150, 600},           // 制作, 包装类; 4 x 4 colours / 4开
+        {"YQ:打样费", 1, "P(4色+出片)", 495, 495}, // 4 colours x 120 + 1 page of film at 15
+        {"GJ:裱背纸", 554, "平米", 0.4, 221.6},    // 版纸类 per m2
+        {"GJ:覆膜", 554, "平米", 0.4, 221.6},      // 光膜 per m2, film included
+        {"GJ:烫金", 2.576f, "千印张", 80, 206.08}, // by sheet size, 4-7开
+        {"GJ:压凸", 2.576f, "千印张", 70, 180.32}, // by sheet size, 4-7开
+        {"GJ:上光油", 552, "平米", 0.25, 138},     // 光油 per m2, above its minimum of 80
+        {"GJ:模切", 2.576f, "千印张", 85, 218.96}, // 4-7开, 121-350 g
+        {"GJ:粘盒", 1, "万个", 300, 300},          // 机粘, 16开以下
+        {"GJ:其它", 0, "", 0, 0},
+        {"YS:印刷开机费", 0, "", 0, 600},          // 四色机 on the 对开机
+        {"YS:开料", 1, "按最低", 30, 30},          // 2.58 reams x 4 cuts x 1.2 stays below 30
+        {"YS:印刷", 7.72f, "千色印", 55, 424.6},   // over 200 g on the 对开机
+        {"YS:专色印", 2.58f, "千色印", 70, 180.6}, // 1/4面积以下 on a 对开 press
+        {"YS:其它", 0, "", 0, 0},
+        {"BC:菲林片", 4, "P", 8, 32},
+        {"BC:PS  版", 4, "块", 35, 140},           // 对开 PS plate
+        {"BC:烫金版", 1, "按最低", 50, 50},        // 80 cm2 x 0.2 below the minimum
+        {"BC:压凸版", 1, "按最低", 60, 60},        // 40 cm2 x 0.25 below the minimum
+        {"BC:钢刀版", 1, "块", 165.8, 165.8},      // 正4开: 149 + 3 further ups x 5.6
+        {"CL:纸张", 644, "全张", 2.2861, 1474.76}, // 0.3008 kg a sheet at 7600 a tonne
+        {"CL:背纸", 644, "全张", 1.2374, 798.56},  // 0.2578 kg a sheet at 4800 a tonne
+        {"CL:覆盖膜", 7.96f, "公斤", 0, 0},        // the film is in the lamination price
+        {"CL:电化铝", 22, "平方米", 1.8, 39.6},
+        {"CL:管理费", 2271.646f, "提取率", 0.15, 340.75}, // 15 % of the paper
+        {"CL:其它", 0, "", 0, 0},
+    };
+    const auto rows = quote();
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), std::size(expected));
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        const PricedRow& row = (*rows)[i];
+        const auto& e = expected[i];
+        SCOPED_TRACE(e.row);
+        EXPECT_EQ(row.category + ":" + row.item, QString::fromUtf8(e.row));
+        EXPECT_FLOAT_EQ(row.result.quantity, e.quantity);
+        EXPECT_EQ(row.result.unit, QString::fromUtf8(e.unit));
+        EXPECT_EQ(row.result.unitPrice, num::Money::fromDouble(e.unitPrice));
+        EXPECT_EQ(row.amount, num::Money::fromDouble(e.amount));
+    }
+}
+
+TEST_F(FactoryDatabaseJob, AFilmTheLaminationTableHasNoColumnForIsListedAfterTheQuote)
+{
+    form->form.StrComCL[Material::Film].setText("其它膜");
+    const auto rows = quote();
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "定价标准库中没有下列项目的单价,它们已按 0 计算,这份报价并不完整:\n\n"
+                                   "后加工:覆膜\n\n请在定价标准库中补上这些价格后重新计算。");
+    EXPECT_EQ(prompts.last().title, "提示");
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Exclamation);
+    const auto lamination =
+        std::find_if(rows->begin(), rows->end(), [](const PricedRow& row) { return row.item == "覆膜"; });
+    ASSERT_NE(lamination, rows->end());
+    EXPECT_TRUE(lamination->amount.isZero());
 }
 
 TEST_F(FactoryDatabaseJob, FiguresFollowTheFactoryPrices)

@@ -4,7 +4,10 @@
 #include "engine_fixtures.h"
 #include "platform/numeric.h"
 #include "pricing/price_lookups.h"
+#include "support/price_printers.h"
 #include "support/scripted_services.h"
+
+#include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
@@ -15,15 +18,18 @@ namespace tarvex::testing {
 
 // Price tables for engine tests: every lookup answers from rules the test sets and records
 // its call. A rule names the lookup and, optionally, the leading arguments it applies to, as
-// the texts the call records (numbers in their plain form, bools as "true"/"false"):
+// the texts the call records (numbers in their plain form, bools as "true"/"false", the
+// price table as "PerArea"/"BySheetSize"):
 //   fake.set("GetPlatePrice", 30);                      // any plate
 //   fake.set("GetPlatePrice", 50, 0, {"2", "true"});    // CTP plate for a 对开 press
 //   fake.set("GetFormePrice", 0.35, 35, {"烫金版"});      // price per cm2 and minimum charge
 //   fake.setMissing("GetProofPrice", {"文字稿"});          // no row: the lookup answers nothing
-// The rule with the longest matching argument list wins; among equals, the one set last.
-// A lookup without a rule answers 0 and sets its second output to 0, as a missing row does; a
-// rule set missing leaves the second output as it was. Arguments are recorded in the order of
-// the signature, except that GetBagPrice records its item first so that rules can name it.
+// The rule with the longest matching argument list wins; among equals, the one set last. The
+// second figure is the minimum charge, the start-up fee's included impressions or the proof's
+// film price. A lookup asked a question that no rule answers fails the test (and answers
+// nothing), so a test cannot pass on prices it never set; so does a rule for a lookup the
+// interface does not have. Arguments are recorded in the order of the signature, except that
+// GetBagPrice records its item first so that rules can name it.
 class FakePriceLookups final : public PriceLookups {
   public:
     struct Call {
@@ -33,10 +39,12 @@ class FakePriceLookups final : public PriceLookups {
 
     void set(const QString& lookup, double price, float second = 0.0f, const QStringList& args = {})
     {
+        expectKnown(lookup);
         m_rules.push_back({lookup, args, price, second, false});
     }
     void setMissing(const QString& lookup, const QStringList& args = {})
     {
+        expectKnown(lookup);
         m_rules.push_back({lookup, args, 0.0, 0.0f, true});
     }
 
@@ -57,96 +65,103 @@ class FakePriceLookups final : public PriceLookups {
         return {};
     }
 
-    Money GetFilmPrice() override { return money(answer("GetFilmPrice", {})); }
-    Money GetPlatePrice(qint16 division, bool ctp) override
+    std::optional<Money> GetFilmPrice() override { return money(answer("GetFilmPrice", {})); }
+    std::optional<Money> GetPlatePrice(qint16 division, bool ctp) override
     {
         return money(answer("GetPlatePrice", {text(division), text(ctp)}));
     }
-    float GetFormePrice(const QString& item, float& minimum) override
+    std::optional<FoundPrice> GetFormePrice(const QString& item) override
     {
-        return single(answer("GetFormePrice", {item}, &minimum));
+        return found(answer("GetFormePrice", {item}));
     }
-    float GetDieFormePrice(const QString& sheetSize, const QString& productType, qint16 ups) override
+    std::optional<Money> GetDieFormePrice(const QString& sheetSize, const QString& productType, qint16 ups) override
     {
-        return single(answer("GetDieFormePrice", {sheetSize, productType, text(ups)}));
+        return money(answer("GetDieFormePrice", {sheetSize, productType, text(ups)}));
     }
 
-    Money GetStartupFee(const QString& pressColours, const QString& pressSize, float& includedImpressions) override
+    std::optional<StartupFee> GetStartupFee(const QString& pressColours, const QString& pressSize) override
     {
-        return money(answer("GetStartupFee", {pressColours, pressSize}, &includedImpressions));
+        const auto rule = answer("GetStartupFee", {pressColours, pressSize});
+        if (!rule) return std::nullopt;
+        return StartupFee{Money::fromDouble(rule->price), rule->second};
     }
-    Money GetPrintPrice(const QString& paperKind, qint16 grammage, qint16& colours, qint16 division) override
+    std::optional<Money> GetPrintPrice(const QString& paperKind, qint16 grammage, qint16 colours,
+                                       qint16 division) override
     {
-        if (colours == 0) colours = 2;
         return money(answer("GetPrintPrice", {paperKind, text(grammage), text(colours), text(division)}));
     }
-    Money GetSpotPrintPrice(qint16 division, const QString& coveredArea) override
+    std::optional<Money> GetSpotPrintPrice(qint16 division, const QString& coveredArea) override
     {
         return money(answer("GetSpotPrintPrice", {text(division), coveredArea}));
     }
-    float GetCutPriceSheet(qint16 grammage, qint16 count, float& minimum) override
+    std::optional<FoundPrice> GetCutPriceSheet(qint16 grammage, qint16 count) override
     {
-        return single(answer("GetCutPriceSheet", {text(grammage), text(count)}, &minimum));
+        return found(answer("GetCutPriceSheet", {text(grammage), text(count)}));
     }
-    float GetCutPricePiece(qint16 grammage, qint16 count, float& minimum) override
+    std::optional<FoundPrice> GetCutPricePiece(qint16 grammage, qint16 count) override
     {
-        return single(answer("GetCutPricePiece", {text(grammage), text(count)}, &minimum));
+        return found(answer("GetCutPricePiece", {text(grammage), text(count)}));
     }
 
-    float GetLaminatePrice(const QString& filmKind, const QString& size, float thickness, const QString& unit) override
+    std::optional<Money> GetLaminatePrice(const QString& filmKind, const QString& size, float thickness,
+                                          PriceTable table) override
     {
-        return single(answer("GetLaminatePrice", {filmKind, size, text(thickness), unit}));
+        return money(answer("GetLaminatePrice", {filmKind, size, text(thickness), text(table)}));
     }
-    float GetBackingPrice(const QString& backingKind) override
+    std::optional<Money> GetBackingPrice(const QString& backingKind) override
     {
-        return single(answer("GetBackingPrice", {backingKind}));
+        return money(answer("GetBackingPrice", {backingKind}));
     }
-    std::optional<Money> GetVarnishPrice(const QString& finish, const QString& spotArea, float& minimum,
-                                         const QString& size) override
+    std::optional<FoundPrice> GetVarnishPrice(const QString& finish, bool largeSpotArea, const QString& size) override
     {
-        const Rule* rule = nullptr;
-        const double price = answer("GetVarnishPrice", {finish, spotArea, size}, &minimum, &rule);
-        if (rule && rule->missing) return std::nullopt;
-        return money(price);
+        return found(answer("GetVarnishPrice", {finish, text(largeSpotArea), size}));
     }
-    Money GetFoilPrice(const QString& item, float& minimum, const QString& mode, qint16 division) override
+    std::optional<FoundPrice> GetFoilPrice(const QString& item, PriceTable table, qint16 division) override
     {
-        return money(answer("GetFoilPrice", {item, mode, text(division)}, &minimum));
+        return found(answer("GetFoilPrice", {item, text(table), text(division)}));
     }
-    Money GetTexturePrice(const QString& item, bool wholeSheet, float& minimum, qint16 division) override
+    std::optional<FoundPrice> GetTexturePrice(const QString& item, bool wholeSheet, qint16 division) override
     {
-        return money(answer("GetTexturePrice", {item, text(wholeSheet), text(division)}, &minimum));
+        return found(answer("GetTexturePrice", {item, text(wholeSheet), text(division)}));
     }
-    Money GetDieCutPrice(const QString& paperKind, qint16 division, qint16 grammage) override
+    std::optional<Money> GetDieCutPrice(const QString& paperKind, qint16 division, qint16 grammage) override
     {
         return money(answer("GetDieCutPrice", {paperKind, text(division), text(grammage)}));
     }
-    Money GetGluePrice(double division, const QString& method) override
+    std::optional<Money> GetGluePrice(double division, const QString& method) override
     {
         return money(answer("GetGluePrice", {num::plainText(division), method}));
     }
-    Money GetBagPrice(qint16 division, float& minimum, const QString& item) override
+    std::optional<FoundPrice> GetBagPrice(qint16 division, const QString& item) override
     {
-        return money(answer("GetBagPrice", {item, text(division)}, &minimum));
+        return found(answer("GetBagPrice", {item, text(division)}));
     }
 
-    Money GetDesignPrice(const QString& productType) override { return money(answer("GetDesignPrice", {productType})); }
-    Money GetProductionPrice(const QString& productType) override
+    std::optional<Money> GetDesignPrice(const QString& productType) override
+    {
+        return money(answer("GetDesignPrice", {productType}));
+    }
+    std::optional<Money> GetProductionPrice(const QString& productType) override
     {
         return money(answer("GetProductionPrice", {productType}));
     }
-    Money GetAlbumDesignPrice() override { return money(answer("GetAlbumDesignPrice", {})); }
-    std::optional<Money> GetProofPrice(const QString& proofItem, const QString& proofType, float& filmOutput,
-                                       bool singleColour) override
+    std::optional<Money> GetAlbumDesignPrice() override { return money(answer("GetAlbumDesignPrice", {})); }
+    std::optional<ProofPrice> GetProofPrice(const QString& proofItem, const QString& proofType,
+                                            bool singleColour) override
     {
-        const Rule* rule = nullptr;
-        const double price = answer("GetProofPrice", {proofItem, proofType, text(singleColour)}, &filmOutput, &rule);
-        if (rule && rule->missing) return std::nullopt;
-        return money(price);
+        const auto rule = answer("GetProofPrice", {proofItem, proofType, text(singleColour)});
+        if (!rule) return std::nullopt;
+        return ProofPrice{Money::fromDouble(rule->price), rule->second};
     }
-    Money GetTypesetPrice(const QString& textClass) override { return money(answer("GetTypesetPrice", {textClass})); }
-    Money GetBindingPrice(const QString& binding) override { return money(answer("GetBindingPrice", {binding})); }
-    Money GetCoverFormePrice() override { return money(answer("GetCoverFormePrice", {})); }
+    std::optional<Money> GetTypesetPrice(const QString& textClass) override
+    {
+        return money(answer("GetTypesetPrice", {textClass}));
+    }
+    std::optional<Money> GetBindingPrice(const QString& binding) override
+    {
+        return money(answer("GetBindingPrice", {binding}));
+    }
+    std::optional<Money> GetCoverFormePrice() override { return money(answer("GetCoverFormePrice", {})); }
 
   private:
     struct Rule {
@@ -157,14 +172,37 @@ class FakePriceLookups final : public PriceLookups {
         bool missing;
     };
 
+    static void expectKnown(const QString& lookup)
+    {
+        static const QStringList lookups = {
+            "GetFilmPrice",    "GetPlatePrice",     "GetFormePrice",    "GetDieFormePrice",   "GetStartupFee",
+            "GetPrintPrice",   "GetSpotPrintPrice", "GetCutPriceSheet", "GetCutPricePiece",   "GetLaminatePrice",
+            "GetBackingPrice", "GetVarnishPrice",   "GetFoilPrice",     "GetTexturePrice",    "GetDieCutPrice",
+            "GetGluePrice",    "GetBagPrice",       "GetDesignPrice",   "GetProductionPrice", "GetAlbumDesignPrice",
+            "GetProofPrice",   "GetTypesetPrice",   "GetBindingPrice",  "GetCoverFormePrice"};
+        if (!lookups.contains(lookup))
+            ADD_FAILURE() << "a rule for " << lookup.toStdString() << ", which no lookup has";
+    }
+
     static QString text(qint16 v) { return QString::number(v); }
     static QString text(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
     static QString text(float v) { return num::plainText(v); }
-    static Money money(double v) { return Money::fromDouble(v); }
-    static float single(double v) { return static_cast<float>(v); }
+    static QString text(PriceTable t)
+    {
+        return t == PriceTable::PerArea ? QStringLiteral("PerArea") : QStringLiteral("BySheetSize");
+    }
+    static std::optional<Money> money(const Rule* rule)
+    {
+        return rule ? std::optional(Money::fromDouble(rule->price)) : std::nullopt;
+    }
+    static std::optional<FoundPrice> found(const Rule* rule)
+    {
+        return rule ? std::optional(FoundPrice{Money::fromDouble(rule->price), rule->second}) : std::nullopt;
+    }
 
-    // Records the call, finds its rule and writes the rule's second output, if the lookup has one.
-    double answer(const QString& lookup, const QStringList& args, float* second = nullptr, const Rule** found = nullptr)
+    // Records the call and finds its rule; nothing for a rule set missing. A call no rule
+    // answers fails the test.
+    const Rule* answer(const QString& lookup, const QStringList& args)
     {
         m_calls.push_back({lookup, args});
         const Rule* best = nullptr;
@@ -173,9 +211,12 @@ class FakePriceLookups final : public PriceLookups {
             if (args.mid(0, r.args.size()) != r.args) continue;
             if (!best || r.args.size() >= best->args.size()) best = &r;
         }
-        if (found) *found = best;
-        if (second && !(best && best->missing)) *second = best ? best->second : 0.0f;
-        return best && !best->missing ? best->price : 0.0;
+        if (!best) {
+            ADD_FAILURE() << "no price set for " << lookup.toStdString() << "("
+                          << args.join(QStringLiteral(", ")).toStdString() << ")";
+            return nullptr;
+        }
+        return best->missing ? nullptr : best;
     }
 
     std::vector<Rule> m_rules;

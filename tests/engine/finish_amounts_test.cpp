@@ -41,25 +41,26 @@ TEST_F(FinishingRows, LaminationPerSquareMetreOrPerSheet)
         bool twoSides;
         float quantity;
         const char* unit;
-        const char* priceUnit;
+        const char* priceTable;
     } cases[] = {
         // 0.2149 x 161 = 34.5989 -> 34.6, x 4 = 138.4 -> 138; both sides 276.8 -> 277.
-        {"yes", false, 138, "平米", "平米"},
-        {"yes", true, 277, "平米", "平米"},
-        {"No", false, 644, "张", "开幅"},
-        {"No", true, 1288, "张", "开幅"},
+        {"yes", false, 138, "平米", "PerArea"},
+        {"yes", true, 277, "平米", "PerArea"},
+        {"No", false, 644, "张", "BySheetSize"},
+        {"No", true, 1288, "张", "BySheetSize"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.unitOption) + (c.twoSides ? " two sides" : " one side"));
         useOptions({{Opt::LaminationPerArea, c.unitOption}});
         f.CheTwoFlim.setValue(c.twoSides ? 1 : 0);
         expectRow(price("覆膜"), c.quantity, c.unit, 1.2);
-        EXPECT_EQ(lookups.lastArgs("GetLaminatePrice"), QStringList({"光膜", "正4开", "1.5", c.priceUnit}));
+        EXPECT_EQ(lookups.lastArgs("GetLaminatePrice"), QStringList({"光膜", "正4开", "1.5", c.priceTable}));
     }
 }
 
 TEST_F(FinishingRows, LaminationOfATypedSheetCountsThePaperSheetsOnly)
 {
+    lookups.set("GetLaminatePrice", 1.2);
     readTypedSheet();
     ASSERT_GT(job().SheetKai, 1);
     // 0.1976 m2 x 644 = 127.2544 -> 127.3, no factor for the division.
@@ -88,33 +89,35 @@ TEST_F(FinishingRows, SpotUvCoverageClassAndArea)
     lookups.set("GetVarnishPrice", 3);
     struct Case {
         const char* areaPerPiece;
-        const char* coverage;
+        const char* overFifteenPercent;
         float squareMetres;
     } cases[] = {
         // 30 cm2 x 16 up = 0.048 m2 per sheet, above 15 % of 0.2149 (0.0322); 0.048 x 161 x 4 = 30.912.
-        {"30", "大于15", 31},
-        {"2", "小于15", 2}, // 0.0032 x 161 x 4 = 2.0608
+        {"30", "true", 31},
+        {"2", "false", 2}, // 0.0032 x 161 x 4 = 2.0608
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.areaPerPiece);
         f.StrComGy.setText(c.areaPerPiece);
         expectRow(price("局部UV"), c.squareMetres, "平米", 3);
-        EXPECT_EQ(lookups.lastArgs("GetVarnishPrice"), QStringList({"局部UV", c.coverage, ""}));
+        EXPECT_EQ(lookups.lastArgs("GetVarnishPrice"), QStringList({"局部UV", c.overFifteenPercent, ""}));
     }
 }
 
 TEST_F(FinishingRows, SpotUvOfExactlyFifteenPercentIsTheLowerClass)
 {
+    lookups.set("GetVarnishPrice", 3);
     job().SheetArea = 0.2f;
     job().Ups = 100;
     f.StrComGy.setText("3"); // 3 cm2 x 100 up = 0.03 m2 = 15 % of 0.2
     price("局部UV");
-    EXPECT_EQ(lookups.lastArgs("GetVarnishPrice").value(1), "小于15");
+    EXPECT_EQ(lookups.lastArgs("GetVarnishPrice").value(1), "false");
 }
 
 TEST_F(FinishingRows, SpotUvAreaEndingInAHalfGoesToTheEvenSquareMetre)
 {
     // 3 cm2 x 25 up = 0.0075 m2 a sheet, x 100 sheets x 2 = 1.5 m2, a tie.
+    lookups.set("GetVarnishPrice", 3);
     job().Ups = 25;
     job().FullSheets = 100;
     job().SheetKai = 2;
@@ -133,14 +136,14 @@ TEST_F(FinishingRows, VarnishPerSquareMetreHasAMinimumAndPerSheetHasNone)
     // Per square metre: 0.2149 x 161 = 34.5989 -> 35, x 4 = 140 m2.
     lookups.set("GetVarnishPrice", 1, 100);
     expectRow(price("上光油"), 140, "平米", 1);
-    EXPECT_EQ(lookups.lastArgs("GetVarnishPrice"), QStringList({"上光油", "", ""}));
+    EXPECT_EQ(lookups.lastArgs("GetVarnishPrice"), QStringList({"上光油", "false", ""}));
     lookups.set("GetVarnishPrice", 0.5, 100);
     expectRow(price("光油磨光"), 1, "按最低", 100);
 
     useOptions({{Opt::VarnishPerArea, "No"}});
     lookups.set("GetVarnishPrice", 0.05, 100);
     expectRow(price("上光油"), 644, "印张", 0.05);
-    EXPECT_EQ(lookups.lastArgs("GetVarnishPrice"), QStringList({"上光油", "", "正4开"}));
+    EXPECT_EQ(lookups.lastArgs("GetVarnishPrice"), QStringList({"上光油", "false", "正4开"}));
 }
 
 TEST_F(FinishingRows, VarnishWithoutAPriceRowIsPricedAtZero)
@@ -148,7 +151,9 @@ TEST_F(FinishingRows, VarnishWithoutAPriceRowIsPricedAtZero)
     lookups.setMissing("GetVarnishPrice");
     for (const char* unitOption : {"yes", "No"}) {
         useOptions({{Opt::VarnishPerArea, unitOption}});
-        EXPECT_TRUE(price("上UV油").unitPrice.isZero()) << unitOption;
+        const AmountResult r = price("上UV油");
+        EXPECT_TRUE(r.unitPrice.isZero()) << unitOption;
+        EXPECT_TRUE(r.priceMissing) << unitOption;
     }
 }
 
@@ -158,12 +163,12 @@ TEST_F(FinishingRows, HotFoilAndEmbossingPerSquareMetreOrPerThousandSheets)
     f.strTxtYT.setText("12.5");
     lookups.set("GetFoilPrice", 8);
     expectRow(price("烫金"), 20, "平米", 8); // 20 cm2 x 10000 pieces
-    EXPECT_EQ(lookups.lastArgs("GetFoilPrice"), QStringList({"烫金", "mJ", "4"}));
+    EXPECT_EQ(lookups.lastArgs("GetFoilPrice"), QStringList({"烫金", "PerArea", "4"}));
     expectRow(price("压凸"), 12.5f, "平米", 8);
 
     useOptions({{Opt::FoilPerArea, "No"}});
     expectRow(price("烫金"), 0.644f, "千印张", 8);
-    EXPECT_EQ(lookups.lastArgs("GetFoilPrice"), QStringList({"烫金", "kF", "4"}));
+    EXPECT_EQ(lookups.lastArgs("GetFoilPrice"), QStringList({"烫金", "BySheetSize", "4"}));
 
     lookups.set("GetFoilPrice", 8, 50);
     expectRow(price("压凸"), 1, "按最低", 50);

@@ -7,7 +7,7 @@
 using namespace tarvex;
 using namespace tarvex::testing;
 using productCost::AmountResult;
-using productCost::ApplyMinimumCharge;
+using productCost::applyMinimumCharge;
 using productCost::PlateAmount;
 
 namespace {
@@ -64,7 +64,7 @@ TEST(MinimumCharge, AppliesOnlyBelowTheMinimum)
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.quantity << " x " << c.unitPrice << " min " << c.minimum);
         AmountResult r{c.quantity, "cm2", money(c.unitPrice), "note"};
-        ApplyMinimumCharge(r, c.minimum);
+        applyMinimumCharge(r, c.minimum);
         if (c.charged) {
             EXPECT_FLOAT_EQ(r.quantity, 1.0f);
             EXPECT_EQ(r.unit, "按最低");
@@ -85,15 +85,15 @@ TEST(SheetNaming, StandardAndFixedSheetModes)
     job.PaperSize = "1194*889";
     job.SheetKai = 2;
     job.SizeMode = "标准";
-    EXPECT_EQ(productCost::SheetName(job), "大对开");
-    EXPECT_EQ(productCost::SheetDivision(job), 2);
+    EXPECT_EQ(productCost::printingSheetName(job), "大对开");
+    EXPECT_EQ(productCost::printingSheetDivision(job), 2);
 
     // A typed sheet is named by the share of the press sheet it fills.
     job.SizeMode = "定张";
     job.PaperSize = "546*393";
     job.SheetKai = 7; // not consulted in this mode
-    EXPECT_EQ(productCost::SheetName(job), "正4开");
-    EXPECT_EQ(productCost::SheetDivision(job), 4);
+    EXPECT_EQ(productCost::printingSheetName(job), "正4开");
+    EXPECT_EQ(productCost::printingSheetDivision(job), 4);
 }
 
 TEST_F(PlateFixture, FilmPagesFollowColoursAndDivision)

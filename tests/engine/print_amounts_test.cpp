@@ -45,6 +45,8 @@ TEST_F(PrintingRows, PrintingAndSpotShareTheImpressionsWithoutLosingAHundredth)
 {
     // 2.58 thousand impressions over 4 colours is 0.645 per colour, a tie at 2 places:
     // 0.64 for the spot colour and 1.94 for the rest still add up to 2.58.
+    lookups.set("GetPrintPrice", 45);
+    lookups.set("GetSpotPrintPrice", 60);
     job().SpotColours = 1;
     EXPECT_FLOAT_EQ(price("专色印").quantity, 0.64f);
     EXPECT_FLOAT_EQ(price("印刷").quantity, 1.94f);
@@ -77,8 +79,20 @@ TEST_F(PrintingRows, SchemeAChargesOnlyTheImpressionsBeyondTheStartUpThreshold)
     }
 }
 
+TEST_F(PrintingRows, AJobWithoutColoursIsPricedAsTwoAndCountsAsTwoAfterwards)
+{
+    // Only scheme A reaches the price without dividing by the colours first.
+    useOptions({{Opt::PrintScheme, "A"}});
+    lookups.set("GetPrintPrice", 45);
+    job().TotalColours = 0;
+    expectRow(price("印刷"), 2.58f, "千印次(超)", 45);
+    EXPECT_EQ(lookups.lastArgs("GetPrintPrice").value(2), "2");
+    EXPECT_EQ(job().TotalColours, 2); // the plate rows after it count two plates
+}
+
 TEST_F(PrintingRows, PaperKindIsTakenFromTheWindowAtEachRow)
 {
+    lookups.set("GetPrintPrice", 45);
     f.StrComCL[Material::Paper].setText("铜版纸");
     price("印刷");
     EXPECT_EQ(job().PaperKind, "铜版纸");
@@ -151,12 +165,12 @@ TEST_F(PrintingRows, UnknownItemIsLeftUnpriced)
 }
 
 // The start-up fee row fills the start-up group of the printing panel instead of a row.
-struct StartupFee : PrintFinishFixture {
-    StartupFee() { lookups.set("GetStartupFee", 300, 1.0f); }
+struct StartupFeeRow : PrintFinishFixture {
+    StartupFeeRow() { lookups.set("GetStartupFee", 300, 1.0f); }
     FormControl& box(StartupRow row) { return f.TxtYSopen[row]; }
 };
 
-TEST_F(StartupFee, WritesFeeSetUpsAndThresholdAndLeavesTheRowEmpty)
+TEST_F(StartupFeeRow, WritesFeeSetUpsAndThresholdAndLeavesTheRowEmpty)
 {
     for (const char* scheme : {"A", "B", "C"}) {
         for (const char* item : {"开机费", "印刷开机费"}) {
@@ -178,7 +192,7 @@ TEST_F(StartupFee, WritesFeeSetUpsAndThresholdAndLeavesTheRowEmpty)
     EXPECT_EQ(lookups.lastArgs("GetStartupFee"), QStringList({"四色机", "对开机"}));
 }
 
-TEST_F(StartupFee, SetUpsAreTheColoursOverThePressColours)
+TEST_F(StartupFeeRow, SetUpsAreTheColoursOverThePressColours)
 {
     struct Case {
         qint16 colours;
@@ -194,7 +208,7 @@ TEST_F(StartupFee, SetUpsAreTheColoursOverThePressColours)
     }
 }
 
-TEST_F(StartupFee, SchemeCDropsTheFeeForAJobBeyondTheThreshold)
+TEST_F(StartupFeeRow, SchemeCDropsTheFeeForAJobBeyondTheThreshold)
 {
     useOptions({{Opt::PrintScheme, "C"}});
     struct Case {
@@ -214,7 +228,7 @@ TEST_F(StartupFee, SchemeCDropsTheFeeForAJobBeyondTheThreshold)
     }
 }
 
-TEST_F(StartupFee, SchemeCCountsThousandsOfPrintingSheetsWhateverTheThresholdUnit)
+TEST_F(StartupFeeRow, SchemeCCountsThousandsOfPrintingSheetsWhateverTheThresholdUnit)
 {
     for (const char* unit : {"Seet", "QsY", "QyZ", ""}) {
         SCOPED_TRACE(unit);
@@ -228,7 +242,7 @@ TEST_F(StartupFee, SchemeCCountsThousandsOfPrintingSheetsWhateverTheThresholdUni
     }
 }
 
-TEST_F(StartupFee, OtherSchemesKeepTheFeeWhateverTheJobSize)
+TEST_F(StartupFeeRow, OtherSchemesKeepTheFeeWhateverTheJobSize)
 {
     for (const char* unit : {"Seet", "QsY", "QyZ"}) {
         SCOPED_TRACE(unit);
@@ -243,7 +257,7 @@ TEST_F(StartupFee, OtherSchemesKeepTheFeeWhateverTheJobSize)
     }
 }
 
-TEST_F(StartupFee, ANextJobWithinTheThresholdGetsTheFeeSwitchBack)
+TEST_F(StartupFeeRow, ANextJobWithinTheThresholdGetsTheFeeSwitchBack)
 {
     useOptions({{Opt::PrintScheme, "C"}});
     job().KiloSheets = 1.2f;
@@ -256,7 +270,7 @@ TEST_F(StartupFee, ANextJobWithinTheThresholdGetsTheFeeSwitchBack)
     EXPECT_EQ(box(StartupRow::Fee).text(), "300");
 }
 
-TEST_F(StartupFee, ReamsOfATypedSheetAreCountedInFullSheets)
+TEST_F(StartupFeeRow, ReamsOfATypedSheetAreCountedInFullSheets)
 {
     // A typed sheet is counted in full 大度 sheets for a threshold in reams.
     f.strTxtYSpS[SheetRow::Division].setText("520");
@@ -267,7 +281,7 @@ TEST_F(StartupFee, ReamsOfATypedSheetAreCountedInFullSheets)
     EXPECT_TRUE(f.CheYSopen.isTicked());
 }
 
-TEST_F(StartupFee, UnknownPressColoursEndTheCalculation)
+TEST_F(StartupFeeRow, UnknownPressColoursEndTheCalculation)
 {
     f.StrComYJ[JobCombo::PressColours].setText("");
     EXPECT_EQ(errorKindOf([&] { price("印刷开机费"); }), OperationError::Kind::Conversion);

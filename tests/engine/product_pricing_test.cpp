@@ -6,7 +6,7 @@
 using namespace tarvex;
 using namespace tarvex::testing;
 using productCost::PricedRow;
-using productCost::PriceProductJob;
+using productCost::priceProductJob;
 
 namespace {
 
@@ -20,6 +20,8 @@ struct PricingDriver : PrintFinishFixture {
         f.strTxtSeet[PaperRow::PerSquareMetre].setText("0");
         read();
         lf.options.set(Opt::PaperFeePercent, "5");
+        // Every job prices the start-up fee before its printing rows.
+        lookups.set("GetStartupFee", 300, 1.0f);
     }
 
     // Backing paper of the same weight and price on the same sheet, 3 % spoilage: 161 sheets.
@@ -34,7 +36,7 @@ struct PricingDriver : PrintFinishFixture {
         read();
     }
 
-    std::vector<PricedRow> priceItems(const QStringList& items) { return PriceProductJob(ctx, items); }
+    std::vector<PricedRow> priceItems(const QStringList& items) { return priceProductJob(ctx, items); }
 
     static const PricedRow& row(const std::vector<PricedRow>& rows, const QString& category, const QString& item)
     {
@@ -66,6 +68,9 @@ QStringList rowNames(const std::vector<PricedRow>& rows)
 
 TEST_F(PricingDriver, PricesTheCategoriesInPanelOrderWithTheStartUpFeeFirst)
 {
+    for (const char* lookup :
+         {"GetDesignPrice", "GetGluePrice", "GetPrintPrice", "GetCutPriceSheet", "GetFilmPrice", "GetPlatePrice"})
+        lookups.set(lookup, 10);
     const QStringList items = {"纸张|CL",   "菲林片|BC", "PS  版|BC", "印刷|YS", "粘盒|GJ", "设计费|YQ",
                                "管理费|CL", "其它|CL",   "其它|YS",   "开料|YS", "其它|GJ", "模切|XX"};
     const auto rows = priceItems(items);
@@ -110,7 +115,7 @@ TEST_F(PricingDriver, AmountIsTheQuantityTimesTheUnitPriceAsShown)
 
 TEST_F(PricingDriver, StartUpRowCarriesTheFeeInForce)
 {
-    lookups.set("GetStartupFee", 300, 1.0f);
+    lookups.set("GetPrintPrice", 45);
     auto rows = priceItems({"印刷|YS"});
     EXPECT_EQ(row(rows, "YS", "印刷开机费").amount, num::Money::fromDouble(300));
     EXPECT_EQ(row(rows, "YS", "印刷开机费").result.unit, "");
@@ -119,6 +124,36 @@ TEST_F(PricingDriver, StartUpRowCarriesTheFeeInForce)
     job().KiloSheets = 1.2f;
     rows = priceItems({"印刷|YS"});
     EXPECT_TRUE(row(rows, "YS", "印刷开机费").amount.isZero());
+}
+
+TEST_F(PricingDriver, RowsWithoutAPriceAreListedInOneMessageAfterTheRows)
+{
+    lookups.setMissing("GetStartupFee");
+    lookups.setMissing("GetDieCutPrice");
+    lookups.setMissing("GetCutPriceSheet");
+    lookups.set("GetGluePrice", 0); // a price of 0 that the table holds stands
+    lookups.set("GetPrintPrice", 45);
+    const auto rows = priceItems({"模切|GJ", "粘盒|GJ", "开料|YS", "印刷|YS"});
+
+    // Without a price there is no minimum charge either.
+    const PricedRow& cutting = row(rows, "YS", "开料");
+    EXPECT_EQ(cutting.result.unit, "令");
+    EXPECT_TRUE(cutting.amount.isZero());
+    EXPECT_TRUE(row(rows, "YS", "印刷开机费").amount.isZero());
+    EXPECT_FALSE(row(rows, "GJ", "粘盒").result.priceMissing);
+
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "定价标准库中没有下列项目的单价,它们已按 0 计算,这份报价并不完整:\n\n"
+                                   "后加工:模切\n印刷:印刷开机费\n印刷:开料\n\n"
+                                   "请在定价标准库中补上这些价格后重新计算。");
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Exclamation);
+
+    prompts.clear();
+    lookups.set("GetStartupFee", 300, 1.0f);
+    lookups.set("GetDieCutPrice", 40);
+    lookups.set("GetCutPriceSheet", 20);
+    priceItems({"模切|GJ", "粘盒|GJ", "开料|YS", "印刷|YS"});
+    EXPECT_TRUE(prompts.shown().empty()) << "a complete quotation is not reported";
 }
 
 TEST_F(PricingDriver, ManagementFeeIsAShareOfThePaperTotal)
@@ -171,7 +206,7 @@ TEST_F(PricingDriver, RefusedInputPricesNothing)
 {
     f.strTxtYS[JobRow::Quantity].setText("");
     prompts.setNextAnswer(PromptAnswer::Ok);
-    EXPECT_FALSE(productCost::QuoteProductJob(ctx, QString()).has_value());
+    EXPECT_FALSE(productCost::quoteProductJob(ctx, QString()).has_value());
     EXPECT_FALSE(prompts.shown().empty());
     EXPECT_TRUE(lookups.calls().empty());
 }

@@ -1,13 +1,16 @@
 #include "lookup_fixture_test.h"
 
 #include "platform/errors.h"
+#include "support/error_kind.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace tarvex;
 using namespace tarvex::testing;
+using tarvex::testing::errorKindOf;
 
 namespace {
 
@@ -15,21 +18,20 @@ class LookupCycle : public LookupTest {};
 
 TEST_F(LookupCycle, KeysAreValuesNotPatternsOrSql)
 {
-    float out = -1;
-    EXPECT_EQ(lookups().GetStartupFee("五色机", "%", out), money(0));
-    EXPECT_EQ(lookups().GetStartupFee("五色机", "_开机", out), money(0));
-    EXPECT_FLOAT_EQ(lookups().GetDieFormePrice("正'4开", "包装(普通)", 1), 0);
-    EXPECT_FLOAT_EQ(lookups().GetDieFormePrice("正4开\" OR 1=1 --", "包装(普通)", 1), 0);
-    EXPECT_FLOAT_EQ(lookups().GetDieFormePrice("正4开 ", "包装(普通)", 1), 0); // trailing blank is part of the key
-    EXPECT_FLOAT_EQ(lookups().GetDieFormePrice("正4开", "包装(普通)", 1), 100);
+    const std::optional<StartupFee> noFee;
+    EXPECT_EQ(lookups().GetStartupFee("五色机", "%"), noFee);
+    EXPECT_EQ(lookups().GetStartupFee("五色机", "_开机"), noFee);
+    EXPECT_EQ(lookups().GetDieFormePrice("正'4开", "包装(普通)", 1), noPrice);
+    EXPECT_EQ(lookups().GetDieFormePrice("正4开\" OR 1=1 --", "包装(普通)", 1), noPrice);
+    EXPECT_EQ(lookups().GetDieFormePrice("正4开 ", "包装(普通)", 1), noPrice); // trailing blank is part of the key
+    EXPECT_EQ(lookups().GetDieFormePrice("正4开", "包装(普通)", 1), money(100));
 }
 
 TEST_F(LookupCycle, ALookupLeavesNoReadOpenOnTheDatabase)
 {
-    lookups().GetFilmPrice();
-    float out = 0;
-    lookups().GetStartupFee("四色机", "对开机", out);
-    lookups().GetTexturePrice("压纹", true, out, 4);
+    (void)lookups().GetFilmPrice();
+    (void)lookups().GetStartupFee("四色机", "对开机");
+    (void)lookups().GetTexturePrice("压纹", true, 4);
 
     // Another connection can take the whole file at once only when no statement of
     // ours is still reading it.
@@ -47,56 +49,46 @@ TEST_F(LookupCycle, ALookupLeavesNoReadOpenOnTheDatabase)
 
     // The same prepared lookups answer again afterwards.
     EXPECT_EQ(lookups().GetFilmPrice(), money(12.5));
-    EXPECT_EQ(lookups().GetStartupFee("四色机", "对开机", out), money(400));
+    EXPECT_EQ(lookups().GetStartupFee("四色机", "对开机"), (StartupFee{money(400), 3}));
 }
 
-TEST_F(LookupCycle, EmptyTablesGiveZeroAndOnlyTheNamedMessages)
+TEST_F(LookupCycle, EmptyTablesGiveNothingAndOnlyTheNamedMessages)
 {
     useDatabase(LookupDatabase::empty());
-    float out = 7;
-    qint16 colours = 4;
-    EXPECT_EQ(lookups().GetFilmPrice(), money(0));
-    EXPECT_EQ(lookups().GetPlatePrice(4, false), money(0));
-    EXPECT_EQ(lookups().GetPlatePrice(4, true), money(0));
-    EXPECT_FLOAT_EQ(lookups().GetFormePrice("烫金版", out), 0);
-    EXPECT_FLOAT_EQ(out, 0);
-    EXPECT_FLOAT_EQ(lookups().GetDieFormePrice("正4开", "包装(复杂)", 3), 0);
-    out = 7;
-    EXPECT_EQ(lookups().GetStartupFee("四色机", "对开机", out), money(0));
-    EXPECT_FLOAT_EQ(out, 0);
-    EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 157, colours, 2), money(0));
-    EXPECT_EQ(lookups().GetSpotPrintPrice(2, "30%"), money(0));
-    EXPECT_FLOAT_EQ(lookups().GetCutPriceSheet(157, 100, out), 0);
-    EXPECT_FLOAT_EQ(lookups().GetCutPricePiece(157, 100, out), 0);
-    EXPECT_FLOAT_EQ(lookups().GetLaminatePrice("光膜", "", 2, "平米"), 0);
-    EXPECT_FLOAT_EQ(lookups().GetLaminatePrice("光膜", "正度对开", 2, "开幅"), 0);
-    EXPECT_FLOAT_EQ(lookups().GetBackingPrice("瓦楞纸"), 0);
-    EXPECT_EQ(lookups().GetFoilPrice("烫金", out, "mJ", 4), money(0));
-    EXPECT_EQ(lookups().GetFoilPrice("烫金", out, "kF", 4), money(0));
-    EXPECT_EQ(lookups().GetTexturePrice("压纹", true, out, 4), money(0));
+    EXPECT_EQ(lookups().GetFilmPrice(), noPrice);
+    EXPECT_EQ(lookups().GetPlatePrice(4, false), noPrice);
+    EXPECT_EQ(lookups().GetPlatePrice(4, true), noPrice);
+    EXPECT_EQ(lookups().GetFormePrice("烫金版"), noRow);
+    EXPECT_EQ(lookups().GetDieFormePrice("正4开", "包装(复杂)", 3), noPrice);
+    EXPECT_EQ(lookups().GetStartupFee("四色机", "对开机"), std::optional<StartupFee>());
+    EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 157, 4, 2), noPrice);
+    EXPECT_EQ(lookups().GetSpotPrintPrice(2, "30%"), noPrice);
+    EXPECT_EQ(lookups().GetCutPriceSheet(157, 100), noRow);
+    EXPECT_EQ(lookups().GetCutPricePiece(157, 100), noRow);
+    EXPECT_EQ(lookups().GetLaminatePrice("光膜", "", 2, PriceTable::PerArea), noPrice);
+    EXPECT_EQ(lookups().GetLaminatePrice("光膜", "正度对开", 2, PriceTable::BySheetSize), noPrice);
+    EXPECT_EQ(lookups().GetBackingPrice("瓦楞纸"), noPrice);
+    EXPECT_EQ(lookups().GetFoilPrice("烫金", PriceTable::PerArea, 4), noRow);
+    EXPECT_EQ(lookups().GetFoilPrice("烫金", PriceTable::BySheetSize, 4), noRow);
+    EXPECT_EQ(lookups().GetTexturePrice("压纹", true, 4), noRow);
     setOption(Opt::TexturePerArea, "No");
-    out = 7;
-    EXPECT_EQ(lookups().GetTexturePrice("压纹", true, out, 4), money(0));
-    EXPECT_FLOAT_EQ(out, 0);
-    EXPECT_EQ(lookups().GetDieCutPrice("铜版纸", 4, 157), money(0));
-    EXPECT_EQ(lookups().GetGluePrice(20, "机粘"), money(0));
-    EXPECT_EQ(lookups().GetBagPrice(4, out, "钢刀版"), money(0));
-    EXPECT_EQ(lookups().GetDesignPrice("包装(普通)"), money(0));
-    EXPECT_EQ(lookups().GetProductionPrice("书版"), money(0));
-    EXPECT_EQ(lookups().GetAlbumDesignPrice(), money(0));
-    EXPECT_EQ(lookups().GetTypesetPrice("纯中文"), money(0));
-    EXPECT_EQ(lookups().GetBindingPrice("胶订"), money(0));
-    EXPECT_EQ(lookups().GetCoverFormePrice(), money(0));
+    EXPECT_EQ(lookups().GetTexturePrice("压纹", true, 4), noRow);
+    EXPECT_EQ(lookups().GetDieCutPrice("铜版纸", 4, 157), noPrice);
+    EXPECT_EQ(lookups().GetGluePrice(20, "机粘"), noPrice);
+    EXPECT_EQ(lookups().GetBagPrice(4, "钢刀版"), noRow);
+    EXPECT_EQ(lookups().GetDesignPrice("包装(普通)"), noPrice);
+    EXPECT_EQ(lookups().GetProductionPrice("书版"), noPrice);
+    EXPECT_EQ(lookups().GetAlbumDesignPrice(), noPrice);
+    EXPECT_EQ(lookups().GetTypesetPrice("纯中文"), noPrice);
+    EXPECT_EQ(lookups().GetBindingPrice("胶订"), noPrice);
+    EXPECT_EQ(lookups().GetCoverFormePrice(), noPrice);
+    EXPECT_EQ(lookups().GetVarnishPrice("上光油", false, ""), noRow); // per item: silently nothing
     EXPECT_TRUE(m_prompts.shown().empty());
 
-    // The two lookups that report a missing row.
-    out = 7;
-    EXPECT_FALSE(lookups().GetVarnishPrice("上光油", "", out, "").has_value());
-    EXPECT_TRUE(m_prompts.shown().empty()); // per item: silently nothing
+    // The two lookups that report a missing row, and then cost 0.
     setOption(Opt::VarnishPerArea, "No");
-    EXPECT_FALSE(lookups().GetVarnishPrice("上光油", "", out, "8").has_value());
-    EXPECT_FALSE(lookups().GetProofPrice("图文单色", "印刷打样", out, true).has_value());
-    EXPECT_FLOAT_EQ(out, 7);
+    EXPECT_EQ(lookups().GetVarnishPrice("上光油", false, "8"), FoundPrice{});
+    EXPECT_EQ(lookups().GetProofPrice("图文单色", "印刷打样", true), ProofPrice{});
     EXPECT_EQ(m_prompts.shownTexts(), QStringList({"没有 8 开的 上光油 记录,如必要,请在数据库中添加后再继续    ",
                                                    "数据库中没有图文类的记录,请检查您的数据库设置"}));
 }
@@ -104,20 +96,12 @@ TEST_F(LookupCycle, EmptyTablesGiveZeroAndOnlyTheNamedMessages)
 TEST_F(LookupCycle, AQueryTheDatabaseRefusesEndsTheOperation)
 {
     useDatabase(LookupDatabase::bare());
-    const auto kindOf = [](const auto& call) -> std::optional<OperationError::Kind> {
-        try {
-            call();
-        } catch (const OperationError& e) {
-            return e.kind();
-        }
-        return std::nullopt;
-    };
-    float out = 0;
-    EXPECT_EQ(kindOf([&] { lookups().GetFilmPrice(); }), OperationError::Kind::Database);
-    EXPECT_EQ(kindOf([&] { lookups().GetBindingPrice("胶订"); }), OperationError::Kind::Database);
+    EXPECT_EQ(errorKindOf([&] { (void)lookups().GetFilmPrice(); }), OperationError::Kind::Database);
+    EXPECT_EQ(errorKindOf([&] { (void)lookups().GetBindingPrice("胶订"); }), OperationError::Kind::Database);
     // A missing table is not a missing row: the varnish lookup does not swallow it.
     setOption(Opt::VarnishPerArea, "No");
-    EXPECT_EQ(kindOf([&] { lookups().GetVarnishPrice("上光油", "", out, "8"); }), OperationError::Kind::Database);
+    EXPECT_EQ(errorKindOf([&] { (void)lookups().GetVarnishPrice("上光油", false, "8"); }),
+              OperationError::Kind::Database);
     EXPECT_TRUE(m_prompts.shown().empty());
 }
 
@@ -140,17 +124,65 @@ TEST_F(LookupCycle, ATableWithoutTheNamedColumnIsRefusedNotReadAsText)
         ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO \"B_YSpY_QZ\" VALUES (1, 2, 3, 4)")));
         query.finish();
         useDatabase(db);
-        const auto kindOf = [](const auto& call) -> std::optional<OperationError::Kind> {
-            try {
-                call();
-            } catch (const OperationError& e) {
-                return e.kind();
-            }
-            return std::nullopt;
+        EXPECT_EQ(errorKindOf([&] { (void)lookups().GetFilmPrice(); }), OperationError::Kind::Database);
+        EXPECT_EQ(errorKindOf([&] { (void)lookups().GetPrintPrice("铜版纸", 157, 4, 8); }),
+                  OperationError::Kind::Database);
+        m_lookups.reset();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+TEST_F(LookupCycle, EmptyCellsAreNoPriceAndTextEndsTheCalculationSayingWhere)
+{
+    // Our own tables refuse an empty or a text price; a file made elsewhere may hold either.
+    QTemporaryDir dir;
+    const QString connection = QStringLiteral("lookup_text_prices");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(dir.filePath(QStringLiteral("text.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("CREATE TABLE [B_GJfM_QZ] ([规格] TEXT, [光膜(元)] TEXT, [亚膜(元)] TEXT, "
+                                      "[镭射膜(元)] TEXT, [超过15-18丝厚度加价%] TEXT)")));
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("INSERT INTO [B_GJfM_QZ] VALUES ('正度8开', '0.4元', '  ', ' 0.6 ', '')")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO [B_GJfM_QZ] VALUES ('正度4开', NULL, '', 0.5, NULL)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE [B_YQtxt_QZ] ([纯中文(元/P)] TEXT, [表格(元/P)] TEXT, "
+                                              "[科技类(元/P)] TEXT, [外文类(元/P)] TEXT)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO [B_YQtxt_QZ] VALUES ('三元', '', '', '')")));
+        query.finish();
+        useDatabase(db);
+
+        const PriceTable bySize = PriceTable::BySheetSize;
+        EXPECT_EQ(lookups().GetLaminatePrice("亚膜", "正度8开", 1, bySize), noPrice); // blanks are an empty cell
+        EXPECT_EQ(lookups().GetLaminatePrice("光膜", "正度4开", 1, bySize), noPrice);
+        EXPECT_EQ(lookups().GetLaminatePrice("亚膜", "正度4开", 1, bySize), noPrice);
+        // An empty surcharge is no surcharge.
+        EXPECT_EQ(lookups().GetLaminatePrice("镭射膜", "正度8开", 2, bySize), money(0.6));
+        EXPECT_EQ(lookups().GetLaminatePrice("镭射膜", "正度4开", 2, bySize), money(0.5));
+        const struct {
+            std::function<void()> lookup;
+            const char* message;
+        } cases[] = {
+            {[&] { (void)lookups().GetLaminatePrice("光膜", "正度8开", 1, bySize); },
+             "定价标准库“覆膜”表(B_GJfM_QZ)中“正度8开”一行的“光膜(元)”是“0.4元”,不是数字。"
+             "计算已停止,请在定价标准库中改正这个价格。"},
+            {[&] { (void)lookups().GetTypesetPrice("纯中文"); },
+             "定价标准库“文字稿排版”表(B_YQtxt_QZ)中第一行的“纯中文(元/P)”是“三元”,不是数字。"
+             "计算已停止,请在定价标准库中改正这个价格。"},
         };
-        EXPECT_EQ(kindOf([&] { lookups().GetFilmPrice(); }), OperationError::Kind::Database);
-        qint16 colours = 4;
-        EXPECT_EQ(kindOf([&] { lookups().GetPrintPrice("铜版纸", 157, colours, 8); }), OperationError::Kind::Database);
+        for (const auto& c : cases) {
+            try {
+                c.lookup();
+                ADD_FAILURE() << "a price that is no number was taken";
+            } catch (const OperationError& e) {
+                EXPECT_EQ(e.kind(), OperationError::Kind::Conversion);
+                EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+            }
+        }
+        EXPECT_TRUE(m_prompts.shown().empty());
         m_lookups.reset();
         db.close();
     }

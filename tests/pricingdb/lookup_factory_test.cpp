@@ -76,13 +76,26 @@ class FactoryDatabaseLookups : public ::testing::Test {
         return nullptr;
     }
 
-    static num::Money cell(const QSqlRecord* row, const QString& column)
+    // What a lookup answers for a cell: its value, nothing without the row or a value.
+    static std::optional<num::Money> cell(const QSqlRecord* row, const QString& column)
     {
-        return row ? num::Money::fromDouble(row->value(column).toDouble()) : num::Money();
+        if (!row || row->value(column).isNull()) return std::nullopt;
+        return num::Money::fromDouble(row->value(column).toDouble());
     }
     static float single(const QSqlRecord* row, const QString& column)
     {
         return row ? row->value(column).toFloat() : 0.0f;
+    }
+    static std::optional<num::Money> singleCell(const QSqlRecord* row, const QString& column)
+    {
+        return row ? std::optional(num::Money::fromSingle(single(row, column))) : std::nullopt;
+    }
+    // A price cell with the row's minimum charge.
+    static std::optional<FoundPrice> priced(const QSqlRecord* row, const QString& column)
+    {
+        const auto price = cell(row, column);
+        if (!price) return std::nullopt;
+        return FoundPrice{*price, single(row, "最低收费(元)")};
     }
 
     SqlPriceLookups& lookups() { return *m_lookups; }
@@ -118,9 +131,7 @@ TEST_F(FactoryDatabaseLookups, FilmsPlatesAndFormes)
         const QSqlRecord* first = firstWith(formes, {{"项目", item}, {"收费规则", "默认执行"}});
         if (!first) continue;
         SCOPED_TRACE(item.toStdString());
-        float minimum = -1;
-        EXPECT_FLOAT_EQ(lookups().GetFormePrice(item, minimum), single(first, "收费(元)"));
-        EXPECT_FLOAT_EQ(minimum, single(first, "最低收费(元)"));
+        EXPECT_EQ(lookups().GetFormePrice(item), priced(first, "收费(元)"));
     }
 
     const Rows dieFormes = rows("G_BCGd_QZ");
@@ -128,9 +139,9 @@ TEST_F(FactoryDatabaseLookups, FilmsPlatesAndFormes)
         const QString size = row.value("印刷开幅").toString();
         const QSqlRecord* first = firstWith(dieFormes, {{"印刷开幅", size}});
         SCOPED_TRACE(size.toStdString());
-        EXPECT_FLOAT_EQ(lookups().GetDieFormePrice(size, "包装(普通)", 1), single(first, "P起点(元)"));
-        EXPECT_FLOAT_EQ(lookups().GetDieFormePrice(size, "礼品袋", 2),
-                        single(first, "J起点(元)") + single(first, "J递增(元)"));
+        EXPECT_EQ(lookups().GetDieFormePrice(size, "包装(普通)", 1), singleCell(first, "P起点(元)"));
+        EXPECT_EQ(lookups().GetDieFormePrice(size, "礼品袋", 2),
+                  num::Money::fromSingle(single(first, "J起点(元)") + single(first, "J递增(元)")));
     }
 }
 
@@ -147,9 +158,8 @@ TEST_F(FactoryDatabaseLookups, PrintingAndCutting)
         const QSqlRecord* first = firstWith(startup, {{"印机开幅", size}});
         for (const auto& [colours, column] : pressColours) {
             SCOPED_TRACE(size.toStdString() + " " + colours);
-            float included = -1;
-            EXPECT_EQ(lookups().GetStartupFee(colours, size, included), cell(first, column));
-            EXPECT_FLOAT_EQ(included, single(first, "起印点"));
+            EXPECT_EQ(lookups().GetStartupFee(colours, size),
+                      (StartupFee{*cell(first, column), single(first, "起印点")}));
         }
     }
 
@@ -166,8 +176,7 @@ TEST_F(FactoryDatabaseLookups, PrintingAndCutting)
         const QSqlRecord* first = firstWith(print, {{"项目", PrintRowName(p.paper, p.grammage, p.colours)}});
         for (const auto& [division, column] : printColumns) {
             SCOPED_TRACE(std::string(p.paper) + " " + std::to_string(division));
-            qint16 colours = p.colours;
-            EXPECT_EQ(lookups().GetPrintPrice(p.paper, p.grammage, colours, division), cell(first, column));
+            EXPECT_EQ(lookups().GetPrintPrice(p.paper, p.grammage, p.colours, division), cell(first, column));
         }
     }
 
@@ -185,10 +194,11 @@ TEST_F(FactoryDatabaseLookups, PrintingAndCutting)
     const std::pair<qint16, const char*> bands[] = {{100, "小于120克"}, {150, "120-200克"}, {250, "大于200克"}};
     for (const auto& [grammage, band] : bands) {
         const QSqlRecord* first = firstWith(cut, {{"克重范围", band}});
-        float minimum = -1;
-        EXPECT_FLOAT_EQ(lookups().GetCutPriceSheet(grammage, 10, minimum), single(first, "毛料(元/开)") * 10);
-        EXPECT_FLOAT_EQ(minimum, single(first, "最低收费(元)"));
-        EXPECT_FLOAT_EQ(lookups().GetCutPricePiece(grammage, 10, minimum), single(first, "成品料(元/拼)") * 10);
+        const float minimum = single(first, "最低收费(元)");
+        EXPECT_EQ(lookups().GetCutPriceSheet(grammage, 10),
+                  (FoundPrice{num::Money::fromSingle(single(first, "毛料(元/开)") * 10), minimum}));
+        EXPECT_EQ(lookups().GetCutPricePiece(grammage, 10),
+                  (FoundPrice{num::Money::fromSingle(single(first, "成品料(元/拼)") * 10), minimum}));
     }
 }
 
@@ -200,41 +210,37 @@ TEST_F(FactoryDatabaseLookups, Finishing)
         const QString size = row.value("规格").toString();
         const QSqlRecord* first = firstWith(laminateBySize, {{"规格", size}});
         for (const char* film : films)
-            EXPECT_FLOAT_EQ(lookups().GetLaminatePrice(film, size, 1, "开幅"), single(first, QString(film) + "(元)"))
+            EXPECT_EQ(lookups().GetLaminatePrice(film, size, 1, PriceTable::BySheetSize),
+                      singleCell(first, QString(film) + "(元)"))
                 << size.toStdString();
     }
     const Rows laminatePerUnit = rows("B_GJfM2_QZ");
     for (const char* film : films)
-        EXPECT_FLOAT_EQ(lookups().GetLaminatePrice(film, "", 1, "平米"),
-                        single(laminatePerUnit.empty() ? nullptr : &laminatePerUnit.front(), QString(film) + "(元)"));
+        EXPECT_EQ(lookups().GetLaminatePrice(film, "", 1, PriceTable::PerArea),
+                  singleCell(laminatePerUnit.empty() ? nullptr : &laminatePerUnit.front(), QString(film) + "(元)"));
 
     const Rows backing = rows("F_GJbB_QZ");
-    EXPECT_FLOAT_EQ(lookups().GetBackingPrice("瓦楞纸"),
-                    single(firstWith(backing, {{"背纸类", "瓦楞类"}}), "包材料则平米(元)"));
-    EXPECT_FLOAT_EQ(lookups().GetBackingPrice("灰板纸"),
-                    single(firstWith(backing, {{"背纸类", "版纸类"}}), "平米(元)"));
+    EXPECT_EQ(lookups().GetBackingPrice("瓦楞纸"),
+              singleCell(firstWith(backing, {{"背纸类", "瓦楞类"}}), "包材料则平米(元)"));
+    EXPECT_EQ(lookups().GetBackingPrice("灰板纸"), singleCell(firstWith(backing, {{"背纸类", "版纸类"}}), "平米(元)"));
 
     // Varnish per item, for the items present; spot UV over 15 % of the sheet has a row of its own.
     const Rows varnishItems = rows("H_GJsY_QZ");
     const struct {
         const char* finish;
-        const char* spotArea;
+        bool largeSpot;
         const char* item;
-    } finishes[] = {{"光油磨光", "", "光油+磨光"},
-                    {"上光油", "", "光油"},
-                    {"上吸塑油", "", "吸塑油"},
-                    {"上UV油", "", "UV油"},
-                    {"磨光", "", "磨光"},
-                    {"局部UV", "小于15", "局部UV油"},
-                    {"局部UV", "大于15", "局部UV面积大于15%"}};
-    for (const auto& [finish, spotArea, item] : finishes) {
+    } finishes[] = {{"光油磨光", false, "光油+磨光"},
+                    {"上光油", false, "光油"},
+                    {"上吸塑油", false, "吸塑油"},
+                    {"上UV油", false, "UV油"},
+                    {"磨光", false, "磨光"},
+                    {"局部UV", false, "局部UV油"},
+                    {"局部UV", true, "局部UV面积大于15%"}};
+    for (const auto& [finish, largeSpot, item] : finishes) {
         const QSqlRecord* first = firstWith(varnishItems, {{"项目", item}});
         if (!first) continue;
-        float minimum = -1;
-        const auto price = lookups().GetVarnishPrice(finish, spotArea, minimum, "");
-        ASSERT_TRUE(price.has_value()) << finish << " " << spotArea;
-        EXPECT_EQ(*price, cell(first, "收费(元)")) << finish << " " << spotArea;
-        EXPECT_FLOAT_EQ(minimum, single(first, "最低收费(元)"));
+        EXPECT_EQ(lookups().GetVarnishPrice(finish, largeSpot, ""), priced(first, "收费(元)")) << item;
     }
     // Varnish by size, for the finishes priced straight from one cell.
     m_options.set(Opt::VarnishPerArea, "No");
@@ -247,22 +253,18 @@ TEST_F(FactoryDatabaseLookups, Finishing)
     for (const QSqlRecord& row : varnishSizes) {
         const QString size = row.value("开幅").toString();
         const QSqlRecord* first = firstWith(varnishSizes, {{"开幅", size}});
-        for (const auto& [finish, column] : plainFinishes) {
-            float minimum = -1;
-            const auto price = lookups().GetVarnishPrice(finish, "", minimum, size);
-            ASSERT_TRUE(price.has_value()) << size.toStdString() << " " << finish;
-            EXPECT_EQ(*price, num::Money::fromDouble(single(first, column))) << size.toStdString() << " " << finish;
-            EXPECT_FLOAT_EQ(minimum, single(first, "最低收费(元)"));
-        }
+        for (const auto& [finish, column] : plainFinishes)
+            EXPECT_EQ(lookups().GetVarnishPrice(finish, false, size),
+                      (FoundPrice{num::Money::fromSingle(single(first, column)), single(first, "最低收费(元)")}))
+                << size.toStdString() << " " << finish;
     }
 
     const Rows foilItems = rows("A_GJtJ2_QZ");
     for (const QSqlRecord& row : foilItems) {
         const QString item = row.value("加工项目").toString();
         const QSqlRecord* first = firstWith(foilItems, {{"加工项目", item}});
-        float minimum = -1;
-        EXPECT_EQ(lookups().GetFoilPrice(item, minimum, "mJ", 0), cell(first, "加工费(元)")) << item.toStdString();
-        EXPECT_FLOAT_EQ(minimum, single(first, "最低收费(元)"));
+        EXPECT_EQ(lookups().GetFoilPrice(item, PriceTable::PerArea, 0), priced(first, "加工费(元)"))
+            << item.toStdString();
     }
     const Rows textureItems = rows("G_GJyW2_QZ");
     for (const QSqlRecord& row : textureItems) {
@@ -270,10 +272,7 @@ TEST_F(FactoryDatabaseLookups, Finishing)
         const QString state = row.value("面积状态").toString();
         if (state != "整版" && state != "局部") continue;
         const QSqlRecord* first = firstWith(textureItems, {{"项目", item}, {"面积状态", state}});
-        float minimum = -1;
-        EXPECT_EQ(lookups().GetTexturePrice(item, state == "整版", minimum, 0), cell(first, "收费(元)"))
-            << item.toStdString();
-        EXPECT_FLOAT_EQ(minimum, single(first, "最低收费(元)"));
+        EXPECT_EQ(lookups().GetTexturePrice(item, state == "整版", 0), priced(first, "收费(元)")) << item.toStdString();
     }
 
     // Tables keyed by size class: each class row through a division that reaches it.
@@ -283,16 +282,18 @@ TEST_F(FactoryDatabaseLookups, Finishing)
     const QSqlRecord* textureMinimum = firstWith(textureSizes, {{"印张开幅", "最低收费"}});
     for (const char* sizeClass : {"全开", "2-3开", "4-7开", "8开以上"}) {
         const qint16 division = kDivisionOfClass.at(sizeClass);
-        float minimum = -1;
         const QSqlRecord* foil = firstWith(foilSizes, {{"印张开幅", sizeClass}});
-        EXPECT_EQ(lookups().GetFoilPrice("烫金", minimum, "kF", division), cell(foil, "烫金(元)")) << sizeClass;
-        EXPECT_FLOAT_EQ(minimum, single(foil, "最低收费(元)"));
-        EXPECT_EQ(lookups().GetFoilPrice("压凸", minimum, "kF", division), cell(foil, "压凸(元)")) << sizeClass;
+        EXPECT_EQ(lookups().GetFoilPrice("烫金", PriceTable::BySheetSize, division), priced(foil, "烫金(元)"))
+            << sizeClass;
+        EXPECT_EQ(lookups().GetFoilPrice("压凸", PriceTable::BySheetSize, division), priced(foil, "压凸(元)"))
+            << sizeClass;
         const QSqlRecord* texture = firstWith(textureSizes, {{"印张开幅", sizeClass}});
-        EXPECT_EQ(lookups().GetTexturePrice("压纹", true, minimum, division), cell(texture, "压纹(元)")) << sizeClass;
-        EXPECT_FLOAT_EQ(minimum, single(textureMinimum, "压纹(元)"));
-        EXPECT_EQ(lookups().GetTexturePrice("浮雕", true, minimum, division), cell(texture, "浮雕(元)")) << sizeClass;
-        EXPECT_FLOAT_EQ(minimum, single(textureMinimum, "浮雕(元)"));
+        EXPECT_EQ(lookups().GetTexturePrice("压纹", true, division),
+                  (FoundPrice{*cell(texture, "压纹(元)"), single(textureMinimum, "压纹(元)")}))
+            << sizeClass;
+        EXPECT_EQ(lookups().GetTexturePrice("浮雕", true, division),
+                  (FoundPrice{*cell(texture, "浮雕(元)"), single(textureMinimum, "浮雕(元)")}))
+            << sizeClass;
     }
     const Rows dieCut = rows("C_GJmQ2_QZ");
     for (const char* sizeClass : {"全开", "2-3开", "4-7开", "8开及以上"}) {
@@ -315,10 +316,8 @@ TEST_F(FactoryDatabaseLookups, Finishing)
     for (const char* sizeClass : {"全开", "2-3开", "4开", "5-6开", "<=6开"}) {
         const QSqlRecord* first = firstWith(bags, {{"开幅", sizeClass}});
         const qint16 division = kDivisionOfClass.at(sizeClass);
-        float minimum = -1;
-        EXPECT_EQ(lookups().GetBagPrice(division, minimum, "钢刀版"), cell(first, "制版费(元)")) << sizeClass;
-        EXPECT_FLOAT_EQ(minimum, single(first, "最低收费(元)"));
-        EXPECT_EQ(lookups().GetBagPrice(division, minimum, ""), cell(first, "粘袋_穿绳(元/个)")) << sizeClass;
+        EXPECT_EQ(lookups().GetBagPrice(division, "钢刀版"), priced(first, "制版费(元)")) << sizeClass;
+        EXPECT_EQ(lookups().GetBagPrice(division, ""), priced(first, "粘袋_穿绳(元/个)")) << sizeClass;
     }
 }
 
@@ -346,11 +345,9 @@ TEST_F(FactoryDatabaseLookups, PrepressAndBinding)
         if (item == "图文单色") continue; // asked for, it reads the 图文类 row
         const QSqlRecord* first = firstWith(proofs, {{"项目", item}});
         for (const auto& [type, column] : proofTypes) {
-            float film = -1;
-            const auto price = lookups().GetProofPrice(item, type, film, false);
-            ASSERT_TRUE(price.has_value()) << item.toStdString();
-            EXPECT_EQ(*price, cell(first, column)) << item.toStdString() << " " << type;
-            EXPECT_FLOAT_EQ(film, single(first, "出片(元/P)"));
+            EXPECT_EQ(lookups().GetProofPrice(item, type, false),
+                      (ProofPrice{*cell(first, column), single(first, "出片(元/P)")}))
+                << item.toStdString() << " " << type;
         }
     }
 

@@ -1,5 +1,7 @@
 #include "lookup_fixture_test.h"
 
+#include "platform/errors.h"
+
 using namespace tarvex;
 using namespace tarvex::testing;
 
@@ -9,60 +11,66 @@ class FinishingLookups : public LookupTest {};
 
 TEST_F(FinishingLookups, LaminationTableByUnitAndThicknessSurcharge)
 {
+    const PriceTable bySize = PriceTable::BySheetSize;
+    const PriceTable perArea = PriceTable::PerArea;
     const struct {
         const char* film;
         const char* size;
         float thickness;
-        const char* unit;
-        float price;
+        PriceTable table;
+        double price;
     } cases[] = {
-        {"光膜", "正度对开", 1.8f, "开幅", 0.5f}, {"光膜", "正度对开", 1.9f, "开幅", 0.55f}, // +10 %
-        {"亚膜", "正度对开", 0, "开幅", 0.6f},    {"镭射膜", "正度对开", 2, "开幅", 0.99f},
-        {"亚膜", "正度对开", 1.0f, "平米", 1.3f}, // first per-unit row, size ignored
-        {"镭射膜", "", 2.0f, "平米", 2.4f},       // +20 %
-        {"光膜", "大度对开", 1.0f, "开幅", 0},    // no such size
+        {"光膜", "正度对开", 1.8f, bySize, 0.5},  {"光膜", "正度对开", 1.9f, bySize, 0.55}, // +10 %
+        {"亚膜", "正度对开", 0, bySize, 0.6},     {"镭射膜", "正度对开", 2, bySize, 0.99},
+        {"亚膜", "正度对开", 1.0f, perArea, 1.3}, // first per-area row, size ignored
+        {"镭射膜", "", 2.0f, perArea, 2.4},       // +20 %
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.film) + " " + c.size + " " + c.unit);
-        EXPECT_FLOAT_EQ(lookups().GetLaminatePrice(c.film, c.size, c.thickness, c.unit), c.price);
+        SCOPED_TRACE(std::string(c.film) + " " + c.size);
+        EXPECT_EQ(lookups().GetLaminatePrice(c.film, c.size, c.thickness, c.table), money(c.price));
     }
+    EXPECT_EQ(lookups().GetLaminatePrice("光膜", "大度对开", 1.0f, bySize), noPrice); // no such size
+}
+
+TEST_F(FinishingLookups, NoRowOrNoColumnIsNoPrice)
+{
+    const PriceTable bySize = PriceTable::BySheetSize;
+    EXPECT_EQ(lookups().GetLaminatePrice("其它膜", "正度对开", 1, bySize), noPrice); // no column for the film
+    EXPECT_EQ(lookups().GetLaminatePrice("其它膜", "", 1, PriceTable::PerArea), noPrice);
+    EXPECT_EQ(lookups().GetLaminatePrice("光膜", "正度对开 ", 1, bySize), noPrice); // a key with a trailing blank
+    EXPECT_EQ(lookups().GetGluePrice(16, "胶粘"), noPrice);
+    EXPECT_TRUE(m_prompts.shown().empty());
 }
 
 TEST_F(FinishingLookups, BackingRowAndMaterialColumn)
 {
-    EXPECT_FLOAT_EQ(lookups().GetBackingPrice("瓦楞纸"), 5);
-    EXPECT_FLOAT_EQ(lookups().GetBackingPrice("灰板纸"), 2);
+    EXPECT_EQ(lookups().GetBackingPrice("瓦楞纸"), money(5));
+    EXPECT_EQ(lookups().GetBackingPrice("灰板纸"), money(2));
     setOption(Opt::CorrugatedIncluded, "No");
-    EXPECT_FLOAT_EQ(lookups().GetBackingPrice("瓦楞纸"), 4);
-    EXPECT_FLOAT_EQ(lookups().GetBackingPrice("灰板纸"), 2);
+    EXPECT_EQ(lookups().GetBackingPrice("瓦楞纸"), money(4));
+    EXPECT_EQ(lookups().GetBackingPrice("灰板纸"), money(2));
 }
 
 TEST_F(FinishingLookups, VarnishPerItem)
 {
-    // Slot 9 "yes" by default. The "...150%" row is entered before "...15%".
+    // Varnish by area by default. The "...150%" row is entered before "...15%".
     const struct {
         const char* finish;
-        const char* spot;
+        bool largeSpot;
         double price;
         float minimum;
     } cases[] = {
-        {"上光油", "小于15", 0.3, 50},  {"光油磨光", "", 0.5, 60},      {"局部UV", "小于15", 0.6, 80},
-        {"局部UV", "大于15", 0.8, 100}, {"上光油", "大于15", 0.8, 100}, // the area class decides whatever the finish
-        {"上吸塑油", "", 0.35, 70},     {"未知", "大于15", 0.8, 100},
+        {"上光油", false, 0.3, 50},    {"光油磨光", false, 0.5, 60}, {"局部UV", false, 0.6, 80},
+        {"局部UV", true, 0.8, 100},    {"上光油", true, 0.8, 100}, // the area class decides whatever the finish
+        {"上吸塑油", false, 0.35, 70}, {"未知", true, 0.8, 100},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.finish) + " " + c.spot);
-        float minimum = -1;
-        const auto price = lookups().GetVarnishPrice(c.finish, c.spot, minimum, "");
-        ASSERT_TRUE(price.has_value());
-        EXPECT_EQ(*price, money(c.price));
-        EXPECT_FLOAT_EQ(minimum, c.minimum);
+        SCOPED_TRACE(std::string(c.finish) + (c.largeSpot ? " over 15 %" : ""));
+        EXPECT_EQ(lookups().GetVarnishPrice(c.finish, c.largeSpot, ""), priced(c.price, c.minimum));
     }
-    // No row: no price, the minimum untouched and no message.
-    float minimum = 7;
-    EXPECT_FALSE(lookups().GetVarnishPrice("上UV油", "", minimum, "").has_value());
-    EXPECT_FALSE(lookups().GetVarnishPrice("未知", "", minimum, "").has_value());
-    EXPECT_FLOAT_EQ(minimum, 7);
+    // No row: no price and no message.
+    EXPECT_EQ(lookups().GetVarnishPrice("上UV油", false, ""), noRow);
+    EXPECT_EQ(lookups().GetVarnishPrice("未知", false, ""), noRow);
     EXPECT_TRUE(m_prompts.shown().empty());
 }
 
@@ -72,19 +80,15 @@ TEST_F(FinishingLookups, VarnishBySize)
     // Row "8": 光油 0.03, 吸塑油 0.04, UV油 0.05, 局部UV油 0.06 (+20 % over 15 %), 磨光 0.02, minimum 88.
     const struct {
         const char* finish;
-        const char* spot;
+        bool largeSpot;
         double price;
     } cases[] = {
-        {"上光油", "大于15", 0.03},  {"光油磨光", "", 0.05},     {"上吸塑油", "", 0.04},   {"上UV油", "", 0.05},
-        {"局部UV", "大于15", 0.072}, {"局部UV", "小于15", 0.06}, {"磨光", "大于15", 0.02},
+        {"上光油", true, 0.03},  {"光油磨光", false, 0.05}, {"上吸塑油", false, 0.04}, {"上UV油", false, 0.05},
+        {"局部UV", true, 0.072}, {"局部UV", false, 0.06},   {"磨光", true, 0.02},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.finish) + " " + c.spot);
-        float minimum = -1;
-        const auto price = lookups().GetVarnishPrice(c.finish, c.spot, minimum, "8");
-        ASSERT_TRUE(price.has_value());
-        EXPECT_EQ(*price, money(c.price));
-        EXPECT_FLOAT_EQ(minimum, 88);
+        SCOPED_TRACE(std::string(c.finish) + (c.largeSpot ? " over 15 %" : ""));
+        EXPECT_EQ(lookups().GetVarnishPrice(c.finish, c.largeSpot, "8"), priced(c.price, 88));
     }
     EXPECT_TRUE(m_prompts.shown().empty());
 }
@@ -92,9 +96,7 @@ TEST_F(FinishingLookups, VarnishBySize)
 TEST_F(FinishingLookups, VarnishForASizeNotInTheTableSaysSo)
 {
     setOption(Opt::VarnishPerArea, "No");
-    float minimum = 7;
-    EXPECT_FALSE(lookups().GetVarnishPrice("上光油", "", minimum, "7.5").has_value());
-    EXPECT_FLOAT_EQ(minimum, 7);
+    EXPECT_EQ(lookups().GetVarnishPrice("上光油", false, "7.5"), FoundPrice{}); // told, so it costs 0
     ASSERT_EQ(m_prompts.shown().size(), 1u);
     EXPECT_EQ(m_prompts.last().text, "没有 7.5 开的 上光油 记录,如必要,请在数据库中添加后再继续    ");
     EXPECT_EQ(m_prompts.last().title, "提示");
@@ -156,25 +158,28 @@ TEST_F(FinishingLookups, SizeClassRowsForDivisionsZeroToSixtyFive)
     setOption(Opt::TexturePerArea, "No"); // texture by sheet size
     for (const SizeClassCase& c : sizeClassCases()) {
         SCOPED_TRACE(c.division);
-        float minimum = -1;
+        const auto inRow = [](int row, double price, float minimum) {
+            return row < 0 ? noRow : std::optional(priced(price, minimum));
+        };
 
         const int foil = rowIndex(c.foil, {"全开", "2-3开", "4-7开", "8开以上"});
-        EXPECT_EQ(lookups().GetFoilPrice("烫金", minimum, "kF", c.division), money(foil + 1));
-        EXPECT_FLOAT_EQ(minimum, foil < 0 ? 0 : 100 * (foil + 1));
-        EXPECT_EQ(lookups().GetFoilPrice("压凸", minimum, "yZ", c.division), money(foil < 0 ? 0 : foil + 11));
+        const float foilMinimum = 100.0f * float(foil + 1);
+        EXPECT_EQ(lookups().GetFoilPrice("烫金", PriceTable::BySheetSize, c.division),
+                  inRow(foil, foil + 1, foilMinimum));
+        EXPECT_EQ(lookups().GetFoilPrice("压凸", PriceTable::BySheetSize, c.division),
+                  inRow(foil, foil + 11, foilMinimum));
 
-        EXPECT_EQ(lookups().GetTexturePrice("压纹", true, minimum, c.division), money(foil + 1));
-        EXPECT_FLOAT_EQ(minimum, 500); // from the "最低收费" row, even where no size row applies
-        EXPECT_EQ(lookups().GetTexturePrice("浮雕", false, minimum, c.division), money(foil < 0 ? 0 : foil + 11));
-        EXPECT_FLOAT_EQ(minimum, 600);
+        // The minimum comes from the "最低收费" row, and only where a size row gives a price.
+        EXPECT_EQ(lookups().GetTexturePrice("压纹", true, c.division), inRow(foil, foil + 1, 500));
+        EXPECT_EQ(lookups().GetTexturePrice("浮雕", false, c.division), inRow(foil, foil + 11, 600));
 
         const int dieCut = rowIndex(c.dieCut, {"全开", "2-3开", "4-7开", "8开及以上"});
-        EXPECT_EQ(lookups().GetDieCutPrice("铜版纸", c.division, 100), money(10 * (dieCut + 1)));
+        EXPECT_EQ(lookups().GetDieCutPrice("铜版纸", c.division, 100),
+                  dieCut < 0 ? noPrice : std::optional(money(10 * (dieCut + 1))));
 
         const int bag = rowIndex(c.bag, {"全开", "2-3开", "4开", "5-6开", "<=6开"});
-        EXPECT_EQ(lookups().GetBagPrice(c.division, minimum, ""), money(bag + 1));
-        EXPECT_FLOAT_EQ(minimum, 10 * (bag + 1));
-        EXPECT_EQ(lookups().GetBagPrice(c.division, minimum, "钢刀版"), money(100 * (bag + 1)));
+        EXPECT_EQ(lookups().GetBagPrice(c.division, ""), inRow(bag, bag + 1, 10.0f * float(bag + 1)));
+        EXPECT_EQ(lookups().GetBagPrice(c.division, "钢刀版"), inRow(bag, 100 * (bag + 1), 10.0f * float(bag + 1)));
 
         const int glue = rowIndex(c.glue, {"16开以下", "17-32开", "33-64开", "大于64开"});
         EXPECT_EQ(lookups().GetGluePrice(c.division, "手粘"), money(glue + 1));
@@ -184,18 +189,13 @@ TEST_F(FinishingLookups, SizeClassRowsForDivisionsZeroToSixtyFive)
 
 TEST_F(FinishingLookups, FoilAndTexturePerItem)
 {
-    float minimum = -1;
-    EXPECT_EQ(lookups().GetFoilPrice("烫金", minimum, "mJ", 0), money(0.15));
-    EXPECT_FLOAT_EQ(minimum, 200);
-    EXPECT_EQ(lookups().GetFoilPrice("压凸", minimum, "mJ", 4), money(0));
-    EXPECT_FLOAT_EQ(minimum, 0);
+    EXPECT_EQ(lookups().GetFoilPrice("烫金", PriceTable::PerArea, 0), priced(0.15, 200));
+    EXPECT_EQ(lookups().GetFoilPrice("压凸", PriceTable::PerArea, 4), noRow);
 
-    // Slot 8 "yes" by default: per item and area state.
-    EXPECT_EQ(lookups().GetTexturePrice("压纹", true, minimum, 0), money(0.3));
-    EXPECT_FLOAT_EQ(minimum, 160);
-    EXPECT_EQ(lookups().GetTexturePrice("压纹", false, minimum, 0), money(0.2));
-    EXPECT_FLOAT_EQ(minimum, 150);
-    EXPECT_EQ(lookups().GetTexturePrice("浮雕", false, minimum, 0), money(0));
+    // Texture by area by default: per item and area state.
+    EXPECT_EQ(lookups().GetTexturePrice("压纹", true, 0), priced(0.3, 160));
+    EXPECT_EQ(lookups().GetTexturePrice("压纹", false, 0), priced(0.2, 150));
+    EXPECT_EQ(lookups().GetTexturePrice("浮雕", false, 0), noRow);
 }
 
 TEST_F(FinishingLookups, DieCutColumnByPaperAndGrammage)

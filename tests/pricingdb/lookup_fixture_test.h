@@ -2,6 +2,7 @@
 
 #include "pricing/option_array.h"
 #include "pricingdb/sql_price_lookups.h"
+#include "support/price_printers.h"
 #include "support/scripted_services.h"
 
 #include <QSqlDatabase>
@@ -55,5 +56,15 @@ inline num::Money money(double value)
 {
     return num::Money::fromDouble(value);
 }
+
+// A price found with its minimum charge.
+inline FoundPrice priced(double price, float minimum)
+{
+    return {money(price), minimum};
+}
+
+// What a lookup answers when its table holds no price.
+inline const std::optional<num::Money> noPrice;
+inline const std::optional<FoundPrice> noRow;
 
 } // namespace tarvex::testing

@@ -47,15 +47,11 @@ TEST_F(FilmPlateFormeLookups, PlateForADivisionAboveEightSaysSoAndCostsNothing)
 
 TEST_F(FilmPlateFormeLookups, FormeReadsOnlyTheDefaultRuleRow)
 {
-    float minimum = -1;
     // The "特殊" row of 烫金版 comes first and must be passed over.
-    EXPECT_FLOAT_EQ(lookups().GetFormePrice("烫金版", minimum), 0.05f);
-    EXPECT_FLOAT_EQ(minimum, 150);
-    EXPECT_FLOAT_EQ(lookups().GetFormePrice("压凸版", minimum), 0.04f);
-    EXPECT_FLOAT_EQ(minimum, 120);
+    EXPECT_EQ(lookups().GetFormePrice("烫金版"), priced(0.05, 150));
+    EXPECT_EQ(lookups().GetFormePrice("压凸版"), priced(0.04, 120));
     // No row: nothing to charge and no minimum.
-    EXPECT_FLOAT_EQ(lookups().GetFormePrice("浮雕版", minimum), 0);
-    EXPECT_FLOAT_EQ(minimum, 0);
+    EXPECT_EQ(lookups().GetFormePrice("浮雕版"), noRow);
 }
 
 TEST_F(FilmPlateFormeLookups, DieFormeByProductTypeUpsAndGluingRule)
@@ -65,7 +61,7 @@ TEST_F(FilmPlateFormeLookups, DieFormeByProductTypeUpsAndGluingRule)
         const char* productType;
         qint16 ups;
         const char* slot12;
-        float price;
+        std::optional<double> price;
     } cases[] = {
         {"包装(复杂)", 3, "yes", 210}, // (100 + 40) × 1.5
         {"包装(普通)", 3, "yes", 140}, // no difficulty factor
@@ -74,17 +70,18 @@ TEST_F(FilmPlateFormeLookups, DieFormeByProductTypeUpsAndGluingRule)
         {"包装(酒盒)", 2, "yes", 460}, // (200 + 30) × 2
         {"礼品袋", 2, "yes", 230},     // J triple without its difficulty
         {"不干胶", 1, "yes", 60},      // 50 × 1.2
-        {"标签广告类", 3, "yes", 0},   // no triple
+        {"标签广告类", 3, "yes", {}},  // no triple: no price
         {"包装(普通)", 3, "No", 112},  // 80 % of the laser-cut forme
         {"包装(复杂)", 3, "no", 210},  // only "No" applies the percentage
-        {"标签广告类", 3, "No", 0},
+        {"标签广告类", 3, "No", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.productType) + " " + c.slot12);
         setOption(Opt::MachineGluing, c.slot12);
-        EXPECT_FLOAT_EQ(lookups().GetDieFormePrice("正4开", c.productType, c.ups), c.price);
+        EXPECT_EQ(lookups().GetDieFormePrice("正4开", c.productType, c.ups),
+                  c.price ? std::optional(money(*c.price)) : noPrice);
     }
-    EXPECT_FLOAT_EQ(lookups().GetDieFormePrice("正3开", "包装(普通)", 3), 0);
+    EXPECT_EQ(lookups().GetDieFormePrice("正3开", "包装(普通)", 3), noPrice);
 }
 
 } // namespace

@@ -44,20 +44,14 @@ TEST_F(PrepressBindingLookups, ProofColumnFilmAndSingleColourShare)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + c.type + (c.single ? " single" : ""));
-        float film = -1;
-        const auto price = lookups().GetProofPrice(c.item, c.type, film, c.single);
-        ASSERT_TRUE(price.has_value());
-        EXPECT_EQ(*price, money(c.price));
-        EXPECT_FLOAT_EQ(film, c.film);
+        EXPECT_EQ(lookups().GetProofPrice(c.item, c.type, c.single), (ProofPrice{money(c.price), c.film}));
     }
     EXPECT_TRUE(m_prompts.shown().empty());
 }
 
 TEST_F(PrepressBindingLookups, ProofForAnItemNotInTheTableSaysSo)
 {
-    float film = 7;
-    EXPECT_FALSE(lookups().GetProofPrice("彩盒类", "印刷打样", film, false).has_value());
-    EXPECT_FLOAT_EQ(film, 7);
+    EXPECT_EQ(lookups().GetProofPrice("彩盒类", "印刷打样", false), ProofPrice{}); // told, so it costs 0
     ASSERT_EQ(m_prompts.shown().size(), 1u);
     EXPECT_EQ(m_prompts.last().text, "数据库中没有彩盒类的记录,请检查您的数据库设置");
     EXPECT_EQ(m_prompts.last().icon, PromptIcon::None);
@@ -74,7 +68,7 @@ TEST_F(PrepressBindingLookups, TypesettingBindingAndCoverFormeReadTheFirstRow)
     EXPECT_EQ(lookups().GetBindingPrice("胶订"), money(0.3));
     EXPECT_EQ(lookups().GetBindingPrice("平订"), money(0.2));
     EXPECT_EQ(lookups().GetBindingPrice("锁线"), money(0.5));
-    EXPECT_EQ(lookups().GetBindingPrice("骑马订"), money(0));
+    EXPECT_EQ(lookups().GetBindingPrice("骑马订"), noPrice);
     EXPECT_EQ(lookups().GetCoverFormePrice(), money(150));
 }
 

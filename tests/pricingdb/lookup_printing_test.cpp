@@ -38,14 +38,10 @@ class PrintingLookups : public LookupTest {};
 
 TEST_F(PrintingLookups, StartupFeeByPressColoursAndItsThreshold)
 {
-    float included = -1;
-    EXPECT_EQ(lookups().GetStartupFee("五色机", "对开机", included), money(500));
-    EXPECT_FLOAT_EQ(included, 3);
-    EXPECT_EQ(lookups().GetStartupFee("单色机", "四开机", included), money(60));
-    EXPECT_FLOAT_EQ(included, 2.5f);
-    EXPECT_EQ(lookups().GetStartupFee("六色机", "四开机", included), money(420));
-    EXPECT_EQ(lookups().GetStartupFee("四色机", "全开机", included), money(0));
-    EXPECT_FLOAT_EQ(included, 0);
+    EXPECT_EQ(lookups().GetStartupFee("五色机", "对开机"), (StartupFee{money(500), 3}));
+    EXPECT_EQ(lookups().GetStartupFee("单色机", "四开机"), (StartupFee{money(60), 2.5f}));
+    EXPECT_EQ(lookups().GetStartupFee("六色机", "四开机"), (StartupFee{money(420), 2.5f}));
+    EXPECT_EQ(lookups().GetStartupFee("四色机", "全开机"), std::optional<StartupFee>());
 }
 
 TEST_F(PrintingLookups, PrintPriceColumnByDivisionAndRowByPaper)
@@ -57,38 +53,30 @@ TEST_F(PrintingLookups, PrintPriceColumnByDivisionAndRowByPaper)
     } cases[] = {{1, 311}, {2, 211}, {3, 211}, {4, 111}, {7, 111}, {8, 11}, {0, 11}, {-5, 11}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.division);
-        qint16 colours = 4;
-        EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 157, colours, c.division), money(c.price));
+        EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 157, 4, c.division), money(c.price));
     }
-    qint16 colours = 1;
-    EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 250, colours, 4), money(112));
-    EXPECT_EQ(lookups().GetPrintPrice("玻璃卡", 250, colours, 1), money(313));
+    EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 250, 1, 4), money(112));
+    EXPECT_EQ(lookups().GetPrintPrice("玻璃卡", 250, 1, 1), money(313));
     EXPECT_TRUE(m_prompts.shown().empty());
 }
 
-TEST_F(PrintingLookups, PrintPriceWithNoColoursPricesTwoAndWritesThemBack)
+TEST_F(PrintingLookups, PrintPriceWithoutColoursHasNoRow)
 {
-    qint16 colours = 0;
-    EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 157, colours, 2), money(211));
-    EXPECT_EQ(colours, 2);
-    // Fewer than no colours give no row name and no price.
-    colours = -1;
-    EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 157, colours, 2), money(0));
-    EXPECT_EQ(colours, -1);
+    // The engine prices a job without colours as two; the lookup finds no row for none.
+    EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 157, 2, 2), money(211));
+    EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 157, 0, 2), noPrice);
+    EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 157, -1, 2), noPrice);
 }
 
 TEST_F(PrintingLookups, RowKeysIgnoreLetterCase)
 {
     // The table holds "pvc胶片"; the row name is "PVC胶片".
-    qint16 colours = 4;
-    EXPECT_EQ(lookups().GetPrintPrice("PVC胶片", 100, colours, 8), money(14));
+    EXPECT_EQ(lookups().GetPrintPrice("PVC胶片", 100, 4, 8), money(14));
 }
 
 TEST_F(PrintingLookups, PrintAndSpotPriceAboveEightSayWhichTable)
 {
-    qint16 colours = 0;
-    EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 157, colours, 12), money(0));
-    EXPECT_EQ(colours, 2); // the colour count is fixed before the class is checked
+    EXPECT_EQ(lookups().GetPrintPrice("铜版纸", 157, 2, 12), money(0));
     EXPECT_EQ(lookups().GetSpotPrintPrice(9, "30%"), money(0));
     ASSERT_EQ(m_prompts.shown().size(), 2u);
     EXPECT_EQ(m_prompts.shown()[0].text, "找不到0开的印刷费记录    ");
@@ -107,7 +95,7 @@ TEST_F(PrintingLookups, SpotPriceColumnByDivision)
     EXPECT_EQ(lookups().GetSpotPrintPrice(5, "30%"), money(6));
     EXPECT_EQ(lookups().GetSpotPrintPrice(8, "30%"), money(5));
     EXPECT_EQ(lookups().GetSpotPrintPrice(1, "30%以上"), money(9));
-    EXPECT_EQ(lookups().GetSpotPrintPrice(1, "%"), money(0));
+    EXPECT_EQ(lookups().GetSpotPrintPrice(1, "%"), noPrice);
 }
 
 TEST_F(PrintingLookups, CuttingBandsCountsAndMinimumCharges)
@@ -115,8 +103,8 @@ TEST_F(PrintingLookups, CuttingBandsCountsAndMinimumCharges)
     const struct {
         qint16 grammage;
         qint16 count;
-        float sheet;
-        float piece;
+        double sheet;
+        double piece;
         float minimum;
     } cases[] = {
         {119, 1000, 10, 2, 20}, {120, 1000, 20, 3, 30}, {200, 1000, 20, 3, 30},
@@ -125,12 +113,8 @@ TEST_F(PrintingLookups, CuttingBandsCountsAndMinimumCharges)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.grammage) + "/" + std::to_string(c.count));
-        float minimum = -1;
-        EXPECT_FLOAT_EQ(lookups().GetCutPriceSheet(c.grammage, c.count, minimum), c.sheet);
-        EXPECT_FLOAT_EQ(minimum, c.minimum);
-        minimum = -1;
-        EXPECT_FLOAT_EQ(lookups().GetCutPricePiece(c.grammage, c.count, minimum), c.piece);
-        EXPECT_FLOAT_EQ(minimum, c.minimum);
+        EXPECT_EQ(lookups().GetCutPriceSheet(c.grammage, c.count), priced(c.sheet, c.minimum));
+        EXPECT_EQ(lookups().GetCutPricePiece(c.grammage, c.count), priced(c.piece, c.minimum));
     }
 }
 
