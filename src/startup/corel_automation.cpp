@@ -69,11 +69,11 @@ bool ConnectCorelDraw(CorelSystem& system, CorelLinkState& link, QString& versio
         return true;
     case StartFailure::CannotCreate:
         system.prompts.show(
-            {QStringLiteral("提示"),
-             QStringLiteral("该 CorelDRAW") + version +
-                 QStringLiteral(
-                     " 可能是简化版,这个版本无法找到运行本软件必须的组件，请安装一个正式版，否则不能运行栎图宝   "),
-             PromptIcon::Critical, PromptButtons::Ok});
+            {.title = QStringLiteral("提示"),
+             .text = QStringLiteral("该 CorelDRAW") + version +
+                     QStringLiteral(
+                         " 可能是简化版,这个版本无法找到运行本软件必须的组件，请安装一个正式版，否则不能运行栎图宝   "),
+             .icon = PromptIcon::Critical});
         return false;
     case StartFailure::TypeMismatch:
         system.prompts.show({.title = QStringLiteral("提示"),

@@ -6,9 +6,9 @@
 #include "platform/errors.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
-#include "startup/idirfil.h"
-#include "startup/rwini.h"
-#include "startup/zstart_lists.h"
+#include "startup/config_file.h"
+#include "startup/file_operations.h"
+#include "startup/list_routines.h"
 
 #include <QFileInfo>
 
@@ -26,12 +26,12 @@ DetectionOutcome detect(CorelSystem& system, CorelLinkState& link, const CorelIn
 {
     const QString running = RunningCorelVersion(system.windows);
     link.CorelInstalls = std::make_shared<QStringList>();
-    link.CorelVersion = RWINI::ReadIni(kSection, QStringLiteral("Sel"), QString());
+    link.CorelVersion = configFile::ReadIni(kSection, QStringLiteral("Sel"), QString());
 
     QString runningFolder;
     bool runningFound = false;
     for (const QString& version : kMajorVersions) {
-        const QString folder = RWINI::ReadIni(kSection, version, QString());
+        const QString folder = configFile::ReadIni(kSection, version, QString());
         if (!CheckCorelInstall(system.prompts, version, folder)) continue;
         link.CorelInstalls->append(installText(version, folder));
         if (link.CorelVersion == version) link.CorelFolder = folder;
@@ -55,7 +55,7 @@ DetectionOutcome detect(CorelSystem& system, CorelLinkState& link, const CorelIn
         // A settings file that refuses the writes leaves them to the rerun below.
         auto record = [](const QString& key, const QString& value) {
             try {
-                RWINI::WriteIni(kSection, key, value);
+                configFile::WriteIni(kSection, key, value);
             } catch (const OperationError&) {
             }
         };
@@ -63,7 +63,8 @@ DetectionOutcome detect(CorelSystem& system, CorelLinkState& link, const CorelIn
             for (const QString& install : *link.CorelInstalls)
                 record(versionOf(install), folderOf(install));
         }
-        zStart::SortKeyedCollection(*link.CorelInstalls, 0, QStringLiteral("min"), QStringLiteral("@"));
+        listRoutines::SortKeyedCollection(*link.CorelInstalls, 0, listRoutines::SortOrder::Ascending,
+                                          QStringLiteral("@"));
         const QString lowest = versionOf(link.CorelInstalls->first());
         if (firstPass) {
             record(QStringLiteral("Sel"), lowest);
@@ -105,7 +106,7 @@ void InstallMacroFiles(PromptService& prompts, const QString& folder)
     // Older copies are replaced without asking; a failed copy is left to the file
     // operation's own messages.
     bool failed = false;
-    iDirFil::FileOperation(prompts, 0, QStringLiteral("01010"), joinPath(macroSourceFolder(), QStringLiteral("*.*")),
+    fileOps::FileOperation(prompts, 0, QStringLiteral("01010"), joinPath(macroSourceFolder(), QStringLiteral("*.*")),
                            macroFolderOf(folder), failed);
 }
 

@@ -8,9 +8,9 @@
 #include "platform/file_system.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
-#include "startup/idirfil.h"
-#include "startup/rwini.h"
-#include "startup/zstart_lists.h"
+#include "startup/config_file.h"
+#include "startup/file_operations.h"
+#include "startup/list_routines.h"
 
 #include <QFileInfo>
 
@@ -186,14 +186,14 @@ QString CorelLinkSettings::ExeMajorVersion(const QString& path) const
 void CorelLinkSettings::replaceByDeduplicatedList()
 {
     auto unique = std::make_shared<QStringList>(*m_link.CorelInstalls);
-    zStart::DedupeCollection(*unique);
+    listRoutines::DedupeCollection(*unique);
     m_link.CorelInstalls = unique;
 }
 
 void CorelLinkSettings::CmdFind_Click()
 {
     guarded([this] {
-        QString folder = OpenDir::BrowseFolder(m_dialogs, 0, QStringLiteral("请选择一个目录."));
+        QString folder = fileOps::BrowseFolder(m_dialogs, 0, QStringLiteral("请选择一个目录."));
         if (folder.isEmpty()) return;
         folder = corel::withTrailingSeparator(folder);
         PromptService& prompts = m_system.prompts;
@@ -295,7 +295,7 @@ bool CorelLinkSettings::ValidateCorelPath(QString& folder)
         }
     }
     installs.append(corel::installText(SelectedVersion, folder));
-    zStart::SortKeyedCollection(installs, 0, QStringLiteral("min"), QStringLiteral("@"));
+    listRoutines::SortKeyedCollection(installs, 0, listRoutines::SortOrder::Ascending, QStringLiteral("@"));
     return true;
 }
 
@@ -316,15 +316,15 @@ void CorelLinkSettings::save()
     QString folder = m_controls.txtPath;
     if (!ValidateCorelPath(folder)) return;
 
-    RWINI::IniName = QStringLiteral("CONFIG");
+    configFile::IniName = QStringLiteral("CONFIG");
     const QStringList installs = *m_link.CorelInstalls;
     if (!installs.isEmpty()) {
         // The whole section is written anew, so versions no longer listed disappear.
-        RWINI::DeleteIniSection(kSection);
+        configFile::DeleteIniSection(kSection);
         for (const QString& install : installs)
-            RWINI::WriteIni(kSection, corel::versionOf(install),
-                            corel::withTrailingSeparator(corel::folderOf(install)));
-        RWINI::WriteIni(kSection, QStringLiteral("Sel"), SelectedVersion);
+            configFile::WriteIni(kSection, corel::versionOf(install),
+                                 corel::withTrailingSeparator(corel::folderOf(install)));
+        configFile::WriteIni(kSection, QStringLiteral("Sel"), SelectedVersion);
     }
     // While the drawing program runs, the running version stays linked for this run.
     if (corel::RunningCorelVersion(m_system.windows).isEmpty()) {
