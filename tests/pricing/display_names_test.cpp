@@ -9,15 +9,6 @@ using namespace tarvex::displayNames;
 using Kind = OperationError::Kind;
 using tarvex::testing::errorKindOf;
 
-namespace {
-
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
-
 TEST(Naming, FormatAmount)
 {
     const struct {
@@ -35,24 +26,24 @@ TEST(Naming, FormatAmount)
 
 TEST(Naming, PressAndColourMaps)
 {
-    EXPECT_EQ(PressSizeMap("1", true), u8("全开机"));
-    EXPECT_EQ(PressSizeMap("2", true), u8("对开机"));
-    EXPECT_EQ(PressSizeMap(" 4 ", true), u8("四开机"));
-    EXPECT_EQ(PressSizeMap("8", true), u8("八开机"));
+    EXPECT_EQ(PressSizeMap("1", true), QString("全开机"));
+    EXPECT_EQ(PressSizeMap("2", true), QString("对开机"));
+    EXPECT_EQ(PressSizeMap(" 4 ", true), QString("四开机"));
+    EXPECT_EQ(PressSizeMap("8", true), QString("八开机"));
     EXPECT_EQ(PressSizeMap("5", true), QString());
-    EXPECT_EQ(PressSizeMap(u8("对开机"), false), "2");
-    EXPECT_EQ(PressSizeMap(u8("八开机"), false), "8");
-    EXPECT_EQ(PressSizeMap(u8("四色机"), false), QString());
+    EXPECT_EQ(PressSizeMap(QString("对开机"), false), "2");
+    EXPECT_EQ(PressSizeMap(QString("八开机"), false), "8");
+    EXPECT_EQ(PressSizeMap(QString("四色机"), false), QString());
 
-    EXPECT_EQ(ColourClassMap("1", true), u8("单色机"));
-    EXPECT_EQ(ColourClassMap("5", true), u8("五色机"));
-    EXPECT_EQ(ColourClassMap("6", true), u8("六色机"));
+    EXPECT_EQ(ColourClassMap("1", true), QString("单色机"));
+    EXPECT_EQ(ColourClassMap("5", true), QString("五色机"));
+    EXPECT_EQ(ColourClassMap("6", true), QString("六色机"));
     EXPECT_EQ(ColourClassMap("8", true), QString());
-    EXPECT_EQ(ColourClassMap(u8("双色机"), false), "2");
-    EXPECT_EQ(ColourClassMap(u8("四色机"), false), "4");
-    EXPECT_EQ(ColourClassMap(u8("八开机"), false), QString());
+    EXPECT_EQ(ColourClassMap(QString("双色机"), false), "2");
+    EXPECT_EQ(ColourClassMap(QString("四色机"), false), "4");
+    EXPECT_EQ(ColourClassMap(QString("八开机"), false), QString());
 
-    EXPECT_EQ(errorKindOf([] { PressSizeMap(u8("对开机"), true); }), Kind::Conversion);
+    EXPECT_EQ(errorKindOf([] { PressSizeMap(QString("对开机"), true); }), Kind::Conversion);
     EXPECT_EQ(errorKindOf([] { ColourClassMap("", true); }), Kind::Conversion);
 }
 
@@ -64,7 +55,7 @@ OptionArray optionsWith(std::initializer_list<std::pair<Opt, const char*>> value
     for (int i = 0; i < OptionArray::kFieldCount; ++i)
         fields << QString();
     for (const auto& [slot, value] : values)
-        fields[static_cast<int>(slot)] = u8(value);
+        fields[static_cast<int>(slot)] = QString(value);
     OptionArray options;
     options.setFromString(fields.join(u'^'));
     return options;
@@ -93,25 +84,25 @@ TEST(TableNames, TwinTablesFollowTheUnitOption)
         {"上油.磨光", "H_GJsY2_QZ", "H_GJsY_QZ"},
     };
     for (const auto& t : twins) {
-        EXPECT_EQ(TableDisplayName(bySize, t.bySizeTable), u8(t.display)) << t.bySizeTable;
+        EXPECT_EQ(TableDisplayName(bySize, t.bySizeTable), QString(t.display)) << t.bySizeTable;
         EXPECT_EQ(TableDisplayName(bySize, t.byAreaTable), QString()) << t.byAreaTable;
-        EXPECT_EQ(TableOfDisplayName(bySize, u8(t.display)), t.bySizeTable) << t.display;
+        EXPECT_EQ(TableOfDisplayName(bySize, QString(t.display)), t.bySizeTable) << t.display;
 
         EXPECT_EQ(TableDisplayName(byArea, t.bySizeTable), QString()) << t.bySizeTable;
-        EXPECT_EQ(TableDisplayName(byArea, t.byAreaTable), u8(t.display)) << t.byAreaTable;
-        EXPECT_EQ(TableOfDisplayName(byArea, u8(t.display)), t.byAreaTable) << t.display;
+        EXPECT_EQ(TableDisplayName(byArea, t.byAreaTable), QString(t.display)) << t.byAreaTable;
+        EXPECT_EQ(TableOfDisplayName(byArea, QString(t.display)), t.byAreaTable) << t.display;
     }
 
     // The foil pair shares its display name in the forward direction whatever slot 23 holds.
     const OptionArray neither = optionsWith({{Opt::FoilPerArea, "maybe"}});
     for (const OptionArray* options : {&bySize, &byArea, &neither}) {
-        EXPECT_EQ(TableDisplayName(*options, "A_GJtJ2_QZ"), u8("烫金.压凸"));
-        EXPECT_EQ(TableDisplayName(*options, "A_GJtJ3_QZ"), u8("烫金.压凸"));
+        EXPECT_EQ(TableDisplayName(*options, "A_GJtJ2_QZ"), QString("烫金.压凸"));
+        EXPECT_EQ(TableDisplayName(*options, "A_GJtJ3_QZ"), QString("烫金.压凸"));
     }
-    EXPECT_EQ(TableOfDisplayName(byArea, u8("烫金.压凸")), "A_GJtJ2_QZ");
-    EXPECT_EQ(TableOfDisplayName(bySize, u8("烫金.压凸")), "A_GJtJ3_QZ");
-    EXPECT_EQ(TableOfDisplayName(neither, u8("烫金.压凸")), QString());
-    EXPECT_EQ(TableOfDisplayName(optionsWith({{Opt::FoilPerArea, "YES"}}), u8("烫金.压凸")), QString());
+    EXPECT_EQ(TableOfDisplayName(byArea, QString("烫金.压凸")), "A_GJtJ2_QZ");
+    EXPECT_EQ(TableOfDisplayName(bySize, QString("烫金.压凸")), "A_GJtJ3_QZ");
+    EXPECT_EQ(TableOfDisplayName(neither, QString("烫金.压凸")), QString());
+    EXPECT_EQ(TableOfDisplayName(optionsWith({{Opt::FoilPerArea, "YES"}}), QString("烫金.压凸")), QString());
 }
 
 TEST(TableNames, EveryTableRoundTrips)
@@ -155,11 +146,11 @@ TEST(TableNames, EveryTableRoundTrips)
         {"B_RepTable_QZ", "工价报表"},
     };
     for (const auto& t : tables) {
-        EXPECT_EQ(TableDisplayName(bySize, t.table), u8(t.display)) << t.table;
-        EXPECT_EQ(TableOfDisplayName(bySize, u8(t.display)), t.table) << t.display;
+        EXPECT_EQ(TableDisplayName(bySize, t.table), QString(t.display)) << t.table;
+        EXPECT_EQ(TableOfDisplayName(bySize, QString(t.display)), t.table) << t.display;
     }
     EXPECT_EQ(TableDisplayName(bySize, "X_Unknown_QZ"), QString());
-    EXPECT_EQ(TableDisplayName(bySize, u8("纸张")), QString()); // a display name read as a table name
+    EXPECT_EQ(TableDisplayName(bySize, QString("纸张")), QString()); // a display name read as a table name
     EXPECT_EQ(TableOfDisplayName(bySize, "A_CLseet_QZ"), QString());
-    EXPECT_EQ(TableOfDisplayName(bySize, u8("未知")), QString());
+    EXPECT_EQ(TableOfDisplayName(bySize, QString("未知")), QString());
 }

@@ -10,11 +10,35 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using tarvex::testing::errorKindOf;
 
 namespace {
 
-class LookupCycle : public LookupTest {};
+class LookupCycle : public LookupTest {
+  protected:
+    // Lets the lookups read a file made here by hand, as another program might have left it.
+    void useHandMadeFile(std::initializer_list<const char*> statements)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kHandMade);
+        db.setDatabaseName(m_folder.filePath(QStringLiteral("hand_made.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const char* sql : statements)
+            ASSERT_TRUE(query.exec(QString::fromUtf8(sql))) << sql;
+        query.finish();
+        useDatabase(db);
+    }
+
+    void TearDown() override
+    {
+        m_lookups.reset();
+        if (!QSqlDatabase::contains(kHandMade)) return;
+        QSqlDatabase::database(kHandMade, false).close();
+        QSqlDatabase::removeDatabase(kHandMade);
+    }
+
+    const QString kHandMade = QStringLiteral("lookup_hand_made");
+    QTemporaryDir m_folder;
+};
 
 TEST_F(LookupCycle, KeysAreValuesNotPatternsOrSql)
 {
@@ -109,84 +133,54 @@ TEST_F(LookupCycle, ATableWithoutTheNamedColumnIsRefusedNotReadAsText)
 {
     // A price table of another layout: neither its price nor its key column may be
     // taken for a text (the name itself) and give a price or a silent 0.
-    QTemporaryDir dir;
-    const QString connection = QStringLiteral("lookup_other_layout");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(dir.filePath(QStringLiteral("other.db")));
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE \"A_BCfL_QZ\" (\"收费规则\" TEXT)")));
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO \"A_BCfL_QZ\" VALUES ('默认执行')")));
-        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE \"B_YSpY_QZ\" (\"八开机(元/千印)\" REAL, "
-                                              "\"四开机(元/千印)\" REAL, \"对开机(元/千印)\" REAL, "
-                                              "\"全开机(元/千印)\" REAL)")));
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO \"B_YSpY_QZ\" VALUES (1, 2, 3, 4)")));
-        query.finish();
-        useDatabase(db);
-        EXPECT_EQ(errorKindOf([&] { (void)lookups().GetFilmPrice(); }), OperationError::Kind::Database);
-        EXPECT_EQ(errorKindOf([&] { (void)lookups().GetPrintPrice("铜版纸", 157, 4, 8); }),
-                  OperationError::Kind::Database);
-        m_lookups.reset();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    useHandMadeFile({"CREATE TABLE \"A_BCfL_QZ\" (\"收费规则\" TEXT)", "INSERT INTO \"A_BCfL_QZ\" VALUES ('默认执行')",
+                     "CREATE TABLE \"B_YSpY_QZ\" (\"八开机(元/千印)\" REAL, \"四开机(元/千印)\" REAL, "
+                     "\"对开机(元/千印)\" REAL, \"全开机(元/千印)\" REAL)",
+                     "INSERT INTO \"B_YSpY_QZ\" VALUES (1, 2, 3, 4)"});
+    EXPECT_EQ(errorKindOf([&] { (void)lookups().GetFilmPrice(); }), OperationError::Kind::Database);
+    EXPECT_EQ(errorKindOf([&] { (void)lookups().GetPrintPrice("铜版纸", 157, 4, 8); }), OperationError::Kind::Database);
 }
 
 TEST_F(LookupCycle, EmptyCellsAreNoPriceAndTextEndsTheCalculationSayingWhere)
 {
     // Our own tables refuse an empty or a text price; a file made elsewhere may hold either.
-    QTemporaryDir dir;
-    const QString connection = QStringLiteral("lookup_text_prices");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(dir.filePath(QStringLiteral("text.db")));
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(
-            query.exec(QStringLiteral("CREATE TABLE [B_GJfM_QZ] ([规格] TEXT, [光膜(元)] TEXT, [亚膜(元)] TEXT, "
-                                      "[镭射膜(元)] TEXT, [超过15-18丝厚度加价%] TEXT)")));
-        ASSERT_TRUE(
-            query.exec(QStringLiteral("INSERT INTO [B_GJfM_QZ] VALUES ('正度8开', '0.4元', '  ', ' 0.6 ', '')")));
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO [B_GJfM_QZ] VALUES ('正度4开', NULL, '', 0.5, NULL)")));
-        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE [B_YQtxt_QZ] ([纯中文(元/P)] TEXT, [表格(元/P)] TEXT, "
-                                              "[科技类(元/P)] TEXT, [外文类(元/P)] TEXT)")));
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO [B_YQtxt_QZ] VALUES ('三元', '', '', '')")));
-        query.finish();
-        useDatabase(db);
+    useHandMadeFile({"CREATE TABLE [B_GJfM_QZ] ([规格] TEXT, [光膜(元)] TEXT, [亚膜(元)] TEXT, [镭射膜(元)] TEXT, "
+                     "[超过15-18丝厚度加价%] TEXT)",
+                     "INSERT INTO [B_GJfM_QZ] VALUES ('正度8开', '0.4元', '  ', ' 0.6 ', '')",
+                     "INSERT INTO [B_GJfM_QZ] VALUES ('正度4开', NULL, '', 0.5, NULL)",
+                     "CREATE TABLE [B_YQtxt_QZ] ([纯中文(元/P)] TEXT, [表格(元/P)] TEXT, [科技类(元/P)] TEXT, "
+                     "[外文类(元/P)] TEXT)",
+                     "INSERT INTO [B_YQtxt_QZ] VALUES ('三元', '', '', '')"});
 
-        const PriceTable bySize = PriceTable::BySheetSize;
-        EXPECT_EQ(lookups().GetLaminatePrice("亚膜", "正度8开", 1, bySize), noPrice); // blanks are an empty cell
-        EXPECT_EQ(lookups().GetLaminatePrice("光膜", "正度4开", 1, bySize), noPrice);
-        EXPECT_EQ(lookups().GetLaminatePrice("亚膜", "正度4开", 1, bySize), noPrice);
-        // An empty surcharge is no surcharge.
-        EXPECT_EQ(lookups().GetLaminatePrice("镭射膜", "正度8开", 2, bySize), money(0.6));
-        EXPECT_EQ(lookups().GetLaminatePrice("镭射膜", "正度4开", 2, bySize), money(0.5));
-        const struct {
-            std::function<void()> lookup;
-            const char* message;
-        } cases[] = {
-            {[&] { (void)lookups().GetLaminatePrice("光膜", "正度8开", 1, bySize); },
-             "定价标准库“覆膜”表(B_GJfM_QZ)中“正度8开”一行的“光膜(元)”是“0.4元”,不是数字。"
-             "计算已停止,请在定价标准库中改正这个价格。"},
-            {[&] { (void)lookups().GetTypesetPrice("纯中文"); },
-             "定价标准库“文字稿排版”表(B_YQtxt_QZ)中第一行的“纯中文(元/P)”是“三元”,不是数字。"
-             "计算已停止,请在定价标准库中改正这个价格。"},
-        };
-        for (const auto& c : cases) {
-            try {
-                c.lookup();
-                ADD_FAILURE() << "a price that is no number was taken";
-            } catch (const OperationError& e) {
-                EXPECT_EQ(e.kind(), OperationError::Kind::Conversion);
-                EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
-            }
+    const PriceTable bySize = PriceTable::BySheetSize;
+    EXPECT_EQ(lookups().GetLaminatePrice("亚膜", "正度8开", 1, bySize), noPrice); // blanks are an empty cell
+    EXPECT_EQ(lookups().GetLaminatePrice("光膜", "正度4开", 1, bySize), noPrice);
+    EXPECT_EQ(lookups().GetLaminatePrice("亚膜", "正度4开", 1, bySize), noPrice);
+    // An empty surcharge is no surcharge.
+    EXPECT_EQ(lookups().GetLaminatePrice("镭射膜", "正度8开", 2, bySize), money(0.6));
+    EXPECT_EQ(lookups().GetLaminatePrice("镭射膜", "正度4开", 2, bySize), money(0.5));
+
+    const struct {
+        std::function<void()> lookup;
+        const char* message;
+    } cases[] = {
+        {[&] { (void)lookups().GetLaminatePrice("光膜", "正度8开", 1, bySize); },
+         "定价标准库“覆膜”表(B_GJfM_QZ)中“正度8开”一行的“光膜(元)”是“0.4元”,不是数字。"
+         "计算已停止,请在定价标准库中改正这个价格。"},
+        {[&] { (void)lookups().GetTypesetPrice("纯中文"); },
+         "定价标准库“文字稿排版”表(B_YQtxt_QZ)中第一行的“纯中文(元/P)”是“三元”,不是数字。"
+         "计算已停止,请在定价标准库中改正这个价格。"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.lookup();
+            ADD_FAILURE() << "a price that is no number was taken";
+        } catch (const OperationError& e) {
+            EXPECT_EQ(e.kind(), OperationError::Kind::Conversion);
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
         }
-        EXPECT_TRUE(m_prompts.shown().empty());
-        m_lookups.reset();
-        db.close();
     }
-    QSqlDatabase::removeDatabase(connection);
+    EXPECT_TRUE(m_prompts.shown().empty());
 }
 
 } // namespace
