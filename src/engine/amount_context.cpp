@@ -22,11 +22,6 @@ num::Money priceOrMissing(AmountResult& r, const std::optional<num::Money>& foun
     return {};
 }
 
-num::Money priceOrMissing(AmountResult& r, const std::optional<FoundPrice>& found)
-{
-    return priceOrMissing(r, found ? std::optional(found->price) : std::nullopt);
-}
-
 void chargeWithMinimum(AmountResult& r, const std::optional<FoundPrice>& found)
 {
     r.unitPrice = priceOrMissing(r, found);

@@ -43,7 +43,11 @@ void applyMinimumCharge(AmountResult& r, float minimum);
 
 // The price a lookup found, or 0 with the row marked as lacking its price.
 num::Money priceOrMissing(AmountResult& r, const std::optional<num::Money>& found);
-num::Money priceOrMissing(AmountResult& r, const std::optional<FoundPrice>& found);
+// The same for an answer that carries more than its price.
+template <typename Found> num::Money priceOrMissing(AmountResult& r, const std::optional<Found>& found)
+{
+    return priceOrMissing(r, found ? std::optional(found->price) : std::nullopt);
+}
 // The unit price a lookup found, with its minimum charge applied; a row without a price
 // stays at 0 with no minimum.
 void chargeWithMinimum(AmountResult& r, const std::optional<FoundPrice>& found);

@@ -14,7 +14,7 @@ AmountResult proofing(AmountContext& ctx, const QString& productType, const QStr
     AmountResult r;
     const std::optional<ProofPrice> found = ctx.lookups.GetProofPrice(
         proofClass(productType, ctx.frm.StrComYJ[JobCombo::Prepress].text()), proofType, false);
-    const num::Money base = priceOrMissing(r, found ? std::optional(found->price) : std::nullopt);
+    const num::Money base = priceOrMissing(r, found);
     const float filmPerPage = found ? found->filmPerPage : 0.0f;
 
     // Pages to proof: the job's colour pages per piece, at least one.

@@ -51,7 +51,7 @@ AmountResult startupFee(AmountContext& ctx)
     AmountResult r;
     const std::optional<StartupFee> found =
         ctx.lookups.GetStartupFee(pressColours, frm.StrComYJ[JobCombo::PressSize].text());
-    const float fee = num::toSingle(priceOrMissing(r, found ? std::optional(found->fee) : std::nullopt).toDouble());
+    const float fee = num::toSingle(priceOrMissing(r, found).toDouble());
     job.IncludedImpressions = found ? found->includedImpressions : 0.0f;
     const qint16 coloursPerSetUp = num::strictInt16(displayNames::ColourClassMap(pressColours, false));
     const double setUps = num::divide(job.TotalColours, coloursPerSetUp);

@@ -18,7 +18,7 @@ struct FoundPrice {
 
 // The start-up fee of a press and the impressions it includes (起印点).
 struct StartupFee {
-    num::Money fee;
+    num::Money price;
     float includedImpressions = 0.0f;
     bool operator==(const StartupFee&) const = default;
 };

@@ -24,7 +24,7 @@ inline void PrintTo(const FoundPrice& found, std::ostream* os)
 
 inline void PrintTo(const StartupFee& fee, std::ostream* os)
 {
-    *os << fee.fee.plainText().toStdString() << " (includes " << fee.includedImpressions << ")";
+    *os << fee.price.plainText().toStdString() << " (includes " << fee.includedImpressions << ")";
 }
 
 inline void PrintTo(const ProofPrice& proof, std::ostream* os)
