@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <limits>
+#include <string>
 
 namespace tarvex {
 
@@ -32,6 +33,13 @@ struct ClassColumn {
     const char16_t* column;
 };
 
+// A name of the tables below as text, without copying it: the lookups take names at every call.
+QString nameText(const char16_t* name)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(name),
+                                static_cast<qsizetype>(std::char_traits<char16_t>::length(name)));
+}
+
 template <typename Entry, std::size_t N> QStringList columnsOf(const Entry (&entries)[N])
 {
     QStringList columns;
@@ -43,14 +51,14 @@ template <typename Entry, std::size_t N> QStringList columnsOf(const Entry (&ent
 template <std::size_t N> std::optional<QString> columnNamed(const NamedColumn (&entries)[N], const QString& name)
 {
     for (const NamedColumn& e : entries)
-        if (name == QString::fromUtf16(e.name)) return QString::fromUtf16(e.column);
+        if (name == QStringView(e.name)) return nameText(e.column);
     return std::nullopt;
 }
 
 template <std::size_t N> std::optional<QString> columnOfClass(const ClassColumn (&entries)[N], qint16 pressClass)
 {
     for (const ClassColumn& e : entries)
-        if (pressClass == e.pressClass) return QString::fromUtf16(e.column);
+        if (pressClass == e.pressClass) return nameText(e.column);
     return std::nullopt;
 }
 
@@ -274,7 +282,7 @@ template <typename T> struct Band {
 template <typename T, std::size_t N> QString bandOf(const Band<T> (&bands)[N], T value)
 {
     for (const Band<T>& b : bands)
-        if (value <= b.upTo) return QString::fromUtf16(b.name);
+        if (value <= b.upTo) return nameText(b.name);
     return {};
 }
 
@@ -440,17 +448,17 @@ std::optional<Money> SqlPriceLookups::GetDieFormePrice(const QString& sheetSize,
 {
     const DieFormeType* type = nullptr;
     for (const DieFormeType& t : kDieFormeTypes)
-        if (productType == QString::fromUtf16(t.productType)) type = &t;
+        if (productType == QStringView(t.productType)) type = &t;
     if (!type) return std::nullopt;
     const auto row = firstRow(Kind::DieForme, {sheetSize});
     if (!row) return std::nullopt;
 
-    const auto start = row->single(QString::fromUtf16(type->columns.start));
-    const auto increment = row->single(QString::fromUtf16(type->columns.increment));
+    const auto start = row->single(nameText(type->columns.start));
+    const auto increment = row->single(nameText(type->columns.increment));
     if (!start || !increment) return std::nullopt;
     float price = *start + *increment * (static_cast<float>(ups) - 1.0f);
     if (type->withDifficulty) {
-        const auto difficulty = row->single(QString::fromUtf16(type->columns.difficulty));
+        const auto difficulty = row->single(nameText(type->columns.difficulty));
         if (!difficulty) return std::nullopt;
         price = price * *difficulty;
     }
@@ -569,7 +577,7 @@ std::optional<FoundPrice> SqlPriceLookups::varnishBySize(const QString& finish, 
         charge = Money::fromSingle(*price * (1.0f + row->adjustment(kLargeSpotPercent) / 100.0f));
     } else if (finish == QStringLiteral("光油磨光")) {
         // Varnish and polish in one pass are charged as both.
-        const auto polish = row->money(QString::fromUtf16(kPolishColumn));
+        const auto polish = row->money(nameText(kPolishColumn));
         if (!polish) return reported();
         charge += *polish;
     }
@@ -606,7 +614,7 @@ std::optional<Money> SqlPriceLookups::GetDieCutPrice(const QString& paperKind, q
     std::optional<QString> column;
     if (paperKind == QStringLiteral("不干胶纸")) column = kDieCutSelfAdhesive;
     for (const GrammageColumn& c : kDieCutColumns)
-        if (!column && grammage <= c.upTo) column = QString::fromUtf16(c.column);
+        if (!column && grammage <= c.upTo) column = nameText(c.column);
     const QString sizeClass = sizeClassOf(kDieCutRows, division);
     if (sizeClass.isEmpty()) return std::nullopt;
     return moneyCell(Kind::DieCut, {sizeClass}, column);
