@@ -255,7 +255,9 @@ float strictSingle(const QString& text)
 
 double shownDecimal(float value)
 {
-    return strictNumber(plainText(value));
+    if (!std::isfinite(value)) throw OperationError::conversion(plainText(value));
+    // The text is always a well-formed number here, so it needs no strict reading.
+    return plainText(value).toDouble();
 }
 
 double divide(double numerator, double denominator)
