@@ -1,18 +1,27 @@
+#include "platform/install_settings.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
+#include "startup/launcher_window.h"
+#include "startup/machine_services.h"
+#include "startup/program_context.h"
+#include "startup/stand_in_main_window.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tarvex::programTitle());
+    QApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
     tarvex::ProgramFolder::ensureLayout();
 
-    QMainWindow window;
-    window.setWindowTitle(tarvex::programTitle());
-    window.resize(800, 600);
-    window.show();
+    tarvex::MachineServices machine;
+    tarvex::ProgramContext context(machine.services(), tarvex::InstallSettings::load());
+    // Until the quotation window is built, enter opens its stand-in.
+    context.createMainWindow = [](tarvex::ProgramContext& c) -> QWidget* { return new tarvex::StandInMainWindow(c); };
+
+    tarvex::LauncherWindow launcher(context);
+    if (context.endRequested()) return 0;
+    launcher.show();
     return QApplication::exec();
 }

@@ -237,7 +237,11 @@ class Operation {
                 target = collisionName(target);
             } else {
                 const QString q = QStringLiteral("此位置已经存在“%1”。\n要替换它吗?").arg(toText(target));
-                if (!confirm(q)) return true;
+                if (!confirm(q)) {
+                    // The file is skipped, and the operation reports that it did not complete.
+                    m_aborted = true;
+                    return true;
+                }
             }
         }
         const QString verb = move ? QStringLiteral("移动") : QStringLiteral("复制");
@@ -355,7 +359,7 @@ Result fileOperation(PromptService& prompts, Function function, unsigned flags, 
         const fs::path target = intoFolder ? dest / e.filename() : dest;
         if (!op.transfer(e, target, move, error)) return op.fail(error);
     }
-    return {};
+    return {0, op.aborted()};
 }
 
 } // namespace tarvex::shell

@@ -23,8 +23,9 @@ enum Flag : unsigned {
 };
 
 struct Result {
-    int code = 0;         // 0 when the operation completed
-    bool aborted = false; // the user said no to a question and the operation stopped
+    int code = 0; // 0 when the operation completed
+    // The user said no to a question: the operation stopped, or skipped a file it was to replace.
+    bool aborted = false;
 };
 
 // Questions (replace, create a folder, delete) and errors go through `prompts`

@@ -280,6 +280,14 @@ const TableSpec* findTableSpec(const QString& name)
     return nullptr;
 }
 
+QString TableNameByIndex(qint16 index)
+{
+    if (index < 1) return {};
+    for (const auto& spec : pricingSchema())
+        if (spec.number == index) return spec.name;
+    return {};
+}
+
 const std::vector<FieldSpec>& passTableFields()
 {
     // Fields 1 and 2 hold password digests, so they are wider than a typed password.

@@ -55,6 +55,9 @@ struct TableSpec {
 const std::vector<TableSpec>& pricingSchema();
 // Exact, case-sensitive match on the table name; nullptr for any other name.
 const TableSpec* findTableSpec(const QString& name);
+// The table of that number in the editor's fixed numbering (1 to 31); empty for any
+// other number. The editor records the tables it has saved by these numbers.
+QString TableNameByIndex(qint16 index);
 // "材料类", "板材类", "印刷类", "后加工", "印前制作", "设置"
 QStringList tableCategories();
 

@@ -373,3 +373,19 @@ TEST_F(ColumnMaker, NamesWithQuotesAndBlanksAreQuotedWhole)
     EXPECT_TRUE(insert(QStringLiteral("名 \"表\""), QStringLiteral("列 \"一\""), QStringLiteral("x")));
     EXPECT_EQ(pricingFile::columnNames(m_db, QStringLiteral("名 \"表\"")), QStringList{QStringLiteral("列 \"一\"")});
 }
+
+TEST(Schema, TableNumbersFollowTheEditorsFixedNumbering)
+{
+    const QStringList expected = {
+        "A_CLseet_QZ", "B_CLytM_QZ",   "C_CLdhL_QZ", "D_CLseet_QZ", "A_BCfL_QZ", "B_BCpS_QZ",  "C_BCABC_QZ",
+        "G_BCGd_QZ",   "A_YSkJ_QZ",    "B_YSpY_QZ",  "C_YStY_QZ",   "D_YSkL_QZ", "A_GJtJ2_QZ", "A_GJtJ3_QZ",
+        "B_GJfM_QZ",   "B_GJfM2_QZ",   "C_GJmQ2_QZ", "D_GJnH_QZ",   "E_GJlP_QZ", "F_GJbB_QZ",  "G_GJyW_QZ",
+        "G_GJyW2_QZ",  "H_GJsY_QZ",    "H_GJsY2_QZ", "A_SbzD_QZ",   "B_SbFm_QZ", "A_YQsj_QZ",  "B_YQtxt_QZ",
+        "C_YQpic_QZ",  "D_YQSJpic_QZ", "A_Opt_QZ"};
+    QStringList names;
+    for (qint16 i = 1; i <= 31; ++i)
+        names << TableNameByIndex(i);
+    EXPECT_EQ(names, expected);
+    for (qint16 outside : {qint16(0), qint16(-1), qint16(32), qint16(32767)})
+        EXPECT_EQ(TableNameByIndex(outside), "") << outside;
+}

@@ -49,8 +49,8 @@ TEST_F(FileOperationTest, NoConfirmationOverwritesAndFilesOnlySkipsFolders)
 TEST_F(FileOperationTest, WithoutNoConfirmationTheUserIsAskedBeforeReplacing)
 {
     home.writeFile("dest/a.gms", "old");
-    // "10010": silent, asks before replacing; the user says No.
-    EXPECT_FALSE(run(0, "10010", home.file("src/a.gms"), home.file("dest/a.gms")));
+    // "10010": silent, asks before replacing; the user says No, so the copy did not complete.
+    EXPECT_TRUE(run(0, "10010", home.file("src/a.gms"), home.file("dest/a.gms")));
     EXPECT_EQ(home.readFile("dest/a.gms"), "old");
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.last().buttons, PromptButtons::YesNo);

@@ -1,0 +1,97 @@
+#include "launcher.h"
+
+#include "platform/errors.h"
+#include "platform/prompt_service.h"
+#include "program_context.h"
+#include "startup_config.h"
+
+namespace tarvex {
+
+const QString Launcher::kFirstUseHint = QStringLiteral("第一次使用必需进行一些设置,请点击 [设置] 文字按钮");
+
+Launcher::Launcher(ProgramContext& context) : m_context(context) {}
+
+void Launcher::Form_Load()
+{
+    CheckStartupState();
+    if (m_firstUse || m_context.endRequested()) return;
+    try {
+        m_context.priceDb.open(m_context.startup.DbPath, m_context.installation.databasePassword());
+        m_context.priceDb.LoadOptions(m_context.options);
+    } catch (const OperationError& e) {
+        showError(e.message());
+    }
+}
+
+void Launcher::CheckStartupState()
+{
+    m_controls.ImgPriceOkVisible = false;
+    if (LoadConfig(m_context) == corel::DetectionOutcome::EndProgram) {
+        m_context.endProgram();
+        return;
+    }
+    const StartupState& s = m_context.startup;
+    if (!s.DbFolder.isEmpty()) {
+        m_controls.LabCorp = s.CompanyName;
+        m_controls.ImgPriceOkVisible = true;
+        return;
+    }
+    m_controls.LabCorp = kFirstUseHint;
+    m_firstUse = true;
+    if (!s.LibraryError.isEmpty())
+        showError(QStringLiteral("定价标准库不能打开:%1\n请点击 [设置] 重新保存,或导入备份的定价标准库    ")
+                      .arg(s.LibraryError));
+}
+
+QWidget* Launcher::ImgPriceOk_Click()
+{
+    QString error;
+    try {
+        if (m_context.createMainWindow) {
+            if (QWidget* window = m_context.createMainWindow(m_context)) return window;
+        }
+    } catch (const OperationError& e) {
+        error = e.message();
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    }
+    showError(QStringLiteral("报价主窗口未能打开,请稍后重试    ") + (error.isEmpty() ? QString() : u'\n' + error));
+    return nullptr;
+}
+
+void Launcher::ImgExit_Click()
+{
+    m_context.endProgram();
+}
+
+void Launcher::LabOrder_MouseMove(int index)
+{
+    for (size_t i = 0; i < m_controls.LabOrderHighlighted.size(); ++i)
+        m_controls.LabOrderHighlighted[i] = static_cast<int>(i) == index;
+}
+
+void Launcher::LabOrder_MouseDown(int /*index*/)
+{
+    m_controls.LabOrderHighlighted.fill(false);
+}
+
+void Launcher::Image_MouseMove(ImageButton button)
+{
+    if (button == ImageButton::Enter)
+        m_controls.ImgPriceOkBorder = true;
+    else
+        m_controls.ImgExitBorder = true;
+}
+
+void Launcher::Form_MouseMove()
+{
+    m_controls.ImgPriceOkBorder = false;
+    m_controls.ImgExitBorder = false;
+}
+
+void Launcher::showError(const QString& text)
+{
+    m_context.prompts().show({.title = QStringLiteral("提示"), .text = text, .icon = PromptIcon::Critical});
+}
+
+} // namespace tarvex

@@ -1,0 +1,129 @@
+#include "startup_config.h"
+
+#include "corel_install_finder.h"
+#include "platform/errors.h"
+#include "platform/numeric.h"
+#include "platform/program_folder.h"
+#include "pricingdb/price_db.h"
+#include "pricingdb/schema.h"
+#include "program_context.h"
+#include "rwini.h"
+
+#include <QFileInfo>
+
+namespace tarvex {
+
+namespace {
+
+const QString kOpt = QStringLiteral("Opt");
+
+// The pricing mode as the settings file spells it: True or False in any letter case, or
+// a number (0 is False). Anything else is a damaged value and counts as automatic, as
+// an empty one does.
+bool automaticPricing(const QString& text)
+{
+    if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
+    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
+    if (num::isNumeric(text)) return num::strictNumber(text) != 0;
+    return true;
+}
+
+// Adds the tables the editor has recorded as saved ("1,2,3"), each once. An element
+// that names no table, or is no whole 16-bit number, is skipped.
+void addEditedTables(QStringList& edited, const QString& tableList)
+{
+    for (const QString& element : tableList.split(u',')) {
+        qint16 index = 0;
+        try {
+            index = num::strictInt16(element);
+        } catch (const OperationError&) {
+            continue;
+        }
+        const QString name = TableNameByIndex(index);
+        if (!name.isEmpty() && !edited.contains(name)) edited << name;
+    }
+}
+
+QStringList tablesEndingIn(const QString& databasePath, const QString& suffix)
+{
+    PriceDb db;
+    db.open(databasePath);
+    QStringList names;
+    for (const QString& name : db.tableNames())
+        if (name.endsWith(suffix, Qt::CaseSensitive)) names << name;
+    return names;
+}
+
+} // namespace
+
+corel::DetectionOutcome LoadConfig(ProgramContext& context)
+{
+    StartupState& s = context.startup;
+    RWINI::IniName = QStringLiteral("CONFIG");
+    s.CompanyName = RWINI::ReadIni(kOpt, QStringLiteral("Corp"), QString());
+    const QString library = RWINI::ReadIni(kOpt, QStringLiteral("Imdb"), QString());
+    s.BackupFolder = RWINI::ReadIni(kOpt, QStringLiteral("Copy"), QString());
+    const QString mode = RWINI::ReadIni(QStringLiteral("RunMod"), QStringLiteral("Buer"), QString());
+    s.AutoPriceMode = mode.isEmpty() || automaticPricing(mode);
+
+    s.TableNames.clear();
+    s.DbFolder.clear();
+    s.DbPath.clear();
+    s.LibraryError.clear();
+    if (!library.isEmpty()) {
+        const QString path = joinPath(library, kDatabaseFileName);
+        if (QFileInfo(path).isFile()) {
+            // A library that is there but cannot be opened is treated as no library, and
+            // the launcher says why.
+            try {
+                s.TableNames = ListPricingTables(path);
+                s.DbFolder = library;
+                s.DbPath = path;
+            } catch (const OperationError& e) {
+                s.LibraryError = e.message();
+            }
+        }
+    }
+
+    context.CorelFinder = std::make_unique<CorelInstallFinder>(context.services.registry, context.services.fileSystem);
+    if (corel::DetectCorelDraw(context.corelSystem, context.corelLink, *context.CorelFinder) ==
+        corel::DetectionOutcome::EndProgram)
+        return corel::DetectionOutcome::EndProgram;
+    if (context.corelLink.CorelInstalls->isEmpty())
+        context.corelLink.CorelSimpleInstalls = std::make_shared<QStringList>(context.CorelFinder->InputReg2());
+
+    const QString editState = RWINI::ReadIni(kOpt, QStringLiteral("mdbEdit"), QString());
+    const QString tableList = RWINI::ReadIni(kOpt, QStringLiteral("mdbTable"), QString());
+    if (!editState.isEmpty()) {
+        s.EditState = editState;
+        if (tableList.isEmpty()) return corel::DetectionOutcome::Done;
+        addEditedTables(s.EditedTables, tableList);
+    } else {
+        RWINI::WriteIni(kOpt, QStringLiteral("mdbEdit"), QStringLiteral("0"));
+        s.EditState = QStringLiteral("0");
+    }
+    // Once most of the library has been edited the first-use notice has nothing left to say.
+    if (s.EditedTables.size() >= 21) s.EditState = QStringLiteral("9");
+    return corel::DetectionOutcome::Done;
+}
+
+QString DataBankPath(QString& baseName)
+{
+    baseName = kDatabaseBaseName;
+    return joinPath(ProgramFolder::vellumkit(QStringLiteral("AccMdb")), kDatabaseFileName);
+}
+
+qint16 LoadTableNames(QStringList& tableNames, const QString& databasePath)
+{
+    tableNames.clear();
+    if (!QFileInfo(databasePath).isFile()) return -1;
+    tableNames = tablesEndingIn(databasePath, QStringLiteral("QZ"));
+    return 0;
+}
+
+QStringList ListPricingTables(const QString& databasePath)
+{
+    return tablesEndingIn(databasePath, QStringLiteral("_QZ"));
+}
+
+} // namespace tarvex

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "corel_detection.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvex {
+
+class ProgramContext;
+
+// The pricing database's file name, in the library folder and in the factory copy.
+inline const QString kDatabaseFileName = QStringLiteral("DOReviZiri.mdb");
+inline const QString kDatabaseBaseName = QStringLiteral("DOReviZiri");
+
+// The start-up load: reads the settings file, locates the pricing library and lists
+// its tables, finds the drawing program's installations and loads the first-use state
+// into the context. EndProgram when the drawing-program detection asks the program to
+// end (the user was told why).
+corel::DetectionOutcome LoadConfig(ProgramContext& context);
+
+// The factory pricing database below the program folder; `baseName` becomes its base name.
+QString DataBankPath(QString& baseName);
+
+// Fills `tableNames` with the database's tables whose names end in "QZ", in the file's
+// order: 0, or -1 with the list left empty when there is no such file. Throws
+// OperationError when the file cannot be opened.
+qint16 LoadTableNames(QStringList& tableNames, const QString& databasePath);
+
+// The database's tables whose names end in "_QZ", in the file's order. Throws
+// OperationError when the file cannot be opened.
+QStringList ListPricingTables(const QString& databasePath);
+
+} // namespace tarvex

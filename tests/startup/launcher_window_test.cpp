@@ -1,0 +1,215 @@
+#include "platform/errors.h"
+#include "startup/launcher_window.h"
+#include "startup_fixture.h"
+#include "support/modal_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tarvex;
+using tarvex::testing::NextModalWindow;
+
+namespace {
+
+class LauncherTest : public tarvex::testing::StartupFixture {
+  protected:
+    LauncherWindow& open()
+    {
+        window = std::make_unique<LauncherWindow>(context);
+        window->show();
+        return *window;
+    }
+    template <class T = QLabel> T* find(const QString& name) const
+    {
+        T* widget = window->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    QString corp() const { return find("LabCorp")->text(); }
+    bool enterShown() const { return find("ImgPriceOk")->isVisible(); }
+    static void moveOver(QWidget* widget)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    // Red and underlined, or dark blue without underline.
+    static bool highlighted(QLabel* label)
+    {
+        label->ensurePolished();
+        const QColor colour = label->palette().color(QPalette::WindowText);
+        EXPECT_TRUE(colour == QColor(255, 0, 0) || colour == QColor(0, 0, 192)) << colour.name().toStdString();
+        EXPECT_EQ(label->font().underline(), colour == QColor(255, 0, 0));
+        return colour == QColor(255, 0, 0);
+    }
+    static bool bordered(QLabel* image) { return image->frameShape() == QFrame::Box; }
+
+    std::unique_ptr<LauncherWindow> window;
+};
+
+TEST_F(LauncherTest, FirstStartShowsTheHintHidesEnterAndLoadsNoRules)
+{
+    open();
+    EXPECT_EQ(corp(), "第一次使用必需进行一些设置,请点击 [设置] 文字按钮");
+    EXPECT_FALSE(enterShown());
+    EXPECT_TRUE(window->logic().firstUse());
+    EXPECT_FALSE(context.options.isLoaded());
+    EXPECT_FALSE(context.priceDb.isOpen());
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(find("ImgPriceOk")->toolTip(), "进入");
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(LauncherTest, AConfiguredLibraryShowsTheCompanyAndEnterAndLoadsTheRules)
+{
+    configure(makeLibrary("lib"));
+    open();
+    EXPECT_EQ(corp(), ""); // no company name set
+    EXPECT_TRUE(enterShown());
+    EXPECT_FALSE(window->logic().firstUse());
+    EXPECT_TRUE(context.options.isLoaded());
+    EXPECT_EQ(context.options[21], "对开机-四色机");
+}
+
+TEST_F(LauncherTest, ALibraryFolderWithoutItsDatabaseIsStillFirstUse)
+{
+    QDir().mkpath(home.file("lib"));
+    configure(home.file("lib"), "某某印刷厂");
+    open();
+    EXPECT_FALSE(enterShown());
+    EXPECT_TRUE(window->logic().firstUse());
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(LauncherTest, ADamagedLibraryIsFirstUseWithAMessage)
+{
+    home.writeFile("lib/DOReviZiri.mdb", "damaged");
+    configure(home.file("lib"), "某某印刷厂");
+    open();
+    EXPECT_FALSE(enterShown());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.last().text.startsWith("定价标准库不能打开:"));
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
+}
+
+TEST_F(LauncherTest, SavingALibraryInTheSettingsWindowMovesToConfigured)
+{
+    installFactoryDatabase();
+    fileSystem.addDrive("/");
+    open();
+    const QString library = home.file("mylib");
+    prompts.setNextAnswer(PromptAnswer::Yes); // create the folder
+    NextModalWindow settings([&](QWidget& dialog) {
+        EXPECT_EQ(dialog.objectName(), "FrmOpt2");
+        typeInto(dialog.findChild<QLineEdit*>("txtCorp"), "东方彩印");
+        typeInto(dialog.findChild<QLineEdit*>("txtAccMdb"), library);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("CmdSave2"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("CmdExit"), Qt::LeftButton);
+    });
+    QTest::mouseClick(find("LabOrder_1"), Qt::LeftButton);
+    EXPECT_TRUE(settings.acted());
+    EXPECT_EQ(corp(), "东方彩印");
+    EXPECT_TRUE(enterShown());
+    EXPECT_EQ(context.startup.DbFolder, library);
+    // The first-use flag keeps its value once set.
+    EXPECT_TRUE(window->logic().firstUse());
+}
+
+TEST_F(LauncherTest, CreateDatabaseOpensTheCreationWindow)
+{
+    open();
+    NextModalWindow creation([](QWidget& dialog) {
+        EXPECT_EQ(dialog.objectName(), "FrmCreateTab2");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("CmdExit"), Qt::LeftButton);
+    });
+    QTest::mouseClick(find("LabOrder_0"), Qt::LeftButton);
+    EXPECT_TRUE(creation.acted());
+}
+
+TEST_F(LauncherTest, HoverLooksOfTheMenuLabelsAndImageButtons)
+{
+    configure(makeLibrary("lib"));
+    open();
+    QLabel* create = find("LabOrder_0");
+    QLabel* settings = find("LabOrder_1");
+    EXPECT_FALSE(highlighted(create));
+
+    moveOver(create);
+    EXPECT_TRUE(highlighted(create));
+    EXPECT_FALSE(highlighted(settings));
+    moveOver(settings);
+    EXPECT_FALSE(highlighted(create));
+    EXPECT_TRUE(highlighted(settings));
+    // The background leaves the labels as they are.
+    moveOver(window.get());
+    EXPECT_TRUE(highlighted(settings));
+    // A press turns every label back to dark blue.
+    QTest::mousePress(settings, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_FALSE(highlighted(settings));
+
+    moveOver(find("ImgPriceOk"));
+    moveOver(find("ImgExit"));
+    EXPECT_TRUE(bordered(find("ImgPriceOk")));
+    EXPECT_TRUE(bordered(find("ImgExit")));
+    moveOver(window.get());
+    EXPECT_FALSE(bordered(find("ImgPriceOk")));
+    EXPECT_FALSE(bordered(find("ImgExit")));
+}
+
+TEST_F(LauncherTest, EnterOpensTheMainWindowAndClosesTheLauncher)
+{
+    configure(makeLibrary("lib"));
+    QPointer<QWidget> made;
+    context.createMainWindow = [&](ProgramContext&) -> QWidget* {
+        made = new QWidget;
+        made->setObjectName("frmTarvex");
+        return made;
+    };
+    open();
+    QTest::mouseClick(find("ImgPriceOk"), Qt::LeftButton);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_TRUE(made->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_FALSE(window->isVisible());
+    made->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(made);
+}
+
+TEST_F(LauncherTest, AMainWindowThatFailsToOpenIsReportedAndTheLauncherStays)
+{
+    configure(makeLibrary("lib"));
+    context.createMainWindow = [](ProgramContext&) -> QWidget* {
+        throw OperationError::database(QStringLiteral("定价标准库被占用"));
+    };
+    open();
+    QTest::mouseClick(find("ImgPriceOk"), Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.last().text.contains("定价标准库被占用"));
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(LauncherTest, TheExitImageEndsTheProgram)
+{
+    open();
+    QTest::mouseClick(find("ImgExit"), Qt::LeftButton);
+    EXPECT_TRUE(context.endRequested());
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(LauncherTest, TheDrawingProgramsFirstRunMessageEndsTheProgramBeforeTheLauncherShows)
+{
+    setCorelRunning();
+    window = std::make_unique<LauncherWindow>(context);
+    EXPECT_TRUE(context.endRequested());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.last().text.startsWith("第一次运行,程序需要初始化"));
+    EXPECT_FALSE(context.priceDb.isOpen());
+}
+
+} // namespace
