@@ -16,7 +16,8 @@ void Launcher::Form_Load()
     CheckStartupState();
     if (m_firstUse || m_context.endRequested()) return;
     try {
-        m_context.priceDb.open(m_context.startup.DbPath, m_context.installation.databasePassword());
+        if (m_context.priceDb.path() != m_context.startup.DbPath)
+            m_context.priceDb.open(m_context.startup.DbPath, m_context.installation.databasePassword());
         m_context.priceDb.LoadOptions(m_context.options);
     } catch (const OperationError& e) {
         showError(e.message());

@@ -44,14 +44,19 @@ void addEditedTables(QStringList& edited, const QString& tableList)
     }
 }
 
-QStringList tablesEndingIn(const QString& databasePath, const QString& suffix)
+QStringList tablesEndingIn(const PriceDb& db, const QString& suffix)
 {
-    PriceDb db;
-    db.open(databasePath);
     QStringList names;
     for (const QString& name : db.tableNames())
         if (name.endsWith(suffix, Qt::CaseSensitive)) names << name;
     return names;
+}
+
+QStringList tablesEndingIn(const QString& databasePath, const QString& suffix)
+{
+    PriceDb db;
+    db.open(databasePath);
+    return tablesEndingIn(db, suffix);
 }
 
 } // namespace
@@ -74,9 +79,11 @@ corel::DetectionOutcome LoadConfig(ProgramContext& context)
         const QString path = joinPath(library, kDatabaseFileName);
         if (QFileInfo(path).isFile()) {
             // A library that is there but cannot be opened is treated as no library, and
-            // the launcher says why.
+            // the launcher says why. It stays open for the pricing rules the launcher reads
+            // next: checking the password once is enough.
             try {
-                s.TableNames = ListPricingTables(path);
+                context.priceDb.open(path, context.installation.databasePassword());
+                s.TableNames = tablesEndingIn(context.priceDb, QStringLiteral("_QZ"));
                 s.DbFolder = library;
                 s.DbPath = path;
             } catch (const OperationError& e) {
@@ -84,6 +91,7 @@ corel::DetectionOutcome LoadConfig(ProgramContext& context)
             }
         }
     }
+    if (s.DbPath.isEmpty()) context.priceDb.close();
 
     context.CorelFinder = std::make_unique<CorelInstallFinder>(context.services.registry, context.services.fileSystem);
     if (corel::DetectCorelDraw(context.corelSystem, context.corelLink, *context.CorelFinder) ==

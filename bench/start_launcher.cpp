@@ -1,0 +1,86 @@
+// Time from a configured installation to the launcher on screen, without the process
+// start: the start-up load (settings file, pricing library and its tables, the drawing
+// program's installations, first-use state) and the launcher's construction, which runs
+// that load and reads the pricing rules. The program folder is a copy of the one the
+// build lays out, with a pricing library set up as a user would have it. Runs offscreen.
+// Keep it well under 300 ms.
+
+#include "platform/install_settings.h"
+#include "startup/launcher_window.h"
+#include "startup/machine_services.h"
+#include "startup/program_context.h"
+#include "startup/startup_config.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace tarvex;
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(TARVEX_PROGRAM_DIR);
+
+// A program folder like the installed one, whose settings name a pricing library.
+bool prepareInstallation(const QTemporaryDir& home)
+{
+    const QString library = home.filePath(QStringLiteral("定价标准库"));
+    QDir().mkpath(home.filePath(QStringLiteral("Vellumkit/AccMdb")));
+    QDir().mkpath(library);
+    const bool copied = QFile::copy(kProgramFolder + QStringLiteral("/installation.ini"),
+                                    home.filePath(QStringLiteral("installation.ini"))) &&
+                        QFile::copy(kProgramFolder + QStringLiteral("/Vellumkit/AccMdb/DOReviZiri.mdb"),
+                                    home.filePath(QStringLiteral("Vellumkit/AccMdb/DOReviZiri.mdb"))) &&
+                        QFile::copy(kProgramFolder + QStringLiteral("/Vellumkit/AccMdb/DOReviZiri.mdb"),
+                                    library + QStringLiteral("/DOReviZiri.mdb"));
+    QFile config(home.filePath(QStringLiteral("CONFIG.ini")));
+    if (!copied || !config.open(QIODevice::WriteOnly)) return false;
+    config.write(("[Opt]\nCorp=东方彩印包装有限公司\nImdb=" + library + "\nmdbEdit=1\nmdbTable=1,2,3\n").toUtf8());
+    return true;
+}
+
+void BM_StartupLoad(benchmark::State& state)
+{
+    MachineServices machine;
+    ProgramContext context(machine.services(), InstallSettings::load());
+    for (auto _ : state) {
+        LoadConfig(context);
+        if (context.startup.DbPath.isEmpty()) state.SkipWithError("the pricing library was not found");
+    }
+}
+BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond);
+
+void BM_LauncherShown(benchmark::State& state)
+{
+    MachineServices machine;
+    for (auto _ : state) {
+        ProgramContext context(machine.services(), InstallSettings::load());
+        LauncherWindow launcher(context);
+        launcher.show();
+        QApplication::processEvents();
+        if (!context.options.isLoaded()) state.SkipWithError("the pricing rules were not loaded");
+    }
+}
+BENCHMARK(BM_LauncherShown)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    if (!home.isValid() || !prepareInstallation(home)) {
+        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(kProgramFolder));
+        return 1;
+    }
+    qputenv("TARVEX_HOME", home.path().toUtf8());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
