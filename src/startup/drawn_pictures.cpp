@@ -36,6 +36,16 @@ void colourBar(QPainter& p, const QRectF& area)
         p.fillRect(QRectF(area.left() + i * w, area.top(), w, area.height()), kInks[i]);
 }
 
+// A band of ink blue with the colour bar beneath it.
+void headingBand(QPainter& p, const QRectF& area, qreal barHeight)
+{
+    QLinearGradient heading(area.topLeft(), area.topRight());
+    heading.setColorAt(0, kInkBlue);
+    heading.setColorAt(1, QColor(52, 112, 181));
+    p.fillRect(area, heading);
+    colourBar(p, QRectF(area.left(), area.bottom(), area.width(), barHeight));
+}
+
 } // namespace
 
 QPixmap launcherBackground(QSize size)
@@ -52,11 +62,7 @@ QPixmap launcherBackground(QSize size)
 
     // The heading band with the program's name.
     const qreal band = size.height() * 0.2;
-    QLinearGradient heading(all.topLeft(), all.topRight());
-    heading.setColorAt(0, kInkBlue);
-    heading.setColorAt(1, QColor(52, 112, 181));
-    p.fillRect(QRectF(0, 0, all.width(), band), heading);
-    colourBar(p, QRectF(0, band, all.width(), 3));
+    headingBand(p, QRectF(0, 0, all.width(), band), 3);
 
     p.setPen(Qt::white);
     p.setFont(titleFont(int(band * 0.55), true));
@@ -165,11 +171,7 @@ QPixmap aboutBanner(QSize size)
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(QPointF(0, 0), QSizeF(size));
-    QLinearGradient heading(all.topLeft(), all.topRight());
-    heading.setColorAt(0, kInkBlue);
-    heading.setColorAt(1, QColor(52, 112, 181));
-    p.fillRect(all, heading);
-    colourBar(p, QRectF(0, all.height() - 4, all.width(), 4));
+    headingBand(p, all.adjusted(0, 0, 0, -4), 4);
     p.drawPixmap(QPointF(14, (all.height() - 4 - 56) / 2), printedSheets(QSize(52, 56)));
 
     p.setPen(Qt::white);

@@ -2,6 +2,7 @@
 #include "platform/program_folder.h"
 #include "startup/basic_settings_window.h"
 #include "startup_fixture.h"
+#include "support/window_driver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,27 +17,15 @@ namespace {
 const QString kDriveMessage = QStringLiteral("盘符输入非法,或当前系统中找不到 %1 盘，请注意盘符的大小写    ");
 const QString kSaveFailed = QStringLiteral("输入有错,不能保存,请检查后继续.    ");
 
-class SettingsWindowTest : public tarvex::testing::StartupFixture {
+class SettingsWindowTest : public tarvex::testing::StartupFixture,
+                           public tarvex::testing::WindowDriver<BasicSettingsWindow> {
   protected:
     SettingsWindowTest()
     {
         installFactoryDatabase();
         fileSystem.addDrive("/");
     }
-    BasicSettingsWindow& open()
-    {
-        window = std::make_unique<BasicSettingsWindow>(context);
-        window->show();
-        return *window;
-    }
-    template <class T = QWidget> T* find(const QString& name) const
-    {
-        T* widget = window->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    void click(const QString& name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
-    bool enabled(const QString& name) const { return find(name)->isEnabled(); }
+    BasicSettingsWindow& open() { return openWindow(context); }
     QString text(const QString& name) const
     {
         if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();
@@ -58,8 +47,6 @@ class SettingsWindowTest : public tarvex::testing::StartupFixture {
         context.startup.CompanyName = "某某印刷厂";
         context.startup.BackupFolder = backup;
     }
-
-    std::unique_ptr<BasicSettingsWindow> window;
 };
 
 TEST_F(SettingsWindowTest, OpeningWithoutALibraryOffersTheDefaultFolder)

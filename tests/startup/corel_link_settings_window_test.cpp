@@ -4,6 +4,7 @@
 #include "scripted_corel_application.h"
 #include "startup/corel_link_settings.h"
 #include "startup/corel_link_settings_window.h"
+#include "support/window_driver.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -43,22 +44,13 @@ class RecordingHelp final : public QObject, public HelpViewer {
     QStringList& m_calls;
 };
 
-class LinkSettingsWindowTest : public tarvex::testing::CorelFixture {
+class LinkSettingsWindowTest : public tarvex::testing::CorelFixture,
+                               public tarvex::testing::WindowDriver<CorelLinkSettingsWindow> {
   protected:
     // Opens the window over the current link state, shown offscreen.
-    CorelLinkSettingsWindow& open()
-    {
-        window = std::make_unique<CorelLinkSettingsWindow>(settings);
-        window->show();
-        return *window;
-    }
-    template <class T = QWidget> T* find(const QString& name) const
-    {
-        T* widget = window->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    void click(const QString& name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    CorelLinkSettingsWindow& open() { return openWindow(settings); }
+    // The window goes before the logic object it shows.
+    void TearDown() override { window.reset(); }
     QRadioButton* version(int index) const { return find<QRadioButton>(QStringLiteral("OptVer_%1").arg(index)); }
     QStringList visibleVersions() const
     {
@@ -68,8 +60,6 @@ class LinkSettingsWindowTest : public tarvex::testing::CorelFixture {
         return captions;
     }
     QString path() const { return find<QLineEdit>(QStringLiteral("txtPath"))->text(); }
-    bool enabled(const QString& name) const { return find(name)->isEnabled(); }
-    bool visible(const QString& name) const { return find(name)->isVisible(); }
     // The user picks a folder in the browse dialog.
     void browse(const QString& folder)
     {
@@ -110,7 +100,6 @@ class LinkSettingsWindowTest : public tarvex::testing::CorelFixture {
     ScriptedDialogs dialogs;
     int menuEnabled = 0;
     CorelLinkSettings settings{system, dialogs, link, [this] { ++menuEnabled; }};
-    std::unique_ptr<CorelLinkSettingsWindow> window;
     QMap<QString, QString> folders;
     QStringList calls;
 };

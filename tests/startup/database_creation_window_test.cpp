@@ -2,6 +2,7 @@
 #include "pricingdb/price_db.h"
 #include "startup/database_creation_window.h"
 #include "startup_fixture.h"
+#include "support/window_driver.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -13,23 +14,11 @@ using namespace tarvex;
 
 namespace {
 
-class CreationWindowTest : public tarvex::testing::StartupFixture {
+class CreationWindowTest : public tarvex::testing::StartupFixture,
+                           public tarvex::testing::WindowDriver<DatabaseCreationWindow> {
   protected:
     CreationWindowTest() { QDir().mkpath(home.file("Vellumkit/AccMdb")); }
-    DatabaseCreationWindow& open()
-    {
-        window = std::make_unique<DatabaseCreationWindow>(context);
-        window->show();
-        return *window;
-    }
-    template <class T = QWidget> T* find(const QString& name) const
-    {
-        T* widget = window->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    void click(const QString& name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
-    bool enabled(const QString& name) const { return find(name)->isEnabled(); }
+    DatabaseCreationWindow& open() { return openWindow(context); }
     static QStringList items(const QComboBox* combo)
     {
         QStringList texts;
@@ -65,8 +54,6 @@ class CreationWindowTest : public tarvex::testing::StartupFixture {
         db.open(factoryPath(), context.installation.databasePassword());
         return db.tableNames();
     }
-
-    std::unique_ptr<DatabaseCreationWindow> window;
 };
 
 TEST_F(CreationWindowTest, WithoutTheFactoryFileTheDatabaseCanBeCreated)

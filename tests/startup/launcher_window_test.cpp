@@ -2,6 +2,7 @@
 #include "startup/launcher_window.h"
 #include "startup_fixture.h"
 #include "support/modal_window.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,22 +16,12 @@ using tarvex::testing::NextModalWindow;
 
 namespace {
 
-class LauncherTest : public tarvex::testing::StartupFixture {
+class LauncherTest : public tarvex::testing::StartupFixture, public tarvex::testing::WindowDriver<LauncherWindow> {
   protected:
-    LauncherWindow& open()
-    {
-        window = std::make_unique<LauncherWindow>(context);
-        window->show();
-        return *window;
-    }
-    template <class T = QLabel> T* find(const QString& name) const
-    {
-        T* widget = window->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    QString corp() const { return find("LabCorp")->text(); }
-    bool enterShown() const { return find("ImgPriceOk")->isVisible(); }
+    LauncherWindow& open() { return openWindow(context); }
+    QLabel* label(const QString& name) const { return find<QLabel>(name); }
+    QString corp() const { return label("LabCorp")->text(); }
+    bool enterShown() const { return visible("ImgPriceOk"); }
     static void moveOver(QWidget* widget)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
@@ -47,8 +38,6 @@ class LauncherTest : public tarvex::testing::StartupFixture {
         return colour == QColor(255, 0, 0);
     }
     static bool bordered(QLabel* image) { return image->frameShape() == QFrame::Box; }
-
-    std::unique_ptr<LauncherWindow> window;
 };
 
 TEST_F(LauncherTest, FirstStartShowsTheHintHidesEnterAndLoadsNoRules)
@@ -60,7 +49,7 @@ TEST_F(LauncherTest, FirstStartShowsTheHintHidesEnterAndLoadsNoRules)
     EXPECT_FALSE(context.options.isLoaded());
     EXPECT_FALSE(context.priceDb.isOpen());
     EXPECT_TRUE(prompts.shown().empty());
-    EXPECT_EQ(find("ImgPriceOk")->toolTip(), "进入");
+    EXPECT_EQ(label("ImgPriceOk")->toolTip(), "进入");
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
 }
 
@@ -110,7 +99,7 @@ TEST_F(LauncherTest, SavingALibraryInTheSettingsWindowMovesToConfigured)
         QTest::mouseClick(dialog.findChild<QPushButton*>("CmdSave2"), Qt::LeftButton);
         QTest::mouseClick(dialog.findChild<QPushButton*>("CmdExit"), Qt::LeftButton);
     });
-    QTest::mouseClick(find("LabOrder_1"), Qt::LeftButton);
+    QTest::mouseClick(label("LabOrder_1"), Qt::LeftButton);
     EXPECT_TRUE(settings.acted());
     EXPECT_EQ(corp(), "东方彩印");
     EXPECT_TRUE(enterShown());
@@ -126,7 +115,7 @@ TEST_F(LauncherTest, CreateDatabaseOpensTheCreationWindow)
         EXPECT_EQ(dialog.objectName(), "FrmCreateTab2");
         QTest::mouseClick(dialog.findChild<QPushButton*>("CmdExit"), Qt::LeftButton);
     });
-    QTest::mouseClick(find("LabOrder_0"), Qt::LeftButton);
+    QTest::mouseClick(label("LabOrder_0"), Qt::LeftButton);
     EXPECT_TRUE(creation.acted());
 }
 
@@ -134,8 +123,8 @@ TEST_F(LauncherTest, HoverLooksOfTheMenuLabelsAndImageButtons)
 {
     configure(makeLibrary("lib"));
     open();
-    QLabel* create = find("LabOrder_0");
-    QLabel* settings = find("LabOrder_1");
+    QLabel* create = label("LabOrder_0");
+    QLabel* settings = label("LabOrder_1");
     EXPECT_FALSE(highlighted(create));
 
     moveOver(create);
@@ -151,13 +140,13 @@ TEST_F(LauncherTest, HoverLooksOfTheMenuLabelsAndImageButtons)
     QTest::mousePress(settings, Qt::LeftButton, {}, QPoint(200, 200));
     EXPECT_FALSE(highlighted(settings));
 
-    moveOver(find("ImgPriceOk"));
-    moveOver(find("ImgExit"));
-    EXPECT_TRUE(bordered(find("ImgPriceOk")));
-    EXPECT_TRUE(bordered(find("ImgExit")));
+    moveOver(label("ImgPriceOk"));
+    moveOver(label("ImgExit"));
+    EXPECT_TRUE(bordered(label("ImgPriceOk")));
+    EXPECT_TRUE(bordered(label("ImgExit")));
     moveOver(window.get());
-    EXPECT_FALSE(bordered(find("ImgPriceOk")));
-    EXPECT_FALSE(bordered(find("ImgExit")));
+    EXPECT_FALSE(bordered(label("ImgPriceOk")));
+    EXPECT_FALSE(bordered(label("ImgExit")));
 }
 
 TEST_F(LauncherTest, EnterOpensTheMainWindowAndClosesTheLauncher)
@@ -170,7 +159,7 @@ TEST_F(LauncherTest, EnterOpensTheMainWindowAndClosesTheLauncher)
         return made;
     };
     open();
-    QTest::mouseClick(find("ImgPriceOk"), Qt::LeftButton);
+    QTest::mouseClick(label("ImgPriceOk"), Qt::LeftButton);
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->isVisible());
     EXPECT_TRUE(made->testAttribute(Qt::WA_DeleteOnClose));
@@ -187,7 +176,7 @@ TEST_F(LauncherTest, AMainWindowThatFailsToOpenIsReportedAndTheLauncherStays)
         throw OperationError::database(QStringLiteral("定价标准库被占用"));
     };
     open();
-    QTest::mouseClick(find("ImgPriceOk"), Qt::LeftButton);
+    QTest::mouseClick(label("ImgPriceOk"), Qt::LeftButton);
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.last().text.contains("定价标准库被占用"));
@@ -197,7 +186,7 @@ TEST_F(LauncherTest, AMainWindowThatFailsToOpenIsReportedAndTheLauncherStays)
 TEST_F(LauncherTest, TheExitImageEndsTheProgram)
 {
     open();
-    QTest::mouseClick(find("ImgExit"), Qt::LeftButton);
+    QTest::mouseClick(label("ImgExit"), Qt::LeftButton);
     EXPECT_TRUE(context.endRequested());
     EXPECT_EQ(quits, 1);
 }

@@ -5,6 +5,7 @@
 #include "startup/stand_in_main_window.h"
 #include "startup_fixture.h"
 #include "support/modal_window.h"
+#include "support/window_driver.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -20,7 +21,7 @@ using Variant = FirstUseNotice::Variant;
 
 namespace {
 
-class NoticeTest : public tarvex::testing::StartupFixture {
+class NoticeTest : public tarvex::testing::StartupFixture, public tarvex::testing::WindowDriver<FirstUseNoticeWindow> {
   protected:
     FirstUseNoticeWindow& open(const QString& editState, int editedTables = 0, bool automatic = true)
     {
@@ -29,20 +30,9 @@ class NoticeTest : public tarvex::testing::StartupFixture {
         context.startup.EditedTables.clear();
         for (int i = 0; i < editedTables; ++i)
             context.startup.EditedTables << QStringLiteral("T%1").arg(i);
-        window = std::make_unique<FirstUseNoticeWindow>(context);
-        window->show();
-        return *window;
+        return openWindow(context);
     }
-    template <class T = QWidget> T* find(const QString& name) const
-    {
-        T* widget = window->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    void click(const QString& name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
     QString line(int i) const { return find<QLabel>(QStringLiteral("LabMsg_%1").arg(i))->text(); }
-
-    std::unique_ptr<FirstUseNoticeWindow> window;
 };
 
 TEST_F(NoticeTest, TheVariantFollowsTheFirstUseStateAndTheEditedTables)
