@@ -222,7 +222,8 @@ class Operation {
     }
 
     // Copies or moves one entry to `target`. False on an error, with both sides as
-    // they were; a refused replacement is skipped, not an error.
+    // they were; a refused replacement is skipped (the operation then counts as aborted),
+    // not an error.
     bool transfer(const fs::path& from, fs::path target, bool move, QString& error)
     {
         std::error_code ec;

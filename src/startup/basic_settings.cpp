@@ -20,6 +20,7 @@ const QString kTitle = QStringLiteral("提示");
 const QString kOpt = QStringLiteral("Opt");
 const QString kChooseFolder = QStringLiteral("请选择一个目录.");
 const QString kBackupAt = QStringLiteral("备份位置:");
+const QString kSaveFailed = QStringLiteral("输入有错,不能保存,请检查后继续.    ");
 
 // The folder offered when none is set: 定价标准库 in the program folder.
 QString defaultLibraryFolder()
@@ -114,9 +115,15 @@ void BasicSettings::save()
 {
     try {
         saveSteps();
+    } catch (const OperationError& e) {
+        // What was written before the failure (the company name first of all) stays. The
+        // settings file says itself why it could not be written.
+        if (e.kind() == OperationError::Kind::File)
+            m_context.prompts().show({.title = QString(), .text = e.message(), .icon = PromptIcon::Critical});
+        else
+            m_context.prompts().show({.title = QString(), .text = kSaveFailed});
     } catch (const std::exception&) {
-        // What was written before the failure (the company name first of all) stays.
-        m_context.prompts().show({.title = QString(), .text = QStringLiteral("输入有错,不能保存,请检查后继续.    ")});
+        m_context.prompts().show({.title = QString(), .text = kSaveFailed});
     }
 }
 
@@ -232,7 +239,11 @@ void BasicSettings::CmdCopyMdb_Click()
     m_context.startup.BackupFolder = backup;
     m_controls.LabPathCopy = kBackupAt + backup;
     prompts.show({.title = kTitle, .text = QStringLiteral("已成功备份到: ") + backup, .icon = PromptIcon::Exclamation});
-    RWINI::WriteIni(kOpt, QStringLiteral("Copy"), backup);
+    try {
+        RWINI::WriteIni(kOpt, QStringLiteral("Copy"), backup);
+    } catch (const OperationError& e) {
+        prompts.show({.title = kTitle, .text = e.message(), .icon = PromptIcon::Critical});
+    }
 }
 
 void BasicSettings::CmdImEx_Click()

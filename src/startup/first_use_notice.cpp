@@ -1,5 +1,6 @@
 #include "first_use_notice.h"
 
+#include "platform/errors.h"
 #include "platform/prompt_service.h"
 #include "program_context.h"
 #include "rwini.h"
@@ -147,14 +148,19 @@ void FirstUseNotice::Check1_Click(bool ticked)
 void FirstUseNotice::CmdOk_Click()
 {
     StartupState& s = m_context.startup;
+    QString next;
     if (m_check1Visible) {
-        if (m_check1Ticked) {
-            RWINI::WriteIni(QStringLiteral("Opt"), QStringLiteral("mdbEdit"), QStringLiteral("9"));
-            s.EditState = QStringLiteral("9");
-        }
+        if (m_check1Ticked) next = QStringLiteral("9");
     } else if (s.EditState == QStringLiteral("0")) {
-        RWINI::WriteIni(QStringLiteral("Opt"), QStringLiteral("mdbEdit"), QStringLiteral("1"));
-        s.EditState = QStringLiteral("1");
+        next = QStringLiteral("1");
+    }
+    if (next.isEmpty()) return;
+    try {
+        RWINI::WriteIni(QStringLiteral("Opt"), QStringLiteral("mdbEdit"), next);
+        s.EditState = next;
+    } catch (const OperationError& e) {
+        // Not recorded: the notice comes again at the next start, and the user is told why.
+        m_context.prompts().show({.title = QString(), .text = e.message(), .icon = PromptIcon::Critical});
     }
 }
 

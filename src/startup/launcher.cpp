@@ -27,19 +27,28 @@ void Launcher::Form_Load()
 void Launcher::CheckStartupState()
 {
     m_controls.ImgPriceOkVisible = false;
-    if (LoadConfig(m_context) == corel::DetectionOutcome::EndProgram) {
-        m_context.endProgram();
-        return;
+    QString loadError;
+    try {
+        if (LoadConfig(m_context) == corel::DetectionOutcome::EndProgram) {
+            m_context.endProgram();
+            return;
+        }
+    } catch (const OperationError& e) {
+        // Without its settings the program cannot know the library: the user is sent to
+        // the settings window as at the first use.
+        loadError = e.message();
     }
     const StartupState& s = m_context.startup;
-    if (!s.DbFolder.isEmpty()) {
+    if (loadError.isEmpty() && !s.DbFolder.isEmpty()) {
         m_controls.LabCorp = s.CompanyName;
         m_controls.ImgPriceOkVisible = true;
         return;
     }
     m_controls.LabCorp = kFirstUseHint;
     m_firstUse = true;
-    if (!s.LibraryError.isEmpty())
+    if (!loadError.isEmpty())
+        showError(loadError);
+    else if (!s.LibraryError.isEmpty())
         showError(QStringLiteral("定价标准库不能打开:%1\n请点击 [设置] 重新保存,或导入备份的定价标准库    ")
                       .arg(s.LibraryError));
 }

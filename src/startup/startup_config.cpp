@@ -107,7 +107,11 @@ corel::DetectionOutcome LoadConfig(ProgramContext& context)
         if (tableList.isEmpty()) return corel::DetectionOutcome::Done;
         addEditedTables(s.EditedTables, tableList);
     } else {
-        RWINI::WriteIni(kOpt, QStringLiteral("mdbEdit"), QStringLiteral("0"));
+        // First use holds for this run even when the settings file refuses to record it.
+        try {
+            RWINI::WriteIni(kOpt, QStringLiteral("mdbEdit"), QStringLiteral("0"));
+        } catch (const OperationError&) {
+        }
         s.EditState = QStringLiteral("0");
     }
     // Once most of the library has been edited the first-use notice has nothing left to say.

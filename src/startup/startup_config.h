@@ -16,7 +16,8 @@ inline const QString kDatabaseBaseName = QStringLiteral("DOReviZiri");
 // The start-up load: reads the settings file, locates the pricing library and lists
 // its tables, finds the drawing program's installations and loads the first-use state
 // into the context. EndProgram when the drawing-program detection asks the program to
-// end (the user was told why).
+// end (the user was told why). A settings file that cannot be read throws
+// OperationError, and the load stops there.
 corel::DetectionOutcome LoadConfig(ProgramContext& context);
 
 // The factory pricing database below the program folder; `baseName` becomes its base name.

@@ -207,6 +207,19 @@ TEST_F(SettingsWindowTest, AFolderThatCannotBeMadeEndsTheSaveWithItsMessage)
     EXPECT_TRUE(setting("Opt", "Imdb").isEmpty());
 }
 
+TEST_F(SettingsWindowTest, ASettingsFileThatRefusesTheWriteSaysWhyAndNothingIsCopied)
+{
+    open();
+    QDir().mkpath(home.file("CONFIG.ini"));
+    QDir().mkpath(home.file("lib"));
+    saveInto(home.file("lib"));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_NE(prompts.last().text, kSaveFailed);
+    EXPECT_TRUE(prompts.last().text.contains("CONFIG.ini")) << prompts.last().text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home.file("lib/DOReviZiri.mdb")));
+    EXPECT_TRUE(context.startup.DbFolder.isEmpty());
+}
+
 TEST_F(SettingsWindowTest, BackingUpTheLibrary)
 {
     startWithLibrary("lib");

@@ -85,6 +85,17 @@ TEST_F(LauncherTest, ADamagedLibraryIsFirstUseWithAMessage)
     EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
 }
 
+TEST_F(LauncherTest, AnUnreadableSettingsFileIsReportedAndLeftAlone)
+{
+    QDir().mkpath(home.file("CONFIG.ini")); // a folder where the file should be: it cannot be read
+    open();
+    EXPECT_FALSE(enterShown());
+    EXPECT_EQ(corp(), "第一次使用必需进行一些设置,请点击 [设置] 文字按钮");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.last().text.startsWith("无法读取设置文件")) << prompts.last().text.toStdString();
+    EXPECT_TRUE(QFileInfo(home.file("CONFIG.ini")).isDir());
+}
+
 TEST_F(LauncherTest, SavingALibraryInTheSettingsWindowMovesToConfigured)
 {
     installFactoryDatabase();
