@@ -56,9 +56,6 @@ class DatabaseCreation {
     void setCombo2Text(const QString& text) { m_controls.Combo2Text = text; }
 
     const Controls& controls() const { return m_controls; }
-    const QString& databasePath() const { return m_databasePath; }
-    // The factory file's table names as this window knows them.
-    const QStringList& tableNames() const { return m_tableNames; }
 
   private:
     void guarded(const std::function<void()>& handler);
@@ -70,6 +67,7 @@ class DatabaseCreation {
     ProgramContext& m_context;
     aCreateTabeCls m_creator;
     QString m_databasePath;
+    // The factory file's tables: the window's own list, the program-wide one being the library's.
     QStringList m_tableNames;
     Controls m_controls;
 };

@@ -34,7 +34,6 @@ class FirstUseNotice {
     static constexpr int kFrame1Top = 5265;
     static constexpr int kFrame1Height = 75;
     static constexpr int kButtonTop = 5475;
-    static constexpr int kLineWidth = 5130;
 
     // The heights of a text line and of an option button follow the font; the window
     // measures them.
@@ -54,7 +53,6 @@ class FirstUseNotice {
     const Label& Option1() const { return m_option1; }
     const Label& Option2() const { return m_option2; }
     bool Check1Visible() const { return m_check1Visible; }
-    int lineHeight() const { return m_lineHeight; }
 
   private:
     void AddMessageLines(int count, int gap);

@@ -85,8 +85,8 @@ class ProgramContext {
     OptionArray options;
     EngineState engine;
 
-    // The window behind the launcher's enter, and the editor's password window; the
-    // windows that build them set them.
+    // The window behind the launcher's enter and the editor's password window, set by
+    // main() from the windows the program has.
     MainWindowFactory createMainWindow;
     PasswordWindow showPasswordWindow;
 
