@@ -1,12 +1,12 @@
 #include "basic_settings.h"
 
-#include "idirfil.h"
+#include "config_file.h"
+#include "file_operations.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
 #include "program_context.h"
-#include "rwini.h"
 #include "startup_config.h"
 
 #include <QDir>
@@ -102,7 +102,7 @@ void BasicSettings::txtAccMdb_Change(const QString& text)
 
 void BasicSettings::CmdImEx1_Click()
 {
-    const QString folder = OpenDir::BrowseFolder(m_context.dialogs(), 0, kChooseFolder);
+    const QString folder = fileOps::BrowseFolder(m_context.dialogs(), 0, kChooseFolder);
     if (!folder.isEmpty()) txtAccMdb_Change(folder);
 }
 
@@ -119,11 +119,11 @@ void BasicSettings::save()
         // What was written before the failure (the company name first of all) stays. The
         // settings file says itself why it could not be written.
         if (e.kind() == OperationError::Kind::File)
-            m_context.prompts().show({.title = QString(), .text = e.message(), .icon = PromptIcon::Critical});
+            m_context.prompts().show({.text = e.message(), .icon = PromptIcon::Critical});
         else
-            m_context.prompts().show({.title = QString(), .text = kSaveFailed});
+            m_context.prompts().show({.text = kSaveFailed});
     } catch (const std::exception&) {
-        m_context.prompts().show({.title = QString(), .text = kSaveFailed});
+        m_context.prompts().show({.text = kSaveFailed});
     }
 }
 
@@ -133,7 +133,7 @@ void BasicSettings::saveSteps()
     StartupState& s = m_context.startup;
     const QString company =
         m_controls.txtCorp.isEmpty() ? m_context.installation.defaultCompanyName() : m_controls.txtCorp;
-    RWINI::WriteIni(kOpt, QStringLiteral("Corp"), company);
+    configFile::WriteIni(kOpt, QStringLiteral("Corp"), company);
 
     QString folder = m_controls.txtAccMdb;
     if (!folder.isEmpty()) {
@@ -148,9 +148,8 @@ void BasicSettings::saveSteps()
             !offerToCreate(folder, QStringLiteral("目标文件目录不存在,要自动建立该文件目录吗?    ")))
             return;
     } else {
-        if (!prompts.askYesNo(QStringLiteral("您没有输入定价标准库保存路径,如不输入则程序将自动为您建立这个路径,"
-                                             "继续吗?    "),
-                              kTitle))
+        if (!ask(QStringLiteral("您没有输入定价标准库保存路径,如不输入则程序将自动为您建立这个路径,"
+                                "继续吗?    ")))
             return;
         folder = defaultLibraryFolder();
         if (!QFileInfo(folder).isDir()) makeFolder(folder);
@@ -169,10 +168,10 @@ void BasicSettings::saveSteps()
     const QString target = joinPath(folder, kDatabaseFileName);
     if (m_context.priceDb.path() == target) m_context.priceDb.close();
     bool failed = false;
-    iDirFil::FileOperation(prompts, 0, QStringLiteral("01010"), source, target, failed);
+    fileOps::FileOperation(prompts, 0, QStringLiteral("01010"), source, target, failed);
     if (failed || !QFileInfo(target).isFile()) return;
 
-    RWINI::WriteIni(kOpt, QStringLiteral("Imdb"), folder);
+    configFile::WriteIni(kOpt, QStringLiteral("Imdb"), folder);
     s.DbPath = target;
     m_controls.CmdPessEnabled = true;
     s.CompanyName = company;
@@ -180,9 +179,14 @@ void BasicSettings::saveSteps()
     m_controls.CmdSave2Enabled = false;
 }
 
+bool BasicSettings::ask(const QString& question)
+{
+    return m_context.prompts().askYesNo({.title = kTitle, .text = question});
+}
+
 bool BasicSettings::offerToCreate(const QString& folder, const QString& question)
 {
-    if (!m_context.prompts().askYesNo(question, kTitle)) return false;
+    if (!ask(question)) return false;
     makeFolder(folder);
     return true;
 }
@@ -201,10 +205,8 @@ bool BasicSettings::CheckDriveLetter(const QString& folder)
 bool BasicSettings::ConfirmOverwrite(const QString& folder)
 {
     if (!QFileInfo::exists(joinPath(folder, kDatabaseFileName))) return true;
-    if (m_context.prompts().askYesNo(
-            QStringLiteral("目标位置已存在一个同名文件(注意:如目标中的文件比现在的文件要新,那么覆盖后新数据将全部丢失),"
-                           "确认要覆盖吗?    "),
-            kTitle))
+    if (ask(QStringLiteral("目标位置已存在一个同名文件(注意:如目标中的文件比现在的文件要新,那么覆盖后新数据将全部丢失),"
+                           "确认要覆盖吗?    ")))
         return true;
     m_controls.CmdSave2Enabled = false;
     return false;
@@ -213,7 +215,7 @@ bool BasicSettings::ConfirmOverwrite(const QString& folder)
 void BasicSettings::CmdCopyMdb_Click()
 {
     PromptService& prompts = m_context.prompts();
-    QString target = OpenDir::BrowseFolder(m_context.dialogs(), 0, kChooseFolder);
+    QString target = fileOps::BrowseFolder(m_context.dialogs(), 0, kChooseFolder);
     if (target.isEmpty()) return;
     if (!endsWithSeparator(target)) target += QDir::separator();
 
@@ -226,7 +228,7 @@ void BasicSettings::CmdCopyMdb_Click()
         return;
     }
     bool failed = false;
-    iDirFil::FileOperation(prompts, 0, QStringLiteral("10010"), source, target, failed);
+    fileOps::FileOperation(prompts, 0, QStringLiteral("10010"), source, target, failed);
     if (failed) return;
 
     const QString backup = target + kDatabaseFileName;
@@ -240,7 +242,7 @@ void BasicSettings::CmdCopyMdb_Click()
     m_controls.LabPathCopy = kBackupAt + backup;
     prompts.show({.title = kTitle, .text = QStringLiteral("已成功备份到: ") + backup, .icon = PromptIcon::Exclamation});
     try {
-        RWINI::WriteIni(kOpt, QStringLiteral("Copy"), backup);
+        configFile::WriteIni(kOpt, QStringLiteral("Copy"), backup);
     } catch (const OperationError& e) {
         prompts.show({.title = kTitle, .text = e.message(), .icon = PromptIcon::Critical});
     }
@@ -251,9 +253,7 @@ void BasicSettings::CmdImEx_Click()
     const QString recorded = m_context.startup.BackupFolder;
     QString chosen;
     if (!recorded.isEmpty() && QFileInfo(recorded).isFile() &&
-        m_context.prompts().askYesNo(QStringLiteral("在 ") + recorded +
-                                         QStringLiteral(" 中有一个备份文件,是否直接把这个备份文件导入?    "),
-                                     kTitle))
+        ask(QStringLiteral("在 ") + recorded + QStringLiteral(" 中有一个备份文件,是否直接把这个备份文件导入?    ")))
         chosen = recorded;
     if (chosen.isEmpty()) chosen = ChooseImportFile();
     if (chosen.isEmpty()) return;
@@ -273,7 +273,7 @@ QString BasicSettings::ChooseImportFile()
 void BasicSettings::CmdPess_Click()
 {
     if (m_controls.txtAccMdb.isEmpty()) {
-        m_context.prompts().show({.title = QString(), .text = QStringLiteral("请先确认定价标准库保存路径")});
+        m_context.prompts().show({.text = QStringLiteral("请先确认定价标准库保存路径")});
         return;
     }
     try {
@@ -296,11 +296,9 @@ void BasicSettings::CmdExit_Click()
 {
     if (m_controls.CmdSave2Enabled) {
         if (m_context.startup.DbFolder.isEmpty()) {
-            if (!m_context.prompts().askYesNo(
-                    QStringLiteral("您的定价标准库没有被建立和保存,如退出,印刷计价将不可用,确定要退出吗？    "),
-                    kTitle))
+            if (!ask(QStringLiteral("您的定价标准库没有被建立和保存,如退出,印刷计价将不可用,确定要退出吗？    ")))
                 return;
-        } else if (m_context.prompts().askYesNo(QStringLiteral("定价标准库路径已被修改,需要保存吗？    "), kTitle)) {
+        } else if (ask(QStringLiteral("定价标准库路径已被修改,需要保存吗？    "))) {
             save();
         }
     }

@@ -52,6 +52,8 @@ class BasicSettings {
     // False when the user keeps the library file that is already there.
     bool ConfirmOverwrite(const QString& folder);
     QString ChooseImportFile();
+    // A Yes/No question titled "提示"; true for Yes.
+    bool ask(const QString& question);
     // Asks before creating a missing folder; false when the user says no.
     bool offerToCreate(const QString& folder, const QString& question);
 

@@ -1,7 +1,7 @@
 #include "corel_link_settings_window.h"
 
 #include "corel_link_settings.h"
-#include "twips.h"
+#include "platform/twips.h"
 #include "widget_building.h"
 
 #include <QButtonGroup>
@@ -18,28 +18,28 @@ CorelLinkSettingsWindow::CorelLinkSettingsWindow(CorelLinkSettings& logic, QWidg
 {
     setObjectName(QStringLiteral("FrmOpt"));
     setWindowTitle(QStringLiteral("CorelDRAW 链接设置"));
-    setFixedSize(twips::rect(0, 0, 7110, 5235).size());
+    setFixedSize(twipsRect(0, 0, 7110, 5235).size());
 
     m_label3 = new QLabel(this);
     m_label3->setObjectName(QStringLiteral("Label3_0"));
-    m_label3->setGeometry(twips::rect(1185, 915, 4800, 720));
+    m_label3->setGeometry(twipsRect(1185, 915, 4800, 720));
     m_label3->setWordWrap(true);
     m_label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_label2 = new QLabel(QStringLiteral("注意:为了获得最快的启动速度,请尽量选择 CorelDRAW 12 "), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->move(twips::point(585, 2340));
+    m_label2->move(twipsPoint(585, 2340));
     m_label2->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     m_label2->adjustSize();
     m_label2->hide();
 
     m_frame1 = new QGroupBox(this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setGeometry(twips::rect(330, 2760, 6480, 1440));
+    m_frame1->setGeometry(twipsRect(330, 2760, 6480, 1440));
 
     m_picture1 = new QWidget(m_frame1);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setGeometry(twips::rect(180, 375, 6060, 915));
+    m_picture1->setGeometry(twipsRect(180, 375, 6060, 915));
 
     m_versionGroup = new QButtonGroup(this);
     connect(m_versionGroup, &QButtonGroup::idClicked, this, [this](int index) {
@@ -49,15 +49,15 @@ CorelLinkSettingsWindow::CorelLinkSettingsWindow(CorelLinkSettings& logic, QWidg
 
     m_txtPath = new QLineEdit(m_picture1);
     m_txtPath->setObjectName(QStringLiteral("txtPath"));
-    m_txtPath->setGeometry(twips::rect(75, 420, 5115, 345));
+    m_txtPath->setGeometry(twipsRect(75, 420, 5115, 345));
     connect(m_txtPath, &QLineEdit::textEdited, this,
             [this](const QString& text) { act([this, text] { m_logic.setPathText(text); }); });
 
-    m_cmdFind = makeButton(m_picture1, "CmdFind", QStringLiteral("浏览"), twips::rect(5265, 390, 720, 375));
-    m_cmdHelp = makeButton(this, "CmdHelp", QStringLiteral("帮 助"), twips::rect(405, 4410, 855, 405));
-    m_cmdTest = makeButton(this, "CmdTest", QStringLiteral("运行测试"), twips::rect(1335, 4410, 1215, 405));
-    m_cmdSaveExit = makeButton(this, "CmdSaveExit", QStringLiteral("保 存"), twips::rect(3915, 4410, 1215, 405));
-    m_cmdExit = makeButton(this, "CmdExit", QStringLiteral("退 出"), twips::rect(5370, 4410, 1215, 405));
+    m_cmdFind = makeButton(m_picture1, "CmdFind", QStringLiteral("浏览"), twipsRect(5265, 390, 720, 375));
+    m_cmdHelp = makeButton(this, "CmdHelp", QStringLiteral("帮 助"), twipsRect(405, 4410, 855, 405));
+    m_cmdTest = makeButton(this, "CmdTest", QStringLiteral("运行测试"), twipsRect(1335, 4410, 1215, 405));
+    m_cmdSaveExit = makeButton(this, "CmdSaveExit", QStringLiteral("保 存"), twipsRect(3915, 4410, 1215, 405));
+    m_cmdExit = makeButton(this, "CmdExit", QStringLiteral("退 出"), twipsRect(5370, 4410, 1215, 405));
     connect(m_cmdFind, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdFind_Click(); }); });
     connect(m_cmdHelp, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdHelp_Click(); }); });
     connect(m_cmdTest, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdTest_Click(); }); });
@@ -111,8 +111,8 @@ void CorelLinkSettingsWindow::showVersionButtons()
     for (size_t i = 0; i < buttons.size(); ++i) {
         QRadioButton* button = m_optVer[i];
         button->setText(buttons[i].caption);
-        button->setGeometry(twips::rect(buttons[i].left, CorelLinkSettings::kVersionButtonTop, buttons[i].width,
-                                        CorelLinkSettings::kVersionButtonHeight));
+        button->setGeometry(twipsRect(buttons[i].left, CorelLinkSettings::kVersionButtonTop, buttons[i].width,
+                                      CorelLinkSettings::kVersionButtonHeight));
         button->setVisible(buttons[i].visible);
         button->setChecked(static_cast<int>(i) == m_logic.controls().selectedButton);
     }

@@ -2,7 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/prompt_service.h"
-#include "pricingdb/a_function.h"
+#include "pricing/display_names.h"
 #include "pricingdb/price_db.h"
 #include "program_context.h"
 #include "startup_config.h"
@@ -21,7 +21,7 @@ void DatabaseCreation::guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const OperationError& e) {
-        m_context.prompts().show({.title = QString(), .text = e.message(), .icon = PromptIcon::Critical});
+        m_context.prompts().show({.text = e.message(), .icon = PromptIcon::Critical});
     }
 }
 
@@ -67,7 +67,7 @@ void DatabaseCreation::ComTabe_Click(int index)
 {
     if (index < 0 || index >= m_controls.ComTabe.size()) return;
     m_controls.ComTabeCurrent = index;
-    const QString table = aFunction::TableDisplayName(namingOptions(), m_controls.ComTabe[index], QStringLiteral("Z"));
+    const QString table = displayNames::TableOfDisplayName(namingOptions(), m_controls.ComTabe[index]);
     m_controls.List1Left = aCreateTabeCls::FieldName(table);
     m_controls.List1LeftSelected = -1;
 }
@@ -131,7 +131,7 @@ void DatabaseCreation::CmdCreateOk_Click()
 {
     guarded([this] {
         const QString display = m_controls.ComTabe.value(m_controls.ComTabeCurrent);
-        const QString table = aFunction::TableDisplayName(namingOptions(), display, QStringLiteral("Z"));
+        const QString table = displayNames::TableOfDisplayName(namingOptions(), display);
         QString state;
         m_creator.CreateTab(table, m_controls.List1Right, m_databasePath, state);
         if (state.isEmpty()) {
@@ -145,15 +145,16 @@ void DatabaseCreation::CmdCreateOk_Click()
 void DatabaseCreation::CmdDel_Click()
 {
     const QString table = m_controls.Combo2Text;
-    if (!m_context.prompts().askYesNo(QStringLiteral("确定要删除 ' ") + table + QStringLiteral(" ' 数据表吗?    "),
-                                      QStringLiteral("删除提示")))
+    if (!m_context.prompts().askYesNo(
+            {.title = QStringLiteral("删除提示"),
+             .text = QStringLiteral("确定要删除 ' ") + table + QStringLiteral(" ' 数据表吗?    ")}))
         return;
     guarded([this, &table] {
         PriceDb db;
         db.open(m_databasePath, m_context.installation.databasePassword());
         const QString text = db.deleteTable(table) ? QStringLiteral("成功删除")
                                                    : QStringLiteral("' ") + table + QStringLiteral(" ' 表不存在");
-        m_context.prompts().show({.title = QString(), .text = text});
+        m_context.prompts().show({.text = text});
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "pricing/option_array.h"
 #include "pricingdb/create_tables.h"
-#include "pricingdb/option_array.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "first_use_notice.h"
 
+#include "config_file.h"
 #include "platform/errors.h"
 #include "platform/prompt_service.h"
 #include "program_context.h"
-#include "rwini.h"
 
 namespace tarvex {
 
@@ -141,8 +141,7 @@ void FirstUseNotice::Option2_Click()
 void FirstUseNotice::Check1_Click(bool ticked)
 {
     m_check1Ticked = ticked;
-    m_context.prompts().show(
-        {.title = QString(), .text = QStringLiteral("如要改变模式，您仍然可以在主界面的的‘计价模式’菜单中进行选择")});
+    m_context.prompts().show({.text = QStringLiteral("如要改变模式，您仍然可以在主界面的的‘计价模式’菜单中进行选择")});
 }
 
 void FirstUseNotice::CmdOk_Click()
@@ -156,11 +155,11 @@ void FirstUseNotice::CmdOk_Click()
     }
     if (next.isEmpty()) return;
     try {
-        RWINI::WriteIni(QStringLiteral("Opt"), QStringLiteral("mdbEdit"), next);
+        configFile::WriteIni(QStringLiteral("Opt"), QStringLiteral("mdbEdit"), next);
         s.EditState = next;
     } catch (const OperationError& e) {
         // Not recorded: the notice comes again at the next start, and the user is told why.
-        m_context.prompts().show({.title = QString(), .text = e.message(), .icon = PromptIcon::Critical});
+        m_context.prompts().show({.text = e.message(), .icon = PromptIcon::Critical});
     }
 }
 

@@ -1,8 +1,8 @@
 #include "first_use_notice_window.h"
 
 #include "mode_help_window.h"
+#include "platform/twips.h"
 #include "program_context.h"
-#include "twips.h"
 #include "widget_building.h"
 
 #include <QCheckBox>
@@ -24,13 +24,13 @@ FirstUseNoticeWindow::FirstUseNoticeWindow(ProgramContext& context, QWidget* par
 {
     setObjectName(QStringLiteral("frmOnlySy2"));
     setWindowTitle(QStringLiteral("栎价通"));
-    setFixedSize(twips::rect(0, 0, FirstUseNotice::kWidth, FirstUseNotice::kHeight).size());
+    setFixedSize(twipsRect(0, 0, FirstUseNotice::kWidth, FirstUseNotice::kHeight).size());
     // Eleven lines were laid out for a 12-pixel face; a larger one would run them into each other.
     QFont face = font();
     face.setPixelSize(12);
     setFont(face);
 
-    QLabel* heading = makeLabel(this, "Label6", QStringLiteral("请注意:"), QRect(twips::point(3510, 495), QSize()));
+    QLabel* heading = makeLabel(this, "Label6", QStringLiteral("请注意:"), QRect(twipsPoint(3510, 495), QSize()));
     heading->setStyleSheet(kRed);
     heading->adjustSize();
     // Made with Chinese text so the line height below is that of the text it shows.
@@ -47,24 +47,23 @@ FirstUseNoticeWindow::FirstUseNoticeWindow(ProgramContext& context, QWidget* par
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::HLine);
     frame->setFrameShadow(QFrame::Sunken);
-    frame->setGeometry(
-        twips::rect(0, FirstUseNotice::kFrame1Top, FirstUseNotice::kWidth, FirstUseNotice::kFrame1Height));
+    frame->setGeometry(twipsRect(0, FirstUseNotice::kFrame1Top, FirstUseNotice::kWidth, FirstUseNotice::kFrame1Height));
 
     m_check1 = new QCheckBox(QStringLiteral("我知道了,不用再提示"), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->move(twips::point(810, FirstUseNotice::kButtonTop));
+    m_check1->move(twipsPoint(810, FirstUseNotice::kButtonTop));
     m_check1->adjustSize();
     QPushButton* details = makeButton(this, "Command2", QStringLiteral("详细说明"),
-                                      twips::rect(4425, FirstUseNotice::kButtonTop, 1215, 405));
+                                      twipsRect(4425, FirstUseNotice::kButtonTop, 1215, 405));
     QPushButton* ok =
-        makeButton(this, "CmdOk_0", QStringLiteral("确 定"), twips::rect(5790, FirstUseNotice::kButtonTop, 1215, 405));
+        makeButton(this, "CmdOk_0", QStringLiteral("确 定"), twipsRect(5790, FirstUseNotice::kButtonTop, 1215, 405));
 
     // The layout is worked out in twips from the height this font gives a line; the option
     // buttons are made that high too, as the labels are.
     const int linePixels = m_labTitle->sizeHint().height();
     for (QRadioButton* option : {m_option1, m_option2})
         option->setFixedHeight(linePixels);
-    const int lineHeight = twips::fromPixels(linePixels);
+    const int lineHeight = pixelsToTwips(linePixels);
     m_logic = std::make_unique<FirstUseNotice>(context, lineHeight, lineHeight);
     m_logic->Form_Load();
 
@@ -97,7 +96,7 @@ void FirstUseNoticeWindow::place(QWidget* widget, const FirstUseNotice::Label& l
 {
     if (auto* text = qobject_cast<QLabel*>(widget)) text->setText(label.text);
     if (auto* button = qobject_cast<QRadioButton*>(widget)) button->setText(label.text);
-    widget->move(twips::point(label.left, label.top));
+    widget->move(twipsPoint(label.left, label.top));
     widget->adjustSize();
     widget->setVisible(label.visible);
 }

@@ -3,8 +3,8 @@
 #include "basic_settings_window.h"
 #include "database_creation_window.h"
 #include "drawn_pictures.h"
+#include "platform/twips.h"
 #include "program_context.h"
-#include "twips.h"
 #include "widget_building.h"
 
 #include <QGuiApplication>
@@ -36,22 +36,22 @@ LauncherWindow::LauncherWindow(ProgramContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmStart"));
     setWindowTitle(QStringLiteral("栎价通"));
-    setFixedSize(twips::rect(0, 0, 6690, 4215).size());
+    setFixedSize(twipsRect(0, 0, 6690, 4215).size());
     setMouseTracking(true);
     m_background = pictures::launcherBackground(size());
 
-    m_labCorp = makeLabel(this, "LabCorp", QString(), twips::rect(150, 2265, 6450, 255));
+    m_labCorp = makeLabel(this, "LabCorp", QString(), twipsRect(150, 2265, 6450, 255));
     m_labCorp->setAlignment(Qt::AlignCenter);
     QFont corp = m_labCorp->font();
     corp.setBold(true);
     m_labCorp->setFont(corp);
 
-    const QRect enter = twips::rect(2985, 2655, 690, 735);
+    const QRect enter = twipsRect(2985, 2655, 690, 735);
     m_imgPriceOk = makeImage(this, "ImgPriceOk", enter, pictures::enterButton(enter.size()));
     m_imgPriceOk->setToolTip(QStringLiteral("进入"));
-    const QRect exit = twips::rect(5385, 3495, 885, 465);
+    const QRect exit = twipsRect(5385, 3495, 885, 465);
     m_imgExit = makeImage(this, "ImgExit", exit, pictures::exitButton(exit.size()));
-    const QRect decoration = twips::rect(375, 1080, 690, 735);
+    const QRect decoration = twipsRect(375, 1080, 690, 735);
     m_image1 = makeImage(this, "Image1", decoration, pictures::printedSheets(decoration.size()));
     m_image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -64,7 +64,7 @@ LauncherWindow::LauncherWindow(ProgramContext& context, QWidget* parent)
     for (size_t i = 0; i < m_labOrder.size(); ++i) {
         const auto& m = menu[i];
         QLabel* label =
-            makeLabel(this, m.name, QString::fromUtf8(m.caption), twips::rect(m.left, m.top, m.width, m.height));
+            makeLabel(this, m.name, QString::fromUtf8(m.caption), twipsRect(m.left, m.top, m.width, m.height));
         label->resize(qMax(label->width(), label->sizeHint().width()),
                       qMax(label->height(), label->sizeHint().height()));
         label->setMouseTracking(true);

@@ -4,7 +4,7 @@
 #include "corel_link.h"
 #include "engine/engine_state.h"
 #include "platform/install_settings.h"
-#include "pricingdb/option_array.h"
+#include "pricing/option_array.h"
 #include "pricingdb/price_db.h"
 
 #include <QString>

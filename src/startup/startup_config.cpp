@@ -1,5 +1,6 @@
 #include "startup_config.h"
 
+#include "config_file.h"
 #include "corel_install_finder.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
@@ -7,7 +8,6 @@
 #include "pricingdb/price_db.h"
 #include "pricingdb/schema.h"
 #include "program_context.h"
-#include "rwini.h"
 
 #include <QFileInfo>
 
@@ -64,11 +64,11 @@ QStringList tablesEndingIn(const QString& databasePath, const QString& suffix)
 corel::DetectionOutcome LoadConfig(ProgramContext& context)
 {
     StartupState& s = context.startup;
-    RWINI::IniName = QStringLiteral("CONFIG");
-    s.CompanyName = RWINI::ReadIni(kOpt, QStringLiteral("Corp"), QString());
-    const QString library = RWINI::ReadIni(kOpt, QStringLiteral("Imdb"), QString());
-    s.BackupFolder = RWINI::ReadIni(kOpt, QStringLiteral("Copy"), QString());
-    const QString mode = RWINI::ReadIni(QStringLiteral("RunMod"), QStringLiteral("Buer"), QString());
+    configFile::IniName = QStringLiteral("CONFIG");
+    s.CompanyName = configFile::ReadIni(kOpt, QStringLiteral("Corp"), QString());
+    const QString library = configFile::ReadIni(kOpt, QStringLiteral("Imdb"), QString());
+    s.BackupFolder = configFile::ReadIni(kOpt, QStringLiteral("Copy"), QString());
+    const QString mode = configFile::ReadIni(QStringLiteral("RunMod"), QStringLiteral("Buer"), QString());
     s.AutoPriceMode = mode.isEmpty() || automaticPricing(mode);
 
     s.TableNames.clear();
@@ -100,8 +100,8 @@ corel::DetectionOutcome LoadConfig(ProgramContext& context)
     if (context.corelLink.CorelInstalls->isEmpty())
         context.corelLink.CorelSimpleInstalls = std::make_shared<QStringList>(context.CorelFinder->InputReg2());
 
-    const QString editState = RWINI::ReadIni(kOpt, QStringLiteral("mdbEdit"), QString());
-    const QString tableList = RWINI::ReadIni(kOpt, QStringLiteral("mdbTable"), QString());
+    const QString editState = configFile::ReadIni(kOpt, QStringLiteral("mdbEdit"), QString());
+    const QString tableList = configFile::ReadIni(kOpt, QStringLiteral("mdbTable"), QString());
     if (!editState.isEmpty()) {
         s.EditState = editState;
         if (tableList.isEmpty()) return corel::DetectionOutcome::Done;
@@ -109,7 +109,7 @@ corel::DetectionOutcome LoadConfig(ProgramContext& context)
     } else {
         // First use holds for this run even when the settings file refuses to record it.
         try {
-            RWINI::WriteIni(kOpt, QStringLiteral("mdbEdit"), QStringLiteral("0"));
+            configFile::WriteIni(kOpt, QStringLiteral("mdbEdit"), QStringLiteral("0"));
         } catch (const OperationError&) {
         }
         s.EditState = QStringLiteral("0");

@@ -61,7 +61,7 @@ TEST_F(LauncherTest, AConfiguredLibraryShowsTheCompanyAndEnterAndLoadsTheRules)
     EXPECT_TRUE(enterShown());
     EXPECT_FALSE(window->logic().firstUse());
     EXPECT_TRUE(context.options.isLoaded());
-    EXPECT_EQ(context.options[21], "对开机-四色机");
+    EXPECT_EQ(context.options[Opt::DefaultPress], "对开机-四色机");
 }
 
 TEST_F(LauncherTest, ALibraryFolderWithoutItsDatabaseIsStillFirstUse)
