@@ -30,6 +30,12 @@ bool hasLineBreak(const QString& text)
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
+void refuseLineBreaks(const QString& section, const QString& key, const QString& value)
+{
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+        throw fileError(QStringLiteral("设置项“[%1] %2”含有换行,设置没有保存。").arg(section, key));
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
@@ -108,8 +114,7 @@ QStringList ProfileFile::keyNames(const QString& section) const
 
 void ProfileFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
-        throw fileError(QStringLiteral("设置项“[%1] %2”含有换行,设置没有保存。").arg(section, key));
+    refuseLineBreaks(section, key, value);
     update([&](ProfileText& text) {
         text.setValue(section, key, value);
         return true;
@@ -124,6 +129,18 @@ void ProfileFile::deleteKey(const QString& section, const QString& key)
 void ProfileFile::deleteSection(const QString& section)
 {
     update([&](ProfileText& text) { return text.removeSection(section); });
+}
+
+void ProfileFile::replaceSection(const QString& section, const QList<std::pair<QString, QString>>& entries)
+{
+    for (const auto& [key, value] : entries)
+        refuseLineBreaks(section, key, value);
+    update([&](ProfileText& text) {
+        text.removeSection(section);
+        for (const auto& [key, value] : entries)
+            text.setValue(section, key, value);
+        return true;
+    });
 }
 
 } // namespace tarvex

@@ -2,10 +2,12 @@
 
 #include "profile_text.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <chrono>
 #include <functional>
+#include <utility>
 
 namespace tarvex {
 
@@ -39,6 +41,9 @@ class ProfileFile {
     void writeString(const QString& section, const QString& key, const QString& value);
     void deleteKey(const QString& section, const QString& key);
     void deleteSection(const QString& section);
+    // Removes the section and writes it anew with `entries` (key, value) in one write, so
+    // a refusal or a failure leaves the old section whole, never half of the new one.
+    void replaceSection(const QString& section, const QList<std::pair<QString, QString>>& entries);
 
   private:
     ProfileText load() const;

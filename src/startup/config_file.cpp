@@ -36,4 +36,9 @@ void DeleteIniSection(const QString& section)
     ProfileFile(IniFilePath(IniName)).deleteSection(section);
 }
 
+void ReplaceIniSection(const QString& section, const QList<std::pair<QString, QString>>& entries)
+{
+    ProfileFile(IniFilePath(IniName)).replaceSection(section, entries);
+}
+
 } // namespace tarvex::configFile

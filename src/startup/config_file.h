@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 // Access to the program's settings file CONFIG.ini in the program folder.
 namespace tarvex::configFile {
@@ -20,5 +22,8 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
 void WriteIni(const QString& section, const QString& key, const QString& value);
 // Removes a whole section with its keys; fails as WriteIni does.
 void DeleteIniSection(const QString& section);
+// Writes a section anew with exactly these (key, value) entries in one write: on a
+// failure the old section stays whole.
+void ReplaceIniSection(const QString& section, const QList<std::pair<QString, QString>>& entries);
 
 } // namespace tarvex::configFile

@@ -320,11 +320,11 @@ void CorelLinkSettings::save()
     const QStringList installs = *m_link.CorelInstalls;
     if (!installs.isEmpty()) {
         // The whole section is written anew, so versions no longer listed disappear.
-        configFile::DeleteIniSection(kSection);
+        QList<std::pair<QString, QString>> entries;
         for (const QString& install : installs)
-            configFile::WriteIni(kSection, corel::versionOf(install),
-                                 corel::withTrailingSeparator(corel::folderOf(install)));
-        configFile::WriteIni(kSection, QStringLiteral("Sel"), SelectedVersion);
+            entries.append({corel::versionOf(install), corel::withTrailingSeparator(corel::folderOf(install))});
+        entries.append({QStringLiteral("Sel"), SelectedVersion});
+        configFile::ReplaceIniSection(kSection, entries);
     }
     // While the drawing program runs, the running version stays linked for this run.
     if (corel::RunningCorelVersion(m_system.windows).isEmpty()) {

@@ -135,6 +135,26 @@ TEST(ProfileFile, ValuesWithLineBreaksAreRefused)
     EXPECT_EQ(home.readFile("CONFIG.ini"), kSettings);
 }
 
+TEST(ProfileFile, ASectionIsReplacedWholeOrNotAtAll)
+{
+    TempProgramFolder home;
+    home.writeFile("CONFIG.ini", "[CorelDRAW]\r\n12=/opt/a/\r\n13=/opt/b/\r\nSel=12\r\n[Opt]\r\nCorp=X\r\n");
+    ProfileFile f(home.file("CONFIG.ini"));
+
+    f.replaceSection("CorelDRAW", {{"13", "/opt/b/"}, {"Sel", "13"}});
+    EXPECT_EQ(f.keyNames("CorelDRAW"), (QStringList{"13", "Sel"}));
+    EXPECT_EQ(f.readString("CorelDRAW", "Sel"), "13");
+    EXPECT_EQ(f.readString("Opt", "Corp"), "X");
+
+    // One bad entry refuses the lot: the section written before stays as it was.
+    const QByteArray before = home.readFile("CONFIG.ini");
+    EXPECT_EQ(errorKindOf([&] {
+                  f.replaceSection("CorelDRAW", {{"14", "/opt/c/"}, {"Sel", "14\n[Opt]"}});
+              }),
+              kFileError);
+    EXPECT_EQ(home.readFile("CONFIG.ini"), before);
+}
+
 TEST(ProfileFile, AWriterThatCannotGetTheLockGivesUpWithAMessage)
 {
     TempProgramFolder home;
