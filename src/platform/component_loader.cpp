@@ -20,6 +20,12 @@ ComponentLoader::ComponentLoader(QString folder) : m_folder(std::move(folder)) {
 // The plugins stay loaded: QPluginLoader's destructor does not unload them.
 ComponentLoader::~ComponentLoader() = default;
 
+void ComponentLoader::setServices(DialogService* dialogs, UrlOpener* urls)
+{
+    m_dialogs = dialogs;
+    m_urls = urls;
+}
+
 void ComponentLoader::registerFactory(const QString& identifier, Factory factory)
 {
     m_registered[identifier] = std::move(factory);
@@ -78,7 +84,8 @@ ComponentFactory* ComponentLoader::factoryOf(const QString& file, const QString&
 ComponentLoader::Created ComponentLoader::createObject(const QString& identifier, PromptService& prompts,
                                                        const QDate& today)
 {
-    const ComponentContext context{.prompts = &prompts, .loader = this, .today = today};
+    const ComponentContext context{
+        .prompts = &prompts, .loader = this, .today = today, .dialogs = m_dialogs, .urls = m_urls};
     Created made;
     if (auto reg = m_registered.find(identifier); reg != m_registered.end()) {
         made.object = reg->second(identifier, context);

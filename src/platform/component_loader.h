@@ -56,6 +56,10 @@ class ComponentLoader {
 
     const QString& folder() const { return m_folder; }
 
+    // The file dialogs and the desktop opener handed to every object made from now on;
+    // both must outlive the objects. Components that need them refuse to be made without.
+    void setServices(DialogService* dialogs, UrlOpener* urls);
+
     // Serves `identifier` from `factory` in place of any plugin (tests, stand-ins).
     void registerFactory(const QString& identifier, Factory factory);
 
@@ -86,6 +90,8 @@ class ComponentLoader {
     static QString wrongInterfaceError(const QString& identifier);
 
     QString m_folder;
+    DialogService* m_dialogs = nullptr;
+    UrlOpener* m_urls = nullptr;
     bool m_scanned = false;
     std::map<QString, Factory> m_registered;
     std::map<QString, QString> m_pluginFiles;                   // identifier -> plugin file

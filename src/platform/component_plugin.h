@@ -7,15 +7,20 @@
 namespace tarvex {
 
 class ComponentLoader;
+class DialogService;
 class PromptService;
+class UrlOpener;
 
 // What every component object is given when it is created: the caller's prompt
 // service (the only way a component talks to the user), the loader (for objects
-// that create others) and today's date. Both pointers outlive the object.
+// that create others), today's date, and the program's file dialogs and desktop
+// opener where the loader was given them. Every pointer outlives the object.
 struct ComponentContext {
     PromptService* prompts = nullptr;
     ComponentLoader* loader = nullptr;
     QDate today;
+    DialogService* dialogs = nullptr;
+    UrlOpener* urls = nullptr;
 };
 
 // The root object of a component plugin. The plugin's JSON metadata lists the

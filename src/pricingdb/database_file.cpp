@@ -20,7 +20,9 @@ const QString kPasswordKey = QStringLiteral("password");
 QString nextConnectionName()
 {
     static std::atomic<quint64> counter{0};
-    return QStringLiteral("tarvex-pricingdb-%1").arg(++counter);
+    // Components link their own copy of this library; the counter's address keeps
+    // their connection names apart from the program's in Qt's one registry.
+    return QStringLiteral("tarvex-pricingdb-%1-%2").arg(reinterpret_cast<quintptr>(&counter), 0, 16).arg(++counter);
 }
 
 // How long an open waits for another program's short write before calling the file in use.

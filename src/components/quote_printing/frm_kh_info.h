@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace tarvex::quoteReport {
+struct PrintingState;
+}
+
+namespace tarvex::quotePrinting {
+
+// The customer prompt "请输入客户信息". It opens with the texts it was left with;
+// only "确  定" takes them as the report's customer and product.
+class FrmKhInfo : public QDialog {
+    Q_OBJECT
+
+  public:
+    FrmKhInfo(quoteReport::PrintingState& state, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+  private:
+    void CmdOK_Click();
+
+    quoteReport::PrintingState& m_state;
+    QLineEdit* TxtKhName = nullptr;
+    QLineEdit* txtCpName = nullptr;
+    QPushButton* CmdOK = nullptr;
+};
+
+} // namespace tarvex::quotePrinting

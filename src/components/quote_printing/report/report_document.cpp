@@ -1,0 +1,253 @@
+#include "report_document.h"
+
+#include "report_numbers.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <filesystem>
+
+namespace tarvex::quoteReport {
+
+namespace {
+
+// Lengths are given in points and laid out in the device's own units.
+class Metrics {
+  public:
+    explicit Metrics(const QPaintDevice& device) : m_dpi(device.logicalDpiY()) {}
+    qreal pt(qreal points) const { return points * m_dpi / 72.0; }
+
+  private:
+    qreal m_dpi;
+};
+
+constexpr qreal kBodyPoints = 10.5;
+constexpr qreal kFooterRoomPoints = 28;
+
+QFont reportFont(qreal points, bool bold = false)
+{
+    QFont font;
+    // The list is set in 宋体 where it is installed, else in the CJK font that is.
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("WenQuanYi Zen Hei")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QTextCharFormat textFormat(qreal points, bool bold = false)
+{
+    QTextCharFormat format;
+    format.setFont(reportFont(points, bold));
+    return format;
+}
+
+QTextTableFormat tableFormat(const Metrics& m, qreal borderPoints, const QList<int>& percentWidths)
+{
+    QTextTableFormat format;
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setBorder(m.pt(borderPoints));
+    format.setBorderStyle(borderPoints > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    format.setBorderBrush(Qt::black);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(m.pt(2.5));
+    format.setMargin(0);
+    format.setBottomMargin(m.pt(4));
+    QList<QTextLength> widths;
+    for (int percent : percentWidths)
+        widths << QTextLength(QTextLength::PercentageLength, percent);
+    format.setColumnWidthConstraints(widths);
+    return format;
+}
+
+void fillCell(QTextTable* table, int row, int column, const QString& text, Qt::Alignment alignment,
+              const QTextCharFormat& format)
+{
+    QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+    QTextBlockFormat block;
+    block.setAlignment(alignment);
+    cursor.setBlockFormat(block);
+    cursor.insertText(text, format);
+}
+
+// Title, print date and unit, then the frame with the company, product type and quantity.
+void addReportHeader(QTextCursor& cursor, const Report& report, const Metrics& m)
+{
+    QTextBlockFormat title;
+    title.setAlignment(Qt::AlignHCenter);
+    title.setBottomMargin(m.pt(8));
+    cursor.setBlockFormat(title);
+    cursor.insertText(report.title, textFormat(18, true));
+
+    const QTextCharFormat body = textFormat(kBodyPoints);
+    QTextTable* dateLine = cursor.insertTable(1, 2, tableFormat(m, 0, {60, 40}));
+    fillCell(dateLine, 0, 0, QStringLiteral("报表打印日期:") + report.printDate, Qt::AlignLeft, body);
+    fillCell(dateLine, 0, 1, QStringLiteral("单位:元"), Qt::AlignRight, body);
+    cursor.movePosition(QTextCursor::End);
+
+    QTextTable* frame = cursor.insertTable(2, 4, tableFormat(m, 1, {16, 34, 16, 34}));
+    frame->mergeCells(0, 0, 1, 4);
+    fillCell(frame, 0, 0, report.labels.LabCo, Qt::AlignHCenter, textFormat(12, true));
+    fillCell(frame, 1, 0, QStringLiteral("产品种类:"), Qt::AlignLeft, body);
+    fillCell(frame, 1, 1, report.labels.LabType, Qt::AlignLeft, body);
+    fillCell(frame, 1, 2, QStringLiteral("印刷数量:"), Qt::AlignLeft, body);
+    fillCell(frame, 1, 3, report.labels.LabSL, Qt::AlignLeft, body);
+    cursor.movePosition(QTextCursor::End);
+}
+
+// The detail band: the caption row, repeated at the top of every page, then one row per table row.
+void addDetails(QTextCursor& cursor, const Report& report, const Metrics& m)
+{
+    QTextTableFormat format = tableFormat(m, 0.75, {22, 14, 14, 14, 16, 20});
+    format.setHeaderRowCount(1);
+    const int rows = static_cast<int>(report.details.size()) + 1;
+    QTextTable* table = cursor.insertTable(rows, 6, format);
+
+    const QTextCharFormat caption = textFormat(kBodyPoints, true);
+    for (int column = 0; column < 6; ++column) {
+        QTextTableCellFormat shade;
+        shade.setBackground(QColor(235, 235, 235));
+        table->cellAt(0, column).setFormat(shade);
+        fillCell(table, 0, column, detailCaptions()[column], Qt::AlignLeft, caption);
+    }
+    // The unit price and the amount line up on the right, the rest is centred.
+    static constexpr Qt::Alignment kAlignments[6] = {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter,
+                                                     Qt::AlignRight,   Qt::AlignRight,   Qt::AlignHCenter};
+    const QTextCharFormat body = textFormat(kBodyPoints);
+    for (int row = 1; row < rows; ++row) {
+        const auto& texts = report.details[static_cast<size_t>(row - 1)];
+        for (int column = 0; column < 6; ++column)
+            fillCell(table, row, column, texts[static_cast<size_t>(column)], kAlignments[column], body);
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+void addReportFooter(QTextCursor& cursor, const Report& report, const Metrics& m)
+{
+    const ReportLabels& l = report.labels;
+    const QTextCharFormat body = textFormat(kBodyPoints);
+    const QTextCharFormat bold = textFormat(kBodyPoints, true);
+    QTextTable* totals = cursor.insertTable(2, 6, tableFormat(m, 1, {12, 21, 12, 21, 12, 22}));
+    const std::pair<const char*, const QString*> cells[] = {{"原材料:", &l.LabCL}, {"加工费:", &l.LabGJ},
+                                                           {"营业税:", &l.LabShui}, {"合计:", &l.LabSum},
+                                                           {"工价:", &l.LabPrice}};
+    int index = 0;
+    for (const auto& [caption, value] : cells) {
+        const int row = index / 3;
+        const int column = (index % 3) * 2;
+        fillCell(totals, row, column, QString::fromUtf8(caption), Qt::AlignLeft, bold);
+        fillCell(totals, row, column + 1, *value, Qt::AlignLeft, body);
+        ++index;
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+void paintPageFooter(QPainter& painter, const Metrics& m, const QSizeF& page, int number, int count)
+{
+    painter.save();
+    const qreal top = page.height() + m.pt(6);
+    painter.setPen(QPen(Qt::black, m.pt(0.75)));
+    painter.drawLine(QPointF(0, top), QPointF(page.width(), top));
+    painter.setFont(reportFont(9));
+    painter.drawText(QRectF(0, top + m.pt(3), page.width(), m.pt(16)), Qt::AlignHCenter | Qt::AlignTop,
+                     QStringLiteral("第 %1 页 共 %2 页").arg(number).arg(count));
+    painter.restore();
+}
+
+} // namespace
+
+Report reportOf(const std::vector<ReportRow>& rows, const ReportLabels& labels, const QString& printDate)
+{
+    Report report;
+    report.printDate = printDate;
+    report.labels = labels;
+    report.details.reserve(rows.size());
+    for (const ReportRow& row : rows)
+        report.details.push_back(detailTexts(row));
+    return report;
+}
+
+const std::array<QString, 6>& detailCaptions()
+{
+    static const std::array<QString, 6> captions = {
+        QStringLiteral("  加工类:"), QStringLiteral("  计价单位:"), QStringLiteral("  数  量"),
+        QStringLiteral(" 单 价"),    QStringLiteral("   金   额"),  QStringLiteral("      备   注")};
+    return captions;
+}
+
+std::unique_ptr<QTextDocument> reportDocument(const Report& report, QPaintDevice* device, const QSizeF& pageSize)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(device);
+    document->setDocumentMargin(0);
+    document->setDefaultFont(reportFont(kBodyPoints));
+    document->setPageSize(pageSize);
+    const Metrics m(*device);
+    QTextCursor cursor(document.get());
+    addReportHeader(cursor, report, m);
+    addDetails(cursor, report, m);
+    addReportFooter(cursor, report, m);
+    return document;
+}
+
+int paintReport(const Report& report, QPagedPaintDevice& device)
+{
+    const Metrics m(device);
+    const QSizeF page(device.width(), device.height() - m.pt(kFooterRoomPoints));
+    const auto document = reportDocument(report, &device, page);
+    const int pages = document->pageCount();
+
+    QPainter painter;
+    if (!painter.begin(&device)) return 0;
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0 && !device.newPage()) return 0;
+        const QRectF area(0, index * page.height(), page.width(), page.height());
+        painter.save();
+        painter.setClipRect(QRectF(QPointF(0, 0), page));
+        painter.translate(0, -area.top());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = area;
+        document->documentLayout()->draw(&painter, context);
+        painter.restore();
+        paintPageFooter(painter, m, page, index + 1, pages);
+    }
+    return painter.end() ? pages : 0;
+}
+
+void setUpReportPage(QPrinter& printer)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+bool writeReportPdf(const Report& report, const QString& file)
+{
+    // Written beside the target first, so a failed write never leaves half a file in its place.
+    const QString partial = file + QStringLiteral(".partial");
+    bool written = false;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        setUpReportPage(printer);
+        printer.setDocName(report.title);
+        printer.setCreator(QStringLiteral("Tarvex"));
+        printer.setOutputFileName(partial);
+        written = paintReport(report, printer) > 0;
+    }
+    std::error_code error;
+    if (written) std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(file).toStdString(), error);
+    if (!written || error) {
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tarvex::quoteReport

@@ -1,0 +1,45 @@
+#include "report_preview.h"
+
+#include "platform/prompt_service.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QToolBar>
+
+namespace tarvex::quotePrinting {
+
+ReportPreview::ReportPreview(quoteReport::Report report, const QString& caption, DialogService& dialogs,
+                             PromptService& prompts, QWidget* parent)
+    : QPrintPreviewDialog(parent), m_report(std::move(report)), m_dialogs(dialogs), m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("DataReport1"));
+    setWindowTitle(caption);
+    resize(900, 760);
+    quoteReport::setUpReportPage(*printer());
+    connect(this, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { quoteReport::paintReport(m_report, *target); });
+
+    auto* save = new QAction(QStringLiteral("保存PDF"), this);
+    save->setObjectName(QStringLiteral("SavePdf"));
+    connect(save, &QAction::triggered, this, &ReportPreview::savePdf);
+    if (auto* toolbar = findChild<QToolBar*>()) {
+        toolbar->addSeparator();
+        toolbar->addAction(save);
+    }
+}
+
+void ReportPreview::savePdf()
+{
+    const std::optional<QString> chosen = m_dialogs.chooseSaveFile(
+        QStringLiteral("保存PDF"), QStringLiteral("PDF 文件 (*.pdf)"), windowTitle() + QStringLiteral(".pdf"));
+    if (!chosen) return;
+    QString file = *chosen;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
+    if (!quoteReport::writeReportPdf(m_report, file))
+        m_prompts.show({.title = QStringLiteral("提示"),
+                        .text = QStringLiteral("无法保存PDF文件“%1”    ").arg(file),
+                        .icon = PromptIcon::Critical});
+}
+
+} // namespace tarvex::quotePrinting
