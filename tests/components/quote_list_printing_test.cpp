@@ -64,10 +64,11 @@ TEST_F(QuoteListPrintingTest, LinesReplaceWhateverTheTableHeldSummaryLast)
     print(sampleLines());
 
     const QString d = kDate;
-    EXPECT_EQ(storedRows(), QStringList({d + QStringLiteral("|纸张|张|1000|0.85|850.00|~|~|~|~|~|~|~|~"),
-                                         d + QStringLiteral("|管理费||||127.50|按纸张的15%提取|~|~|~|~|~|~|~"),
-                                         d + QStringLiteral("|平印|千印|4|12.12|48.50|~|~|~|~|~|~|~|~"),
-                                         d + QStringLiteral("|空白行|~|~|~|~|~|彩盒|10000|977.5|48.5|61.56|1087.56|0.11")}));
+    EXPECT_EQ(storedRows(),
+              QStringList({d + QStringLiteral("|纸张|张|1000|0.85|850.00|~|~|~|~|~|~|~|~"),
+                           d + QStringLiteral("|管理费||||127.50|按纸张的15%提取|~|~|~|~|~|~|~"),
+                           d + QStringLiteral("|平印|千印|4|12.12|48.50|~|~|~|~|~|~|~|~"),
+                           d + QStringLiteral("|空白行|~|~|~|~|~|彩盒|10000|977.5|48.5|61.56|1087.56|0.11")}));
     EXPECT_TRUE(m_prompts.shown().empty());
     EXPECT_EQ(m_windows.promptsShown, 2);
 }
@@ -100,7 +101,9 @@ TEST_F(QuoteListPrintingTest, QuoteRecordColumnsFollowTheItem)
 
 TEST_F(QuoteListPrintingTest, TheReportShowsTheRowsLabelsAndCaption)
 {
-    m_windows.answerPrompt = [](PrintingState& s) { s.confirmCustomer(QStringLiteral("鸿运"), QStringLiteral("月饼盒")); };
+    m_windows.answerPrompt = [](PrintingState& s) {
+        s.confirmCustomer(QStringLiteral("鸿运"), QStringLiteral("月饼盒"));
+    };
     print(sampleLines());
 
     ASSERT_EQ(m_windows.reports.size(), 1u);
@@ -114,9 +117,9 @@ TEST_F(QuoteListPrintingTest, TheReportShowsTheRowsLabelsAndCaption)
                            QStringLiteral("977.5"), QStringLiteral("48.5"), QStringLiteral("61.56"),
                            QStringLiteral("1087.56"), QStringLiteral("0.11")}));
     ASSERT_EQ(report.details.size(), 4u);
-    EXPECT_EQ(report.details[0], (std::array<QString, 6>{QStringLiteral("纸张"), QStringLiteral("张"),
-                                                         QStringLiteral("1000"), QStringLiteral("0.85"),
-                                                         QStringLiteral("850.00"), QString()}));
+    EXPECT_EQ(report.details[0],
+              (std::array<QString, 6>{QStringLiteral("纸张"), QStringLiteral("张"), QStringLiteral("1000"),
+                                      QStringLiteral("0.85"), QStringLiteral("850.00"), QString()}));
     EXPECT_EQ(report.details[1][5], QStringLiteral("按纸张的15%提取"));
     EXPECT_EQ(report.details[3], (std::array<QString, 6>{QStringLiteral("空白行"), QString(), QString(), QString(),
                                                          QString(), QString()}));
@@ -180,9 +183,9 @@ TEST_F(QuoteListPrintingTest, ABadLineOrAMissingFileIsToldAndTheStoredListStays)
     print(sampleLines());
     const QStringList before = storedRows();
     const QStringList bad[] = {
-        {QStringLiteral("印刷@平印@4@千印@12"), sampleLines().last()},   // a record short of its amount
-        {sampleLines().first(), QStringLiteral("统计@彩盒@10000@1@2@3@4")}, // a summary short of its unit price
-        {QStringLiteral("印刷@平印@四@千印@12@48.00@1"), sampleLines().last()},   // a quantity that is no number
+        {QStringLiteral("印刷@平印@4@千印@12"), sampleLines().last()},          // a record short of its amount
+        {sampleLines().first(), QStringLiteral("统计@彩盒@10000@1@2@3@4")},     // a summary short of its unit price
+        {QStringLiteral("印刷@平印@四@千印@12@48.00@1"), sampleLines().last()}, // a quantity that is no number
         {QStringLiteral("原材料@管理费@850@提取率@@127.50@2"), sampleLines().last()}, // no fee rate
     };
     for (const QStringList& lines : bad) {
@@ -221,8 +224,9 @@ TEST_F(QuoteListPrintingTest, AWriteRefusedHalfwayLeavesTheTableAsItWas)
 TEST_F(QuoteListPrintingTest, AFailureAfterTheTableIsWrittenKeepsTheNewList)
 {
     const QStringList cases[] = {
-        {QStringLiteral("印刷@平印@4@千印@12@48.00@1")},                       // no summary line
-        {QStringLiteral("印刷@平印@4@千印@12@48.00@1"), QStringLiteral("统计@彩盒@一万@1@2@3@4@5")}, // a label that does not read
+        {QStringLiteral("印刷@平印@4@千印@12@48.00@1")}, // no summary line
+        {QStringLiteral("印刷@平印@4@千印@12@48.00@1"),
+         QStringLiteral("统计@彩盒@一万@1@2@3@4@5")}, // a label that does not read
     };
     for (const QStringList& lines : cases) {
         m_prompts.clear();

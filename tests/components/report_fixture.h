@@ -16,8 +16,8 @@ namespace tarvex::testing {
 // three quote records and the summary line.
 inline QStringList sampleLines()
 {
-    return {QStringLiteral("原材料@纸张@1000@张@0.85@850.00@0"), QStringLiteral("原材料@管理费@850@提取率@0.15@127.50@2"),
-            QStringLiteral("印刷@平印@4@千印@12.125@48.50@1"),
+    return {QStringLiteral("原材料@纸张@1000@张@0.85@850.00@0"),
+            QStringLiteral("原材料@管理费@850@提取率@0.15@127.50@2"), QStringLiteral("印刷@平印@4@千印@12.125@48.50@1"),
             QStringLiteral("统计@彩盒@10000@977.5@48.5@61.56@1087.56@0.108756")};
 }
 

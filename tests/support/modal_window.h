@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace tarvex::testing {
 
@@ -28,6 +29,26 @@ class NextModalWindow {
     QPointer<QWidget> m_before;
     QTimer m_timer;
     bool m_acted = false;
+};
+
+// Acts on the modal windows that a call shows one after the other: action i runs on
+// the i-th of them, as NextModalWindow does for one.
+class ModalWindowSequence {
+  public:
+    explicit ModalWindowSequence(std::vector<std::function<void(QWidget&)>> actions);
+    ModalWindowSequence(const ModalWindowSequence&) = delete;
+    ModalWindowSequence& operator=(const ModalWindowSequence&) = delete;
+
+    // How many windows appeared and were acted on.
+    size_t acted() const { return m_next; }
+
+  private:
+    void poll();
+
+    std::vector<std::function<void(QWidget&)>> m_actions;
+    size_t m_next = 0;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
 };
 
 } // namespace tarvex::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/prompt_service.h"
+#include "platform/url_opener.h"
 
 #include <QStringList>
 #include <deque>
@@ -54,6 +55,20 @@ class ScriptedDialogs final : public DialogService {
     std::deque<std::optional<QString>> m_files;
     std::deque<std::optional<QString>> m_folders;
     std::vector<Request> m_requests;
+};
+
+// Records what the desktop was asked to open and answers that it opened it.
+class RecordingUrlOpener final : public UrlOpener {
+  public:
+    bool openUrl(const QUrl& url) override
+    {
+        m_opened.push_back(url);
+        return true;
+    }
+    const std::vector<QUrl>& opened() const { return m_opened; }
+
+  private:
+    std::vector<QUrl> m_opened;
 };
 
 } // namespace tarvex::testing

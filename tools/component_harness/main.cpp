@@ -1,10 +1,18 @@
 // Creates a component by its programmatic identifier, calls it as its contract
-// says and prints what it answers. With --click and --shot it presses buttons of the
-// window the component shows (by object name), saves the window's picture and
-// closes it by its close box.
+// says and prints what it answers. With --click and --shot it acts on each window
+// the component shows in turn: presses the buttons of it that are named (by object
+// name), saves its picture and closes it by its close box if it is still open. The first window's picture
+// goes to the --shot file, the next ones beside it with "-2", "-3" before the suffix.
 //
-//   component_harness [--components <folder>] [--input <text>] [--click <name>]... [--shot <file.png>] <identifier>
+//   component_harness [--components <folder>] [--input <text>] [--line <text>]... [--folder <folder>]
+//                     [--company <name>] [--topic <key>] [--style <style>]
+//                     [--click <name>]... [--shot <file.png>] <identifier>
+//
+// The rules wizard takes --input; the quotation list takes the report lines, the folder
+// of its report database and the company; the help takes the help folder, topic and style.
 
+#include "components/contracts/help_viewer.h"
+#include "components/contracts/quote_list_printer.h"
 #include "components/contracts/rules_wizard.h"
 #include "platform/component_loader.h"
 #include "startup/widget_services.h"
@@ -12,6 +20,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <cstdio>
 
@@ -22,24 +34,43 @@ void printLine(const QString& text)
     std::fputs(qPrintable(text + QLatin1Char('\n')), stdout);
 }
 
-// Waits for the component's modal window, presses the buttons, saves the picture, closes it.
-void scriptModalWindow(QTimer& poll, const QStringList& clicks, const QString& shot)
+QString shotFile(const QString& shot, int window)
 {
-    QObject::connect(&poll, &QTimer::timeout, [&poll, clicks, shot] {
+    if (window == 1) return shot;
+    const QFileInfo info(shot);
+    return info.dir().filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(window).arg(info.suffix()));
+}
+
+// Lets the window finish drawing (a print preview renders its pages after it shows).
+void settle()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Acts on each modal window the component shows: presses its named buttons, saves its picture, closes it.
+void scriptModalWindows(QTimer& poll, const QStringList& clicks, const QString& shot)
+{
+    auto last = std::make_shared<QPointer<QWidget>>();
+    auto count = std::make_shared<int>(0);
+    QObject::connect(&poll, &QTimer::timeout, [last, count, clicks, shot] {
         QWidget* window = QApplication::activeModalWidget();
-        if (!window || !window->isVisible()) return;
-        poll.stop();
+        if (!window || !window->isVisible() || window == *last) return;
+        *last = window;
+        ++*count;
+        settle();
         for (const QString& name : clicks) {
-            auto* button = window->findChild<QAbstractButton*>(name);
-            if (!button) {
-                printLine(QStringLiteral("no button named %1").arg(name));
-                continue;
+            if (auto* button = window->findChild<QAbstractButton*>(name)) {
+                button->click();
+                QApplication::processEvents();
             }
-            button->click();
-            QApplication::processEvents();
         }
-        if (!shot.isEmpty() && !window->grab().save(shot)) printLine(QStringLiteral("cannot write %1").arg(shot));
-        window->close();
+        // The window lives on until this returns, even when a button closed it.
+        if (!shot.isEmpty() && !window->grab().save(shotFile(shot, *count)))
+            printLine(QStringLiteral("cannot write %1").arg(shotFile(shot, *count)));
+        if (window->isVisible()) window->close();
     });
     poll.start(20);
 }
@@ -58,17 +89,32 @@ int main(int argc, char* argv[])
                                           QStringLiteral("folder"), QStringLiteral(TARVEX_COMPONENTS_DIR));
     const QCommandLineOption inputOption(QStringLiteral("input"), QStringLiteral("text handed to the component"),
                                          QStringLiteral("text"));
+    const QCommandLineOption lineOption(QStringLiteral("line"), QStringLiteral("a report line of the quotation list"),
+                                        QStringLiteral("text"));
+    const QCommandLineOption dataOption(QStringLiteral("folder"),
+                                        QStringLiteral("the report database's or the help files' folder"),
+                                        QStringLiteral("folder"));
+    const QCommandLineOption companyOption(QStringLiteral("company"), QStringLiteral("company name"),
+                                           QStringLiteral("name"));
+    const QCommandLineOption topicOption(QStringLiteral("topic"), QStringLiteral("help topic key"),
+                                         QStringLiteral("key"));
+    const QCommandLineOption styleOption(QStringLiteral("style"), QStringLiteral("help style"),
+                                         QStringLiteral("style"));
     const QCommandLineOption clickOption(QStringLiteral("click"), QStringLiteral("button to press, by object name"),
                                          QStringLiteral("name"));
-    const QCommandLineOption shotOption(QStringLiteral("shot"), QStringLiteral("save the window's picture"),
+    const QCommandLineOption shotOption(QStringLiteral("shot"), QStringLiteral("save the windows' pictures"),
                                         QStringLiteral("file"));
-    parser.addOptions({folderOption, inputOption, clickOption, shotOption});
+    parser.addOptions({folderOption, inputOption, lineOption, dataOption, companyOption, topicOption, styleOption,
+                       clickOption, shotOption});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
     const QString identifier = parser.positionalArguments().first();
     tarvex::MessageBoxPrompts prompts;
+    tarvex::FileDialogs dialogs;
+    tarvex::DesktopUrlOpener urls;
     tarvex::ComponentLoader loader(parser.value(folderOption));
+    loader.setServices(&dialogs, &urls);
     auto made = loader.createObject(identifier, prompts);
     if (!made.object) {
         printLine(made.error);
@@ -78,7 +124,7 @@ int main(int argc, char* argv[])
 
     QTimer poll;
     if (parser.isSet(clickOption) || parser.isSet(shotOption))
-        scriptModalWindow(poll, parser.values(clickOption), parser.value(shotOption));
+        scriptModalWindows(poll, parser.values(clickOption), parser.value(shotOption));
 
     if (auto* wizard = qobject_cast<tarvex::RulesWizard*>(made.object.get())) {
         const tarvex::ComponentStatus status = wizard->iStart(parser.value(inputOption));
@@ -87,6 +133,14 @@ int main(int argc, char* argv[])
             return 1;
         }
         printLine(wizard->GetData());
+        return 0;
+    }
+    if (auto* printer = qobject_cast<tarvex::QuoteListPrinter*>(made.object.get())) {
+        printer->iStar(parser.values(lineOption), parser.value(dataOption), parser.value(companyOption));
+        return 0;
+    }
+    if (auto* help = qobject_cast<tarvex::HelpViewer*>(made.object.get())) {
+        help->Star(parser.value(dataOption), parser.value(topicOption), parser.value(styleOption));
         return 0;
     }
     printLine(QStringLiteral("%1 has no contract this harness knows").arg(identifier));

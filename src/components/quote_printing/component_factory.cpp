@@ -11,8 +11,7 @@ class Factory final : public QObject, public ComponentFactory {
   public:
     QObject* create(const QString& identifier, const ComponentContext& context) override
     {
-        if (identifier != QLatin1String("PradnelDll.iStartCls") || !context.prompts || !context.dialogs)
-            return nullptr;
+        if (identifier != QLatin1String("PradnelDll.iStartCls") || !context.prompts || !context.dialogs) return nullptr;
         return new iStartCls(context);
     }
 };

@@ -46,8 +46,7 @@ void QuoteListPrinting::iStar(const QStringList& mPrintColl, const QString& Path
         const ReportLines lines = reportRowsOf(mPrintColl, dateText());
         replaceReportRows(file, lines.rows);
         // From here on the new list stays stored whatever happens.
-        if (!lines.summary)
-            throw OperationError(OperationError::Kind::Input, QStringLiteral("报表数据没有统计行。"));
+        if (!lines.summary) throw OperationError(OperationError::Kind::Input, QStringLiteral("报表数据没有统计行。"));
         const ReportLabels labels = labelsOf(*lines.summary, CoName);
         m_windows.askCustomer(m_state);
         m_windows.showReport(reportOf(lines.rows, labels, dateText()), m_state.reportCaption());

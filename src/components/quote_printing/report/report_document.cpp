@@ -16,7 +16,9 @@ namespace tarvex::quoteReport {
 
 namespace {
 
-// Lengths are given in points and laid out in the device's own units.
+// Lengths are given in points. The painter draws in the device's own units; the
+// document's borders, paddings and margins are taken at 96 dots per inch and the
+// text layout scales them to the device itself.
 class Metrics {
   public:
     explicit Metrics(const QPaintDevice& device) : m_dpi(device.logicalDpiY()) {}
@@ -25,6 +27,11 @@ class Metrics {
   private:
     qreal m_dpi;
 };
+
+constexpr qreal layoutPt(qreal points)
+{
+    return points * 96.0 / 72.0;
+}
 
 constexpr qreal kBodyPoints = 10.5;
 constexpr qreal kFooterRoomPoints = 28;
@@ -47,18 +54,18 @@ QTextCharFormat textFormat(qreal points, bool bold = false)
     return format;
 }
 
-QTextTableFormat tableFormat(const Metrics& m, qreal borderPoints, const QList<int>& percentWidths)
+QTextTableFormat tableFormat(qreal borderPoints, const QList<int>& percentWidths)
 {
     QTextTableFormat format;
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    format.setBorder(m.pt(borderPoints));
+    format.setBorder(layoutPt(borderPoints));
     format.setBorderStyle(borderPoints > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
     format.setBorderBrush(Qt::black);
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
-    format.setCellPadding(m.pt(2.5));
+    format.setCellPadding(layoutPt(2.5));
     format.setMargin(0);
-    format.setBottomMargin(m.pt(4));
+    format.setBottomMargin(layoutPt(4));
     QList<QTextLength> widths;
     for (int percent : percentWidths)
         widths << QTextLength(QTextLength::PercentageLength, percent);
@@ -77,21 +84,21 @@ void fillCell(QTextTable* table, int row, int column, const QString& text, Qt::A
 }
 
 // Title, print date and unit, then the frame with the company, product type and quantity.
-void addReportHeader(QTextCursor& cursor, const Report& report, const Metrics& m)
+void addReportHeader(QTextCursor& cursor, const Report& report)
 {
     QTextBlockFormat title;
     title.setAlignment(Qt::AlignHCenter);
-    title.setBottomMargin(m.pt(8));
+    title.setBottomMargin(layoutPt(8));
     cursor.setBlockFormat(title);
     cursor.insertText(report.title, textFormat(18, true));
 
     const QTextCharFormat body = textFormat(kBodyPoints);
-    QTextTable* dateLine = cursor.insertTable(1, 2, tableFormat(m, 0, {60, 40}));
+    QTextTable* dateLine = cursor.insertTable(1, 2, tableFormat(0, {60, 40}));
     fillCell(dateLine, 0, 0, QStringLiteral("报表打印日期:") + report.printDate, Qt::AlignLeft, body);
     fillCell(dateLine, 0, 1, QStringLiteral("单位:元"), Qt::AlignRight, body);
     cursor.movePosition(QTextCursor::End);
 
-    QTextTable* frame = cursor.insertTable(2, 4, tableFormat(m, 1, {16, 34, 16, 34}));
+    QTextTable* frame = cursor.insertTable(2, 4, tableFormat(1, {16, 34, 16, 34}));
     frame->mergeCells(0, 0, 1, 4);
     fillCell(frame, 0, 0, report.labels.LabCo, Qt::AlignHCenter, textFormat(12, true));
     fillCell(frame, 1, 0, QStringLiteral("产品种类:"), Qt::AlignLeft, body);
@@ -102,9 +109,9 @@ void addReportHeader(QTextCursor& cursor, const Report& report, const Metrics& m
 }
 
 // The detail band: the caption row, repeated at the top of every page, then one row per table row.
-void addDetails(QTextCursor& cursor, const Report& report, const Metrics& m)
+void addDetails(QTextCursor& cursor, const Report& report)
 {
-    QTextTableFormat format = tableFormat(m, 0.75, {22, 14, 14, 14, 16, 20});
+    QTextTableFormat format = tableFormat(0.75, {22, 14, 14, 14, 16, 20});
     format.setHeaderRowCount(1);
     const int rows = static_cast<int>(report.details.size()) + 1;
     QTextTable* table = cursor.insertTable(rows, 6, format);
@@ -128,15 +135,17 @@ void addDetails(QTextCursor& cursor, const Report& report, const Metrics& m)
     cursor.movePosition(QTextCursor::End);
 }
 
-void addReportFooter(QTextCursor& cursor, const Report& report, const Metrics& m)
+void addReportFooter(QTextCursor& cursor, const Report& report)
 {
     const ReportLabels& l = report.labels;
     const QTextCharFormat body = textFormat(kBodyPoints);
     const QTextCharFormat bold = textFormat(kBodyPoints, true);
-    QTextTable* totals = cursor.insertTable(2, 6, tableFormat(m, 1, {12, 21, 12, 21, 12, 22}));
-    const std::pair<const char*, const QString*> cells[] = {{"原材料:", &l.LabCL}, {"加工费:", &l.LabGJ},
-                                                           {"营业税:", &l.LabShui}, {"合计:", &l.LabSum},
-                                                           {"工价:", &l.LabPrice}};
+    QTextTable* totals = cursor.insertTable(2, 6, tableFormat(1, {12, 21, 12, 21, 12, 22}));
+    const std::pair<const char*, const QString*> cells[] = {{"原材料:", &l.LabCL},
+                                                            {"加工费:", &l.LabGJ},
+                                                            {"营业税:", &l.LabShui},
+                                                            {"合计:", &l.LabSum},
+                                                            {"工价:", &l.LabPrice}};
     int index = 0;
     for (const auto& [caption, value] : cells) {
         const int row = index / 3;
@@ -175,9 +184,9 @@ Report reportOf(const std::vector<ReportRow>& rows, const ReportLabels& labels, 
 
 const std::array<QString, 6>& detailCaptions()
 {
-    static const std::array<QString, 6> captions = {
-        QStringLiteral("  加工类:"), QStringLiteral("  计价单位:"), QStringLiteral("  数  量"),
-        QStringLiteral(" 单 价"),    QStringLiteral("   金   额"),  QStringLiteral("      备   注")};
+    static const std::array<QString, 6> captions = {QStringLiteral("  加工类:"),  QStringLiteral("  计价单位:"),
+                                                    QStringLiteral("  数  量"),   QStringLiteral(" 单 价"),
+                                                    QStringLiteral("   金   额"), QStringLiteral("      备   注")};
     return captions;
 }
 
@@ -185,14 +194,16 @@ std::unique_ptr<QTextDocument> reportDocument(const Report& report, QPaintDevice
 {
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(device);
+    document->setPageSize(pageSize);
     document->setDocumentMargin(0);
     document->setDefaultFont(reportFont(kBodyPoints));
-    document->setPageSize(pageSize);
-    const Metrics m(*device);
+    // One edit block: the layout runs once at the end, not after every cell.
     QTextCursor cursor(document.get());
-    addReportHeader(cursor, report, m);
-    addDetails(cursor, report, m);
-    addReportFooter(cursor, report, m);
+    cursor.beginEditBlock();
+    addReportHeader(cursor, report);
+    addDetails(cursor, report);
+    addReportFooter(cursor, report);
+    cursor.endEditBlock();
     return document;
 }
 
@@ -242,7 +253,8 @@ bool writeReportPdf(const Report& report, const QString& file)
         written = paintReport(report, printer) > 0;
     }
     std::error_code error;
-    if (written) std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(file).toStdString(), error);
+    if (written)
+        std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(file).toStdString(), error);
     if (!written || error) {
         QFile::remove(partial);
         return false;

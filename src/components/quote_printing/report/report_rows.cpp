@@ -122,12 +122,9 @@ std::optional<QStringList> storedSummary(const ReportRow& row)
 std::array<QString, 6> detailTexts(const ReportRow& row)
 {
     const auto text = [&row](Column column) { return row[column].value_or(QString()); };
-    return {text(ItemName),
-            text(Unit),
-            text(Quantity),
-            fixedTwoDecimals(text(UnitPrice)),
-            fixedTwoDecimals(text(Amount)),
-            text(Remark)};
+    return {
+        text(ItemName), text(Unit), text(Quantity), fixedTwoDecimals(text(UnitPrice)), fixedTwoDecimals(text(Amount)),
+        text(Remark)};
 }
 
 } // namespace tarvex::quoteReport

@@ -42,7 +42,7 @@ inline const QString kSummaryMarker = QStringLiteral("统计");
 inline const QString kSummaryRowMarker = QStringLiteral("空白行");
 
 struct ReportLines {
-    std::vector<ReportRow> rows;   // one per line, in line order
+    std::vector<ReportRow> rows;        // one per line, in line order
     std::optional<QStringList> summary; // the fields of the last summary line
 };
 

@@ -82,7 +82,8 @@ void replaceReportRows(const QString& path, const std::vector<ReportRow>& rows)
             // A written column holds a text, the empty one included; only an unwritten one is null.
             insert.bindValue(column, value ? QVariant(value->isNull() ? QStringLiteral("") : *value) : QVariant());
         }
-        if (!insert.exec()) throw OperationError::database(QStringLiteral("%1:%2").arg(what, insert.lastError().text()));
+        if (!insert.exec())
+            throw OperationError::database(QStringLiteral("%1:%2").arg(what, insert.lastError().text()));
     }
     transaction.commit();
 }

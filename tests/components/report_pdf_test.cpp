@@ -1,0 +1,147 @@
+#include "components/quote_printing/report/report_document.h"
+#include "platform/prompt_service.h"
+#include "report_fixture.h"
+#include "support/scripted_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+using namespace tarvex;
+using namespace tarvex::quoteReport;
+using tarvex::testing::RecordingWindows;
+using tarvex::testing::ReportFolder;
+using tarvex::testing::sampleLines;
+
+namespace {
+
+// The text of a PDF's pages as poppler's pdftotext reads it; `page` 0 means every page.
+QString pdfText(const QString& file, int page = 0)
+{
+    QStringList arguments{QStringLiteral("-layout")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    arguments << file << QStringLiteral("-");
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// "第 n 页 共 m 页" as pdftotext gives it back, with or without the blanks.
+QRegularExpression pageFooter(int page, int pages)
+{
+    return QRegularExpression(QStringLiteral("第 ?%1 ?页 ?共 ?%2 ?页").arg(page).arg(pages));
+}
+
+// The report the component shows for `lines`, as the printing steps build it.
+Report reportFor(const QStringList& lines)
+{
+    ReportFolder folder;
+    PrintingState state;
+    tarvex::testing::ScriptedPrompts prompts;
+    RecordingWindows windows;
+    QuoteListPrinting(state, prompts, windows, QDate(2024, 3, 15))
+        .iStar(lines, folder.path(), QStringLiteral("岚舟印务"));
+    EXPECT_TRUE(prompts.shown().empty());
+    return windows.reports.empty() ? Report() : windows.reports.front().first;
+}
+
+QStringList longList(int records)
+{
+    QStringList lines;
+    for (int i = 1; i <= records; ++i)
+        lines << QStringLiteral("后加工@工序%1@1000@张@0.05@50.00@%1").arg(i);
+    lines << sampleLines().last();
+    return lines;
+}
+
+} // namespace
+
+TEST(ReportPdf, ASampleListSavedAsPdfHoldsEveryTextOfTheList)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("清单.pdf"));
+    ASSERT_TRUE(writeReportPdf(reportFor(sampleLines()), file));
+
+    const QString text = pdfText(file);
+    for (const char* expected : {"印刷产品工价清单报表",
+                                 "报表打印日期:",
+                                 "单位:元",
+                                 "岚舟印务",
+                                 "产品种类:",
+                                 "彩盒",
+                                 "印刷数量:",
+                                 "10000",
+                                 "加工类:",
+                                 "计价单位:",
+                                 "纸张",
+                                 "管理费",
+                                 "平印",
+                                 "空白行",
+                                 "按纸张的15%提取",
+                                 "850.00",
+                                 "12.12",
+                                 "0.85",
+                                 "127.50",
+                                 "原材料:",
+                                 "977.5",
+                                 "加工费:",
+                                 "48.5",
+                                 "营业税:",
+                                 "61.56",
+                                 "合计:",
+                                 "1087.56",
+                                 "工价:",
+                                 "0.11"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(pageFooter(1, 1))) << text.toStdString();
+}
+
+TEST(ReportPdf, ALongListRepeatsTheCaptionsOnEveryPageAndEndsWithTheTotals)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("long.pdf"));
+    ASSERT_TRUE(writeReportPdf(reportFor(longList(60)), file));
+
+    const QString first = pdfText(file, 1);
+    const QString second = pdfText(file, 2);
+    EXPECT_TRUE(first.contains(QStringLiteral("印刷产品工价清单报表")));
+    EXPECT_FALSE(first.contains(QStringLiteral("合计:"))) << "the totals follow the last row";
+    EXPECT_TRUE(second.contains(QStringLiteral("加工类:"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("计价单位:")));
+    EXPECT_FALSE(second.contains(QStringLiteral("印刷产品工价清单报表"))) << "the report header is on page 1 only";
+    EXPECT_TRUE(second.contains(QStringLiteral("工序60")));
+    EXPECT_TRUE(second.contains(QStringLiteral("合计:")));
+    EXPECT_TRUE(second.contains(pageFooter(2, 2))) << second.toStdString();
+}
+
+TEST(ReportPdf, CaptionsKeepTheirLeadingBlanks)
+{
+    QImage page(800, 1100, QImage::Format_RGB32);
+    const auto document = reportDocument(reportFor(sampleLines()), &page, QSizeF(800, 1100));
+    const QString text = document->toPlainText();
+    for (const QString& caption : detailCaptions())
+        EXPECT_TRUE(text.contains(u'\n' + caption + u'\n')) << caption.toStdString();
+    EXPECT_EQ(detailCaptions()[5], QStringLiteral("      备   注"));
+}
+
+TEST(ReportPdf, APdfThatCannotBeWrittenLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(writeReportPdf(reportFor(sampleLines()), dir.filePath(QStringLiteral("missing/清单.pdf"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+
+    // A folder in the way of the new file: the write fails and the folder stays.
+    const QString blocked = dir.filePath(QStringLiteral("blocked.pdf"));
+    ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
+    EXPECT_FALSE(writeReportPdf(reportFor(sampleLines()), blocked));
+    EXPECT_TRUE(QFileInfo(blocked + QStringLiteral("/inside")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(blocked + QStringLiteral(".partial")));
+}
