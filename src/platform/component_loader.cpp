@@ -20,10 +20,10 @@ ComponentLoader::ComponentLoader(QString folder) : m_folder(std::move(folder)) {
 // The plugins stay loaded: QPluginLoader's destructor does not unload them.
 ComponentLoader::~ComponentLoader() = default;
 
-void ComponentLoader::setServices(DialogService* dialogs, UrlOpener* urls)
+void ComponentLoader::setServices(DialogService* dialogs, std::function<bool(const QUrl&)> openUrl)
 {
     m_dialogs = dialogs;
-    m_urls = urls;
+    m_openUrl = std::move(openUrl);
 }
 
 void ComponentLoader::registerFactory(const QString& identifier, Factory factory)
@@ -85,7 +85,7 @@ ComponentLoader::Created ComponentLoader::createObject(const QString& identifier
                                                        const QDate& today)
 {
     const ComponentContext context{
-        .prompts = &prompts, .loader = this, .today = today, .dialogs = m_dialogs, .urls = m_urls};
+        .prompts = &prompts, .loader = this, .today = today, .dialogs = m_dialogs, .openUrl = m_openUrl};
     Created made;
     if (auto reg = m_registered.find(identifier); reg != m_registered.end()) {
         made.object = reg->second(identifier, context);

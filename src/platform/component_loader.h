@@ -56,9 +56,10 @@ class ComponentLoader {
 
     const QString& folder() const { return m_folder; }
 
-    // The file dialogs and the desktop opener handed to every object made from now on;
-    // both must outlive the objects. Components that need them refuse to be made without.
-    void setServices(DialogService* dialogs, UrlOpener* urls);
+    // The file dialogs (which must outlive the objects) and the desktop's URL opener
+    // handed to every object made from now on. Components that need them refuse to be
+    // made without.
+    void setServices(DialogService* dialogs, std::function<bool(const QUrl&)> openUrl);
 
     // Serves `identifier` from `factory` in place of any plugin (tests, stand-ins).
     void registerFactory(const QString& identifier, Factory factory);
@@ -91,7 +92,7 @@ class ComponentLoader {
 
     QString m_folder;
     DialogService* m_dialogs = nullptr;
-    UrlOpener* m_urls = nullptr;
+    std::function<bool(const QUrl&)> m_openUrl;
     bool m_scanned = false;
     std::map<QString, Factory> m_registered;
     std::map<QString, QString> m_pluginFiles;                   // identifier -> plugin file

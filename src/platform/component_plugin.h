@@ -3,24 +3,27 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QUrl>
+#include <functional>
 
 namespace tarvex {
 
 class ComponentLoader;
 class DialogService;
 class PromptService;
-class UrlOpener;
 
 // What every component object is given when it is created: the caller's prompt
 // service (the only way a component talks to the user), the loader (for objects
-// that create others), today's date, and the program's file dialogs and desktop
-// opener where the loader was given them. Every pointer outlives the object.
+// that create others), today's date, and the program's file dialogs and the
+// desktop's URL opener where the loader was given them. Every pointer outlives the
+// object.
 struct ComponentContext {
     PromptService* prompts = nullptr;
     ComponentLoader* loader = nullptr;
     QDate today;
     DialogService* dialogs = nullptr;
-    UrlOpener* urls = nullptr;
+    // Opens a document or web address with the desktop's own handler; false when it could not.
+    std::function<bool(const QUrl&)> openUrl;
 };
 
 // The root object of a component plugin. The plugin's JSON metadata lists the

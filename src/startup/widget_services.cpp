@@ -1,7 +1,6 @@
 #include "widget_services.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -106,11 +105,6 @@ std::optional<QString> FileDialogs::chooseFolder(const QString& title)
     const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title);
     if (folder.isEmpty()) return std::nullopt;
     return folder;
-}
-
-bool DesktopUrlOpener::openUrl(const QUrl& url)
-{
-    return QDesktopServices::openUrl(url);
 }
 
 } // namespace tarvex

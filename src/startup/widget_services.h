@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/prompt_service.h"
-#include "platform/url_opener.h"
 
 class QWidget;
 
@@ -22,12 +21,6 @@ class FileDialogs final : public DialogService {
     std::optional<QString> chooseSaveFile(const QString& title, const QString& filter,
                                           const QString& initialFile) override;
     std::optional<QString> chooseFolder(const QString& title) override;
-};
-
-// Documents and addresses opened by the desktop's own handlers (QDesktopServices).
-class DesktopUrlOpener final : public UrlOpener {
-  public:
-    bool openUrl(const QUrl& url) override;
 };
 
 } // namespace tarvex

@@ -44,7 +44,7 @@ void clickOk(QWidget& prompt)
 
 class QuotePrintingComponent : public ::testing::Test {
   protected:
-    QuotePrintingComponent() { m_loader.setServices(&m_dialogs, &m_urls); }
+    QuotePrintingComponent() { m_loader.setServices(&m_dialogs, nullptr); }
 
     Component<QuoteListPrinter> makePrinter()
     {
@@ -66,7 +66,6 @@ class QuotePrintingComponent : public ::testing::Test {
     ComponentLoader m_loader{QStringLiteral(TARVEX_COMPONENTS_DIR)};
     tarvex::testing::ScriptedPrompts m_prompts;
     tarvex::testing::ScriptedDialogs m_dialogs;
-    tarvex::testing::RecordingUrlOpener m_urls;
     ReportFolder m_folder;
 };
 

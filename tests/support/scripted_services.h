@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/prompt_service.h"
-#include "platform/url_opener.h"
+
+#include <QUrl>
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace tarvex::testing {
@@ -58,12 +60,15 @@ class ScriptedDialogs final : public DialogService {
 };
 
 // Records what the desktop was asked to open and answers that it opened it.
-class RecordingUrlOpener final : public UrlOpener {
+class RecordingUrlOpener {
   public:
-    bool openUrl(const QUrl& url) override
+    // The opener to hand over; this object must outlive it.
+    std::function<bool(const QUrl&)> opener()
     {
-        m_opened.push_back(url);
-        return true;
+        return [this](const QUrl& url) {
+            m_opened.push_back(url);
+            return true;
+        };
     }
     const std::vector<QUrl>& opened() const { return m_opened; }
 

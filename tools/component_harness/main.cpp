@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -112,9 +113,8 @@ int main(int argc, char* argv[])
     const QString identifier = parser.positionalArguments().first();
     tarvex::MessageBoxPrompts prompts;
     tarvex::FileDialogs dialogs;
-    tarvex::DesktopUrlOpener urls;
     tarvex::ComponentLoader loader(parser.value(folderOption));
-    loader.setServices(&dialogs, &urls);
+    loader.setServices(&dialogs, [](const QUrl& url) { return QDesktopServices::openUrl(url); });
     auto made = loader.createObject(identifier, prompts);
     if (!made.object) {
         printLine(made.error);

@@ -1,0 +1,168 @@
+#include "frm_help.h"
+
+#include "platform/twips.h"
+#include "topic_label.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace tarvex::helpViewer {
+
+namespace {
+
+const QColor kTopicColour(0, 0, 255);
+const QColor kCurrentColour(128, 0, 0);
+
+// Where the book panel stands when it is shown, over the imposition topics.
+constexpr int kBookPanelTop = 1230;
+constexpr int kLabelStep = 420;
+constexpr int kLabelHeight = 330;
+constexpr int kColumnLeft = 120;
+constexpr int kColumnWidth = 2400;
+
+void placeTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QColor colourOf(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+void setColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void setUnderline(QLabel* label, bool underline)
+{
+    QFont font = label->font();
+    font.setUnderline(underline);
+    label->setFont(font);
+}
+
+} // namespace
+
+FrmHelp::FrmHelp(const HelpState& state, std::function<bool(const QUrl&)> openUrl, QWidget* parent)
+    : QDialog(parent), m_state(state), m_openUrl(std::move(openUrl))
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("栎图宝即时帮助"));
+    setFixedSize(twipsToPixels(9750), twipsToPixels(6780));
+
+    auto* heading = new QLabel(QStringLiteral("帮助主题"), this);
+    QFont headingFont = heading->font();
+    headingFont.setPointSizeF(13);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    placeTwips(heading, kColumnLeft + 120, 300, kColumnWidth - 120, 480);
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    placeTwips(rule, kColumnLeft, 900, kColumnWidth, 60);
+
+    // The book topics lie on a panel that, shown, covers the imposition topics.
+    PicBookTp = new QFrame(this);
+    PicBookTp->setObjectName(QStringLiteral("PicBookTp"));
+    PicBookTp->setAutoFillBackground(true);
+    placeTwips(PicBookTp, kColumnLeft, kBookPanelTop, kColumnWidth, 5 * kLabelStep);
+
+    QFont labelFont = font();
+    labelFont.setPointSizeF(10.5);
+    for (int index = 0; index <= kTopicCount; ++index) {
+        const bool onPanel = index >= kFirstBookTopic && index < kTopicCount;
+        auto* label = new TopicLabel(labelCaption(index), onPanel ? static_cast<QWidget*>(PicBookTp) : this);
+        label->setObjectName(QStringLiteral("LabML_%1").arg(index));
+        label->setFont(labelFont);
+        setColour(label, kTopicColour);
+        if (onPanel)
+            placeTwips(label, 120, (index - kFirstBookTopic) * kLabelStep + 60, kColumnWidth - 240, kLabelHeight);
+        else if (index < kTopicCount)
+            placeTwips(label, kColumnLeft + 120, kBookPanelTop + index * kLabelStep + 60, kColumnWidth - 240,
+                       kLabelHeight);
+        else
+            placeTwips(label, kColumnLeft + 120, kBookPanelTop + 5 * kLabelStep + 240, kColumnWidth - 240,
+                       kLabelHeight);
+        connect(label, &TopicLabel::moved, this, [this, index] { StyleTopicLabels(Look::Move, index); });
+        connect(label, &TopicLabel::released, this, [this, index] {
+            LabML_Click(index);
+            StyleTopicLabels(Look::Down, index);
+        });
+        LabML[static_cast<size_t>(index)] = label;
+    }
+    PicBookTp->raise();
+
+    RichTextBox1 = new QTextBrowser(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setReadOnly(true);
+    placeTwips(RichTextBox1, 2700, 180, 6870, 6420);
+
+    CmdExit = new QPushButton(QStringLiteral("退  出"), this);
+    CmdExit->setObjectName(QStringLiteral("CmdExit"));
+    placeTwips(CmdExit, 720, 6030, 1215, 450);
+    connect(CmdExit, &QPushButton::clicked, this, &QDialog::reject);
+
+    Form_Load();
+}
+
+void FrmHelp::Form_Load()
+{
+    PicBookTp->hide();
+    int first = 0;
+    if (m_state.bookStyle()) {
+        PicBookTp->move(PicBookTp->x(), twipsToPixels(kBookPanelTop));
+        PicBookTp->show();
+        first = m_state.TopicKey.isEmpty() ? kFirstBookTopic : TopicIndex(m_state.TopicKey);
+    } else {
+        first = m_state.TopicKey.isEmpty() ? 0 : TopicIndex(m_state.TopicKey);
+    }
+    LabML_Click(first);
+    StyleTopicLabels(Look::Down, first);
+}
+
+void FrmHelp::LabML_Click(int index)
+{
+    if (index == kGuideLabel) {
+        // A missing guide fails without a message.
+        m_openUrl(QUrl::fromLocalFile(guideFile(m_state)));
+        return;
+    }
+    LoadRtfTopic(topicFile(m_state, index));
+}
+
+void FrmHelp::LoadRtfTopic(const QString& path)
+{
+    // A topic that is missing or unreadable leaves the box as it was. The file stays
+    // as it is: marking it read-only and hidden would mean renaming it here.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray rtf = file.readAll();
+    (void)rtf; // TODO the program's RTF reader
+}
+
+void FrmHelp::StyleTopicLabels(Look look, int index)
+{
+    switch (look) {
+    case Look::Down:
+        // The guide is no topic: opening it leaves the current topic marked.
+        if (index == kGuideLabel) return;
+        for (int i = 0; i < kTopicCount; ++i)
+            setColour(LabML[static_cast<size_t>(i)], kTopicColour);
+        setColour(LabML[static_cast<size_t>(index)], kCurrentColour);
+        break;
+    case Look::Move:
+        for (TopicLabel* label : LabML)
+            if (colourOf(label) != kCurrentColour) setUnderline(label, false);
+        setUnderline(LabML[static_cast<size_t>(index)], true);
+        break;
+    }
+}
+
+} // namespace tarvex::helpViewer
