@@ -5,7 +5,7 @@
 // goes to the --shot file, the next ones beside it with "-2", "-3" before the suffix.
 //
 //   component_harness [--components <folder>] [--input <text>] [--line <text>]... [--folder <folder>]
-//                     [--company <name>] [--topic <key>] [--style <style>]
+//                     [--company <name>] [--topic <key>] [--help-style <style>]
 //                     [--click <name>]... [--shot <file.png>] <identifier>
 //
 // The rules wizard takes --input; the quotation list takes the report lines, the folder
@@ -99,7 +99,7 @@ int main(int argc, char* argv[])
                                            QStringLiteral("name"));
     const QCommandLineOption topicOption(QStringLiteral("topic"), QStringLiteral("help topic key"),
                                          QStringLiteral("key"));
-    const QCommandLineOption styleOption(QStringLiteral("style"), QStringLiteral("help style"),
+    const QCommandLineOption styleOption(QStringLiteral("help-style"), QStringLiteral("help style (Qt takes --style)"),
                                          QStringLiteral("style"));
     const QCommandLineOption clickOption(QStringLiteral("click"), QStringLiteral("button to press, by object name"),
                                          QStringLiteral("name"));
