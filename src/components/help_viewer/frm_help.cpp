@@ -1,6 +1,6 @@
 #include "frm_help.h"
 
-#include "platform/twips.h"
+#include "components/widget_twips.h"
 #include "topic_label.h"
 
 #include <QFile>
@@ -23,11 +23,6 @@ constexpr int kLabelStep = 420;
 constexpr int kLabelHeight = 330;
 constexpr int kColumnLeft = 120;
 constexpr int kColumnWidth = 2400;
-
-void placeTwips(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 QColor colourOf(const QLabel* label)
 {

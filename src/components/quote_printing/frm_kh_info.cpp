@@ -1,22 +1,13 @@
 #include "frm_kh_info.h"
 
 #include "components/quote_printing/report/quote_list_printing.h"
-#include "platform/twips.h"
+#include "components/widget_twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace tarvex::quotePrinting {
-
-namespace {
-
-void placeTwips(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
-} // namespace
 
 FrmKhInfo::FrmKhInfo(quoteReport::PrintingState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {

@@ -3,7 +3,7 @@
 #include "option_button.h"
 #include "platform/numeric.h"
 #include "platform/prompt_service.h"
-#include "widget_twips.h"
+#include "components/widget_twips.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -4,7 +4,7 @@
 
 #include "frm_opt.h"
 #include "option_button.h"
-#include "widget_twips.h"
+#include "components/widget_twips.h"
 
 #include <QCheckBox>
 #include <QFrame>

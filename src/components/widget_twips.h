@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-namespace tarvex::rulesWizard {
+namespace tarvex {
 
-// The wizard is laid out in twips; these set and read a widget's place in them.
+// The components' windows are laid out in twips; these set and read a widget's place in them.
 inline void placeTwips(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
@@ -32,4 +32,4 @@ inline void setHeightTwips(QWidget* widget, int height)
     widget->resize(widget->width(), twipsToPixels(height));
 }
 
-} // namespace tarvex::rulesWizard
+} // namespace tarvex
