@@ -14,12 +14,6 @@ QString withoutGrouping(const QString& text)
     return plain;
 }
 
-// The decimal the Single shows, as a double, for roundings that judge ties on it.
-double shownValue(float value)
-{
-    return singleText(value).toDouble();
-}
-
 } // namespace
 
 double readLineNumber(const QString& text)
@@ -70,7 +64,7 @@ QString FormatQuantity(float value, qint16 digits)
     if (!plain.contains(u'.')) return plain;
     const int places = digits != 0 ? digits : 2;
     if (places < 2 || places > 5) return QString();
-    return num::formatTrimmed(plain.toDouble(), places);
+    return num::formatTrimmed(num::shownDecimal(value), places);
 }
 
 QString FormatPlainNumber(float value)
@@ -80,7 +74,7 @@ QString FormatPlainNumber(float value)
 
 QString twoDecimalsTrimmed(float value)
 {
-    return num::formatTrimmed(shownValue(value), 2);
+    return num::formatTrimmed(num::shownDecimal(value), 2);
 }
 
 QString fixedTwoDecimals(const QString& stored)
