@@ -9,7 +9,7 @@ namespace tarvex {
 // The components' windows are laid out in twips; these set and read a widget's place in them.
 inline void placeTwips(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    widget->setGeometry(twipsRect(left, top, width, height));
 }
 inline int topTwips(const QWidget* widget)
 {

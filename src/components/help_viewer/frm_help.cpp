@@ -1,6 +1,7 @@
 #include "frm_help.h"
 
 #include "components/widget_twips.h"
+#include "platform/rtf_reader.h"
 #include "topic_label.h"
 
 #include <QFile>
@@ -138,8 +139,7 @@ void FrmHelp::LoadRtfTopic(const QString& path)
     // as it is: marking it read-only and hidden would mean renaming it here.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray rtf = file.readAll();
-    (void)rtf; // TODO the program's RTF reader
+    RichTextBox1->setHtml(rtf::parse(file.readAll()).toHtml());
 }
 
 void FrmHelp::StyleTopicLabels(Look look, int index)
