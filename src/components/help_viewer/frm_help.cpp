@@ -98,6 +98,7 @@ FrmHelp::FrmHelp(const HelpState& state, std::function<bool(const QUrl&)> openUr
     RichTextBox1 = new QTextBrowser(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);
+    RichTextBox1->document()->setDocumentMargin(twipsToPixels(150));
     placeTwips(RichTextBox1, 2700, 180, 6870, 6420);
 
     CmdExit = new QPushButton(QStringLiteral("退  出"), this);
