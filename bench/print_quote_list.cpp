@@ -38,16 +38,16 @@ void PrintQuoteListToPdf(benchmark::State& state)
     createReportDatabase(database);
     const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
     const QStringList lines = reportLines(199); // and the summary line: 200 lines
-    int pages = 0;
+    qint64 bytes = 0;
     for (auto _ : state) {
         const ReportLines made = reportRowsOf(lines, QStringLiteral("2024/3/15"));
         replaceReportRows(database, made.rows);
         const Report report =
             reportOf(made.rows, labelsOf(*made.summary, QStringLiteral("岚舟印务")), QStringLiteral("2024/3/15"));
         if (!writeReportPdf(report, pdf)) state.SkipWithError("the PDF could not be written");
-        pages = static_cast<int>(QFileInfo(pdf).size());
+        bytes = QFileInfo(pdf).size();
     }
-    state.counters["pdf_bytes"] = pages;
+    state.counters["pdf_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(PrintQuoteListToPdf)->Unit(benchmark::kMillisecond);
 

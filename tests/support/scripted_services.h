@@ -2,9 +2,8 @@
 
 #include "platform/prompt_service.h"
 
-#include <QUrl>
-
 #include <QStringList>
+#include <QUrl>
 #include <deque>
 #include <functional>
 #include <vector>

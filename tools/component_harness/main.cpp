@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "frm_opt.h"
 
+#include "components/widget_twips.h"
 #include "option_button.h"
 #include "platform/numeric.h"
 #include "platform/prompt_service.h"
-#include "components/widget_twips.h"
 
 #include <QCheckBox>
 #include <QFrame>

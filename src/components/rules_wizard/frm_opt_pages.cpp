@@ -2,9 +2,9 @@
 // are placed in twips, as their panels are stacked and resized by the handlers;
 // the other pages use layouts.
 
+#include "components/widget_twips.h"
 #include "frm_opt.h"
 #include "option_button.h"
-#include "components/widget_twips.h"
 
 #include <QCheckBox>
 #include <QFrame>
