@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/errors.h"
 #include "platform/numeric.h"
+#include "quote_form.h"
 
 #include <QString>
 
@@ -11,6 +13,16 @@ namespace tarvex::formText {
 inline double numberOrZero(const QString& text)
 {
     return num::isNumeric(text) ? num::strictNumber(text) : 0.0;
+}
+
+// The value of a box: its whole text as a number. A text that is not one stops the
+// calculation with a sentence naming the input (`what`, such as "印刷数量").
+inline double valueOf(const FormControl& box, const QString& what)
+{
+    if (!num::isNumeric(box.text()))
+        throw OperationError(OperationError::Kind::Conversion,
+                             QStringLiteral("%1“%2”不是有效的数字,请改正后再计算。").arg(what, box.text()));
+    return num::strictNumber(box.text());
 }
 
 // The empty-or-zero test of the input checks: fails for an empty text, a text that is

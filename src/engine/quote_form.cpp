@@ -258,23 +258,31 @@ QuoteForm::QuoteForm()
 
     menuPBJL.setCaption(QStringLiteral("启动栎图宝"));
 
-    // Start-up fee group: one row per 420 twips; the picture box's height decides how
-    // many rows show.
+    // Start-up fee group: the picture box's height decides how many rows show.
     picFmKF.setHeight(360);
     CheYSopen.setCaption(QStringLiteral("印刷开机费"));
+    Label10[StartupGroup::Product].setCaption(QStringLiteral("装版套数"));
+    CheYSopenF.setCaption(QStringLiteral("封面开机费"));
+    Label10[StartupGroup::Cover].setCaption(QStringLiteral("装版套数"));
+    restoreStartupGroupLayout();
+}
+
+void QuoteForm::restoreStartupGroupLayout()
+{
+    // One row per 405 twips: the fee, the plate sets, the cover's fee, the cover's plate sets.
     CheYSopen.setTop(60);
     TxtYSopen[StartupRow::Fee].setTop(45);
     TxtYSopen[StartupRow::KeptFee].setTop(45);
-    Label10[StartupGroup::Product].setCaption(QStringLiteral("装版套数"));
     Label10[StartupGroup::Product].setTop(465);
     TxtYSopen[StartupRow::SetUps].setTop(450);
-    CheYSopenF.setCaption(QStringLiteral("封面开机费"));
     CheYSopenF.setTop(870);
     TxtYSopenF[StartupRow::Fee].setTop(855);
     TxtYSopenF[StartupRow::KeptFee].setTop(855);
-    Label10[StartupGroup::Cover].setCaption(QStringLiteral("装版套数"));
     Label10[StartupGroup::Cover].setTop(1275);
     TxtYSopenF[StartupRow::SetUps].setTop(1260);
+    for (FormControl* row :
+         {&Label10[StartupGroup::Product], &TxtYSopen[StartupRow::SetUps], &TxtYSopenF[StartupRow::Fee]})
+        row->setVisible(true);
 }
 
 void QuoteForm::changed(FormControl& control, ControlProperty property)

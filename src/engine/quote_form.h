@@ -201,6 +201,10 @@ class QuoteForm {
     QuoteForm& operator=(const QuoteForm&) = delete;
 
     void setObserver(QuoteFormObserver* observer) { m_observer = observer; }
+
+    // Puts the rows of the start-up fee group back where the window designs them, all shown;
+    // a book calculation moves and hides some of them.
+    void restoreStartupGroupLayout();
     QuoteFormObserver* observer() const { return m_observer; }
 
     // The last focus request made through a control; the window applies it.

@@ -1,0 +1,143 @@
+// The book window's strings reach the cost procedures as text. Whatever they hold, reading a
+// book job and building its item list end normally or with the engine's own error, never a
+// crash; and whatever figures the window writes, the strings composed from them read back.
+#include "engine/book_items.h"
+#include "engine/book_job_record.h"
+#include "engine/engine_state.h"
+#include "engine/hand_over_text.h"
+#include "platform/errors.h"
+#include "pricing/option_array.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+using namespace tarvex;
+
+namespace {
+
+// A separate book with every box the readers take, as the main window holds it.
+QuoteForm& bookForm()
+{
+    static QuoteForm form;
+    static bool filled = false;
+    if (!filled) {
+        const auto set = [](ControlArray& row, std::initializer_list<const char*> texts) {
+            int i = 0;
+            for (const char* t : texts)
+                row.at(i++).setText(QString::fromUtf8(t));
+        };
+        set(form.strTxtYS, {"2000", "4/0", "0", "0"});
+        form.strTxtYSpS[SheetRow::Division].setText(QStringLiteral("16"));
+        set(form.StrComYJ, {"对开机", "四色机", "设计制作", "数码打样", "四开机", "四色机"});
+        set(form.StrComCL, {"白卡纸", "胶版纸", "无", "无"});
+        set(form.StrSeetGG, {"1092*787", "1092*787"});
+        set(form.strTxtSeet, {"", "", "", "250", "5", "", "7600", "0"});
+        set(form.strTxtBK, {"", "", "", "80", "3", "", "6500", "0"});
+        set(form.strTxtFNx, {"4", "4"});
+        set(form.strTxtNx, {"96", "2", "4"});
+        form.StrComBook.setText(QStringLiteral("简装"));
+        filled = true;
+    }
+    return form;
+}
+
+void readStrings(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    EngineState state;
+    BookHandOver& h = state.bookHandOver;
+    QString* strings[] = {&h.BookCoverResult, &h.BookInnerResult, &h.BookExtraPlateResult,
+                          &h.BookBlankResult, &h.BookSummary,     &h.BookSize};
+    for (int i = 0; i < int(std::size(strings)) && i < parts.size(); ++i)
+        *strings[i] = parts[i];
+
+    OptionArray options;
+    options.set(Opt::CuttingFree, QStringLiteral("No"));
+    for (const char* kind : {"单拼", "混拼"}) {
+        const QString impositionKind = QString::fromUtf8(kind);
+        for (const char* proof : {"", "全部打样", "封面打样(单色)"}) {
+            try {
+                jobLists::BuildItemsBook(bookForm(), options, h, QString(), impositionKind == QStringLiteral("混拼"),
+                                         QString::fromUtf8(proof));
+            } catch (const OperationError&) {
+            }
+        }
+        try {
+            bookCost::ReadBookJob(bookForm(), state, impositionKind, QStringLiteral("胶订"), QString());
+        } catch (const OperationError&) {
+        }
+        for (const QString& spec : parts) {
+            qint16 back = 0;
+            for (const char* item : {"封面打样", "内页打样", ""}) {
+                try {
+                    handOverText::CountProofSheets(spec, impositionKind, back, QString::fromUtf8(item));
+                } catch (const OperationError&) {
+                }
+            }
+        }
+    }
+}
+
+// Every figure from the input, then the strings composed from them must read back whole.
+void composeFigures(const uint8_t* data, size_t size)
+{
+    BookHandOver h;
+    float figures[27] = {};
+    qint32 printRun = 0;
+    if (size < sizeof printRun) return;
+    std::memcpy(&printRun, data, sizeof printRun);
+    std::memcpy(figures, data + sizeof printRun, std::min(size - sizeof printRun, sizeof figures));
+    int i = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+        h.BookCoverFigures[static_cast<CoverFigure>(k)] = figures[i++];
+    for (std::size_t k = 0; k < 4; ++k)
+        h.BookCoverPlateFigures[static_cast<PlateFigure>(k)] = figures[i++];
+    for (std::size_t k = 0; k < 4; ++k)
+        h.BookInnerFigures[static_cast<InnerFigure>(k)] = figures[i++];
+    for (std::size_t k = 0; k < 4; ++k)
+        h.BookInnerPlateFigures[static_cast<PlateFigure>(k)] = figures[i++];
+    for (std::size_t k = 0; k < 10; ++k)
+        h.BookExtraPlateFigures[static_cast<ExtraPlateFigure>(k)] = figures[i++];
+    for (std::size_t k = 0; k < 2; ++k)
+        h.BookBlankFigures[static_cast<BlankFigure>(k)] = figures[i++];
+
+    BookHandOver::Results r;
+    try {
+        r = h.composeResults(printRun, true);
+    } catch (const OperationError&) {
+        return; // an overflow the window reports
+    }
+    try {
+        using namespace handOverText;
+        const PartResult cover(r.cover, kCoverResult);
+        const PartResult inner(r.inner, kInnerResult);
+        for (int f = 0; f < 7; ++f) {
+            if (!cover.isEmpty()) cover.value(static_cast<PartField>(f));
+            if (!inner.isEmpty()) inner.value(static_cast<PartField>(f));
+        }
+        if (r.extraPlateHasPrinting) {
+            const ExtraPlateResult extra(r.extraPlate, kExtraPlateResult);
+            for (int f = 0; f < 8; ++f)
+                extra.value(static_cast<ExtraPlateField>(f));
+        }
+        const BlankResult blank(r.blank, kBlankResult);
+        if (!blank.isEmpty()) blank.value(BlankField::FullSheets);
+    } catch (const OperationError&) {
+        std::abort(); // the window wrote something its readers refuse
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0) return 0;
+    if (data[0] % 2 == 0)
+        readStrings(QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
+    else
+        composeFigures(data + 1, size - 1);
+    return 0;
+}
