@@ -5,29 +5,6 @@
 
 namespace tarvex::productCost {
 
-void applyMinimumCharge(AmountResult& r, float minimum)
-{
-    const float charged = num::toSingle(r.unitPrice.toDouble() * double(r.quantity));
-    if (charged < minimum) {
-        r.quantity = 1.0f;
-        r.unit = kMinimumChargeUnit;
-        r.unitPrice = num::Money::fromSingle(minimum);
-    }
-}
-
-num::Money priceOrMissing(AmountResult& r, const std::optional<num::Money>& found)
-{
-    if (found) return *found;
-    r.priceMissing = true;
-    return {};
-}
-
-void chargeWithMinimum(AmountResult& r, const std::optional<FoundPrice>& found)
-{
-    r.unitPrice = priceOrMissing(r, found);
-    if (found) applyMinimumCharge(r, found->minimum);
-}
-
 bool isFixedSheetMode(const ProductJob& job)
 {
     return job.SizeMode == QStringLiteral("定张");

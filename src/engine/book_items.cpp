@@ -3,6 +3,7 @@
 #include "form_reading.h"
 #include "hand_over_text.h"
 #include "platform/numeric.h"
+#include "product_items.h"
 
 namespace tarvex::jobLists {
 
@@ -91,17 +92,7 @@ QStringList BuildItemsBook(QuoteForm& frm, const OptionArray& options, const Boo
     QStringList items;
     const auto add = [&items](const QString& item) { items << item; };
 
-    const QString prepress = frm.StrComYJ[JobCombo::Prepress].text();
-    if (prepress == QStringLiteral("仅设计")) {
-        add(QStringLiteral("设计费|YQ"));
-    } else if (prepress == QStringLiteral("设计制作")) {
-        add(QStringLiteral("设计费|YQ"));
-        add(QStringLiteral("制作费|YQ"));
-    } else if (prepress == QStringLiteral("仅制作")) {
-        add(QStringLiteral("制作费|YQ"));
-    } else if (prepress == QStringLiteral("文字稿排版")) {
-        add(QStringLiteral("文字稿排版|YQ"));
-    }
+    addPrepressItems(frm, items);
 
     if (frm.StrComYJ[JobCombo::Proofing].text() != QStringLiteral("不计")) {
         // "封面打样(单色)": the cover proofed in one colour, which leaves no page for a

@@ -48,6 +48,14 @@ bool isSizeText(const QString& size)
 
 } // namespace
 
+qint16 pressSizeOf(const FormControl& pressCombo)
+{
+    const QString number = displayNames::PressSizeMap(pressCombo.text(), false);
+    if (number.isEmpty())
+        throw OperationError(OperationError::Kind::Input, QStringLiteral("请先在界面左侧选择印机开幅。"));
+    return num::strictInt16(number);
+}
+
 void ReadBookJob(QuoteForm& frm, EngineState& state, const QString& impositionKind, const QString& bindingMethod,
                  const QString& proofOption)
 {
@@ -55,10 +63,7 @@ void ReadBookJob(QuoteForm& frm, EngineState& state, const QString& impositionKi
     BookJob& job = state.bookJob;
     const bool mixed = isMixed(impositionKind);
 
-    const QString pressNumber = displayNames::PressSizeMap(frm.StrComYJ[JobCombo::PressSize].text(), false);
-    if (pressNumber.isEmpty())
-        throw OperationError(OperationError::Kind::Input, QStringLiteral("请先在界面左侧选择印机开幅。"));
-    job.PressSize = num::strictInt16(pressNumber);
+    job.PressSize = pressSizeOf(frm.StrComYJ[JobCombo::PressSize]);
 
     job.PrintRun = num::toInt32(formText::valueOf(frm.strTxtYS[JobRow::Quantity], QStringLiteral("印刷数量")));
     job.ProductKai = num::toInt16(formText::valueOf(frm.strTxtYSpS[SheetRow::Division], QStringLiteral("画册开幅")));

@@ -134,26 +134,29 @@ qint32 FullSheetEquivalent(const QString& size, qint32 count)
     return num::toInt32(count * ((w * h) / 1061466.0));
 }
 
+QString sheetFamilyWord(const QString& size)
+{
+    if (size == QStringLiteral("1092*787")) return QStringLiteral("正");
+    if (size == QStringLiteral("1194*889")) return QStringLiteral("大");
+    if (size == QStringLiteral("1230*880")) return QStringLiteral("特度A");
+    if (size == QStringLiteral("1168*850")) return QStringLiteral("特度B");
+    if (size == QStringLiteral("1000*700")) return QStringLiteral("国际标准");
+    return {};
+}
+
+QString sheetDivisionWord(qint16 division)
+{
+    if (division == 1) return QStringLiteral("全开");
+    if (division == 2) return QStringLiteral("对开");
+    if (division > 2) return QString::number(division) + QStringLiteral("开");
+    return {};
+}
+
 QString SheetSizeName(const QString& size, qint16 division)
 {
-    QString family = QStringLiteral("正");
-    if (size == QStringLiteral("1194*889"))
-        family = QStringLiteral("大");
-    else if (size == QStringLiteral("1230*880"))
-        family = QStringLiteral("特度A");
-    else if (size == QStringLiteral("1168*850"))
-        family = QStringLiteral("特度B");
-    else if (size == QStringLiteral("1000*700"))
-        family = QStringLiteral("国际标准");
-
-    QString part;
-    if (division == 1)
-        part = QStringLiteral("全开");
-    else if (division == 2)
-        part = QStringLiteral("对开");
-    else if (division > 2)
-        part = QString::number(division) + QStringLiteral("开");
-    return family + part;
+    // A size of no standard family is named as a 正度 sheet.
+    const QString family = sheetFamilyWord(size);
+    return (family.isEmpty() ? QStringLiteral("正") : family) + sheetDivisionWord(division);
 }
 
 } // namespace tarvex::productCost

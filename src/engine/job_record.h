@@ -24,5 +24,10 @@ qint32 FullSheetEquivalent(const QString& size, qint32 count);
 // The trade name of a sheet: family word and division word, such as 大对开, 正16开,
 // 国际标准全开.
 QString SheetSizeName(const QString& size, qint16 division);
+// The family word of a standard full sheet ("1092*787" gives "正", "1194*889" "大", then
+// "特度A", "特度B", "国际标准"); empty for any other size text.
+QString sheetFamilyWord(const QString& size);
+// "全开" for 1, "对开" for 2, "<n>开" above; empty for 0 and below.
+QString sheetDivisionWord(qint16 division);
 
 } // namespace tarvex::productCost

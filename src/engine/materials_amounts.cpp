@@ -76,24 +76,39 @@ AmountResult PaperAmount(AmountContext& ctx, const QString& item)
                                      frm.strTxtBK[PaperRow::PerTonne], frm.strTxtBK[PaperRow::PerSquareMetre]);
         r.note = job.BackingKind;
     } else if (item == QStringLiteral("覆盖膜")) {
-        const double loss = num::strictNumber(frm.strTxtFM[FilmRow::Loss].text()) / 100.0;
-        const float kgPerSquareMetre = num::strictSingle(frm.strTxtFM[FilmRow::KgPerSquareMetre].text());
-        const double weight = paperSheets::AreaTimes(job.PaperSize, kgPerSquareMetre, job.FullSheets);
-        r.quantity = num::roundSingle(weight * (1.0 + loss), 2);
-        if (frm.CheTwoFlim.value() == 1) r.quantity *= 2.0f;
-        r.unit = QStringLiteral("公斤");
-        if (!ctx.options.isYes(Opt::FilmIncluded))
-            r.unitPrice = num::Money::fromText(frm.strTxtFM[FilmRow::PerKg].text());
-        r.note = frm.StrComCL[Material::Film].text();
+        r = laminatingFilm(ctx, job.PaperSize, job.FullSheets, 1.0);
     } else if (item == QStringLiteral("电化铝")) {
         const double areaPerPiece = num::strictNumber(frm.strTxtTJ[FoilRow::Area].text());
-        const double loss = num::strictNumber(frm.strTxtTJ[FoilRow::Loss].text()) / 100.0;
-        r.quantity = num::roundSingle(areaPerPiece / 10000.0 * job.PrintQuantity * (1.0 + loss), 2);
-        r.unit = QStringLiteral("平方米");
-        if (!ctx.options.isYes(Opt::FoilIncluded))
-            r.unitPrice = num::Money::fromText(frm.strTxtTJ[FoilRow::PerSquareMetre].text());
-        r.note = frm.StrComCL[Material::Foil].text();
+        r = foilMaterial(ctx, areaPerPiece / 10000.0 * job.PrintQuantity);
     }
+    return r;
+}
+
+AmountResult laminatingFilm(AmountContext& ctx, const QString& size, qint32 count, double times)
+{
+    const QuoteForm& frm = ctx.frm;
+    const double loss = num::strictNumber(frm.strTxtFM[FilmRow::Loss].text()) / 100.0;
+    const float kgPerSquareMetre = num::strictSingle(frm.strTxtFM[FilmRow::KgPerSquareMetre].text());
+    const double weight = times * paperSheets::AreaTimes(size, kgPerSquareMetre, count);
+    AmountResult r;
+    r.quantity = num::roundSingle(weight * (1.0 + loss), 2);
+    if (frm.CheTwoFlim.value() == 1) r.quantity *= 2.0f;
+    r.unit = QStringLiteral("公斤");
+    if (!ctx.options.isYes(Opt::FilmIncluded)) r.unitPrice = num::Money::fromText(frm.strTxtFM[FilmRow::PerKg].text());
+    r.note = frm.StrComCL[Material::Film].text();
+    return r;
+}
+
+AmountResult foilMaterial(AmountContext& ctx, double squareMetres)
+{
+    const QuoteForm& frm = ctx.frm;
+    const double loss = num::strictNumber(frm.strTxtTJ[FoilRow::Loss].text()) / 100.0;
+    AmountResult r;
+    r.quantity = num::roundSingle(squareMetres * (1.0 + loss), 2);
+    r.unit = QStringLiteral("平方米");
+    if (!ctx.options.isYes(Opt::FoilIncluded))
+        r.unitPrice = num::Money::fromText(frm.strTxtTJ[FoilRow::PerSquareMetre].text());
+    r.note = frm.StrComCL[Material::Foil].text();
     return r;
 }
 

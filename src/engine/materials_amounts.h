@@ -15,6 +15,14 @@ namespace tarvex::productCost {
 // calculation with a conversion error.
 AmountResult PaperAmount(AmountContext& ctx, const QString& item);
 
+// The laminating film of `count` sheets (or copies) of `size`, `times` over (front and back
+// cover): its weight at the film's kilograms per square metre with its processing loss, in
+// "公斤", doubled when both sides are laminated; priced unless the lamination price includes it.
+AmountResult laminatingFilm(AmountContext& ctx, const QString& size, qint32 count, double times);
+// The foil for `squareMetres` before its processing loss, in "平方米"; priced unless the foil
+// stamping price includes it.
+AmountResult foilMaterial(AmountContext& ctx, double squareMetres);
+
 // The management fee row: the paper total at the percentage of option 17.
 AmountResult PaperFeeRow(AmountContext& ctx, float paperTotal);
 

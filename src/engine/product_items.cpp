@@ -7,6 +7,20 @@ namespace tarvex::jobLists {
 using formText::isNone;
 using formText::numberOrZero;
 
+void addPrepressItems(const QuoteForm& frm, QStringList& items)
+{
+    const QString prepress = frm.StrComYJ[JobCombo::Prepress].text();
+    if (prepress == QStringLiteral("仅设计")) {
+        items << QStringLiteral("设计费|YQ");
+    } else if (prepress == QStringLiteral("设计制作")) {
+        items << QStringLiteral("设计费|YQ") << QStringLiteral("制作费|YQ");
+    } else if (prepress == QStringLiteral("仅制作")) {
+        items << QStringLiteral("制作费|YQ");
+    } else if (prepress == QStringLiteral("文字稿排版")) {
+        items << QStringLiteral("文字稿排版|YQ");
+    }
+}
+
 QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const QString& finishKind)
 {
     // A book calculation may have opened more rows of the start-up fee group.
@@ -16,17 +30,7 @@ QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const 
     QStringList items;
     auto add = [&items](const QString& item) { items.append(item); };
 
-    const QString prepress = frm.StrComYJ[JobCombo::Prepress].text();
-    if (prepress == QStringLiteral("仅设计")) {
-        add(QStringLiteral("设计费|YQ"));
-    } else if (prepress == QStringLiteral("设计制作")) {
-        add(QStringLiteral("设计费|YQ"));
-        add(QStringLiteral("制作费|YQ"));
-    } else if (prepress == QStringLiteral("仅制作")) {
-        add(QStringLiteral("制作费|YQ"));
-    } else if (prepress == QStringLiteral("文字稿排版")) {
-        add(QStringLiteral("文字稿排版|YQ"));
-    }
+    addPrepressItems(frm, items);
 
     if (frm.StrComYJ[JobCombo::Proofing].text() != QStringLiteral("不计")) add(QStringLiteral("打样费|YQ"));
 

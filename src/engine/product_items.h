@@ -13,4 +13,7 @@ namespace tarvex::jobLists {
 // Also resets the start-up fee group to its single-product layout.
 QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const QString& finishKind);
 
+// The items of the prepress option `StrComYJ`(2), which lead the list of any job.
+void addPrepressItems(const QuoteForm& frm, QStringList& items);
+
 } // namespace tarvex::jobLists

@@ -44,6 +44,7 @@ struct BookJobFixture : ::testing::Test {
         f.StrComBook.setText("简装");
         f.OptPJZ[BindingMethod::PerfectBound].setValue(1);
         f.CheCTP.setValue(0);
+        f.CheTwoFlim.setValue(0);
         f.strCheYT.setValue(0);
         f.strChe[FinishSwitch::DieCutting].setValue(0);
 
@@ -85,7 +86,15 @@ struct BookJobFixture : ::testing::Test {
     BookJob& job = state.bookJob;
     FakePriceLookups lookups;
     ScriptedPrompts prompts;
-    productCost::AmountContext ctx{f, state, lf.options, lookups, prompts};
+    costRows::AmountContext ctx{f, state, lf.options, lookups, prompts};
 };
+
+// Quantity, unit and unit price of a priced row.
+inline void expectRow(const costRows::AmountResult& r, float quantity, const QString& unit, double unitPrice)
+{
+    EXPECT_FLOAT_EQ(r.quantity, quantity);
+    EXPECT_EQ(r.unit, unit);
+    EXPECT_EQ(r.unitPrice, num::Money::fromDouble(unitPrice));
+}
 
 } // namespace tarvex::testing

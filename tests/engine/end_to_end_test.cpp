@@ -1,15 +1,8 @@
 #include "engine/product_pricing.h"
 #include "engine_fixtures.h"
-#include "pricingdb/price_db.h"
-#include "pricingdb/sql_price_lookups.h"
+#include "factory_database.h"
 #include "support/price_printers.h"
-#include "support/scripted_services.h"
-#include "support/temp_program_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,34 +10,16 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using productCost::PricedRow;
+using costRows::PricedRow;
 
 // A packaging job quoted from input to rows against the factory database the build lays
 // out, with its own pricing rules: every row the job needs finds its price.
 namespace {
 
-// Test programs live in <build>/tests, the program folder is <build>/program.
-QString builtProgramFile(const QString& relative)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../program/") + relative);
-}
-
-struct FactoryDatabaseJob : ::testing::Test {
+struct FactoryDatabaseJob : ::testing::Test, FactoryDatabase {
     void SetUp() override
     {
-        const QString factory = builtProgramFile("Vellumkit/AccMdb/DOReviZiri.mdb");
-        const QString installation = builtProgramFile("installation.ini");
-        ASSERT_TRUE(QFileInfo::exists(factory)) << "no factory database at " << factory.toStdString();
-        ASSERT_TRUE(QFileInfo::exists(installation));
-
-        // A copy, so that nothing here can touch the file the program ships.
-        ASSERT_TRUE(QFile::copy(installation, folder.file("installation.ini")));
-        const QString copy = folder.file("DOReviZiri.mdb");
-        ASSERT_TRUE(QFile::copy(factory, copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        db.open(copy);
-        db.LoadOptions(options);
-        lookups = std::make_unique<SqlPriceLookups>(db.database(), prompts, options);
+        ASSERT_NO_FATAL_FAILURE(open());
         form = std::make_unique<LoadedForm>(options);
         fillPackagingJob(form->form);
     }
@@ -97,15 +72,10 @@ struct FactoryDatabaseJob : ::testing::Test {
 
     std::optional<std::vector<PricedRow>> quote()
     {
-        productCost::AmountContext ctx{form->form, state, options, *lookups, prompts};
+        costRows::AmountContext ctx{form->form, state, options, *lookups, prompts};
         return productCost::quoteProductJob(ctx, QStringLiteral("上光油"));
     }
 
-    TempProgramFolder folder;
-    PriceDb db;
-    OptionArray options;
-    ScriptedPrompts prompts;
-    std::unique_ptr<SqlPriceLookups> lookups;
     std::unique_ptr<LoadedForm> form;
     EngineState state;
 };
@@ -123,7 +93,7 @@ TEST_F(FactoryDatabaseJob, EveryRowOfAPackagingJobIsPriced)
         const std::string name = (row.category + ":" + row.item).toStdString();
         items << row.category + ":" + row.item;
         if (row.item == "其它") continue;
-        if (row.item == productCost::kStartupFeeItem) {
+        if (row.item == costRows::kStartupFeeItem) {
             EXPECT_GT(row.amount, num::Money()) << "the fee of a job within the threshold";
             continue;
         }
@@ -226,7 +196,7 @@ TEST_F(FactoryDatabaseJob, FiguresFollowTheFactoryPrices)
     // 10000 / 4 up / 4开 = 625 sheets, 644 with 3 % spoilage; 2.576 thousand printing sheets.
     EXPECT_FLOAT_EQ(find("纸张").result.quantity, 644);
     // Scheme C, threshold 3 of the 对开 press: the four-colour fee of 600 stands.
-    EXPECT_EQ(find(productCost::kStartupFeeItem).amount, num::Money::fromDouble(600));
+    EXPECT_EQ(find(costRows::kStartupFeeItem).amount, num::Money::fromDouble(600));
     EXPECT_EQ(form->form.TxtYSopen[StartupRow::SetUps].text(), "1");
     // Printing over 200 g on a 对开 press, 55 per thousand: of 10.3 thousand impressions
     // 2.575 are the spot colour's, 7.72 and 2.58 with ties to even.

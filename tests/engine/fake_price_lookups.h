@@ -236,7 +236,7 @@ struct AmountHarness {
     ProductJob& job = state.productJob;
     FakePriceLookups lookups;
     ScriptedPrompts prompts;
-    productCost::AmountContext ctx{frm, state, lf.options, lookups, prompts};
+    costRows::AmountContext ctx{frm, state, lf.options, lookups, prompts};
 };
 
 } // namespace tarvex::testing

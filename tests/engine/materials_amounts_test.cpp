@@ -8,7 +8,7 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using productCost::AmountResult;
+using costRows::AmountResult;
 using productCost::PaperAmount;
 using productCost::PaperFeeRow;
 using productCost::PaperPrice;

@@ -6,8 +6,8 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using productCost::AmountResult;
-using productCost::applyMinimumCharge;
+using costRows::AmountResult;
+using costRows::applyMinimumCharge;
 using productCost::PlateAmount;
 
 namespace {

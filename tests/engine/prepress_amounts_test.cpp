@@ -6,7 +6,7 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using productCost::AmountResult;
+using costRows::AmountResult;
 using productCost::PrepressAmount;
 
 namespace {

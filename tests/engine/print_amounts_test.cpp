@@ -2,7 +2,7 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using productCost::AmountResult;
+using costRows::AmountResult;
 
 namespace {
 

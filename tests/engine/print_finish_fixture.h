@@ -65,7 +65,7 @@ struct PrintFinishFixture : ::testing::Test {
         productCost::ReadJob(f, state, counts, mode);
     }
 
-    productCost::AmountResult price(const QString& item) { return productCost::PrintAndFinishAmount(ctx, item); }
+    costRows::AmountResult price(const QString& item) { return productCost::PrintAndFinishAmount(ctx, item); }
 
     ProductJob& job() { return state.productJob; }
 
@@ -74,7 +74,7 @@ struct PrintFinishFixture : ::testing::Test {
     EngineState state;
     FakePriceLookups lookups;
     ScriptedPrompts prompts;
-    productCost::AmountContext ctx{f, state, lf.options, lookups, prompts};
+    costRows::AmountContext ctx{f, state, lf.options, lookups, prompts};
 };
 
 } // namespace tarvex::testing

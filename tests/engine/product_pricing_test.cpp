@@ -5,7 +5,7 @@
 
 using namespace tarvex;
 using namespace tarvex::testing;
-using productCost::PricedRow;
+using costRows::PricedRow;
 using productCost::priceProductJob;
 
 namespace {

@@ -1,0 +1,161 @@
+#include "cost_rows.h"
+
+#include "materials_amounts.h"
+
+namespace tarvex::costRows {
+
+namespace {
+
+using num::Money;
+
+const QString kOther = QStringLiteral("其它");
+const QString kFee = QStringLiteral("管理费");
+
+// A unit price as the panel's box shows it, with two decimals.
+double shownUnitPrice(Money unitPrice)
+{
+    return num::roundHalfEven(unitPrice.toDouble(), 2);
+}
+
+Money amountOf(const AmountResult& r)
+{
+    return Money::fromDouble(num::roundHalfEven(num::shownDecimal(r.quantity) * shownUnitPrice(r.unitPrice), 2));
+}
+
+PricedRow pricedRow(const QString& category, const QString& item, AmountResult result)
+{
+    PricedRow row{category, item, std::move(result), Money()};
+    row.amount = amountOf(row.result);
+    return row;
+}
+
+// The names of one category, in list order.
+QStringList itemsOf(const QStringList& items, const QString& code)
+{
+    QStringList names;
+    for (const QString& entry : items) {
+        const QStringList fields = entry.split(QLatin1Char('|'));
+        if (fields.size() >= 2 && fields[1] == code) names.append(fields[0]);
+    }
+    return names;
+}
+
+void priceRowsOf(std::vector<PricedRow>& rows, const QString& code, const QStringList& names,
+                 const PanelPricing::Amount& amount)
+{
+    for (const QString& name : names)
+        rows.push_back(pricedRow(code, name, name == kOther ? AmountResult() : amount(name)));
+}
+
+// The paper rows after the first that the management fee counts.
+bool isFurtherPaper(const QString& name)
+{
+    return name == QStringLiteral("背纸") || name == QStringLiteral("内芯纸张") || name == QStringLiteral("封面纸张");
+}
+
+void priceMaterials(std::vector<PricedRow>& rows, AmountContext& ctx, QStringList names,
+                    const PanelPricing::Amount& amount)
+{
+    const QString code = QStringLiteral("CL");
+    if (ctx.options[Opt::PaperFeePercent] == QStringLiteral("0")) names.removeAll(kFee);
+
+    // The management fee is a share of the paper: the first row, and the further paper rows
+    // unless it is corrugated board that the mounting price already includes.
+    const bool corrugatedIncluded = ctx.frm.StrComCL[Material::Backing].text() == QStringLiteral("瓦楞纸") &&
+                                    !ctx.options.isNo(Opt::CorrugatedIncluded);
+    float paperTotal = 0.0f;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        AmountResult r;
+        if (i == 0) {
+            r = amount(name);
+            paperTotal = num::toSingle(shownUnitPrice(r.unitPrice) * double(r.quantity));
+        } else if (name == kFee) {
+            r = productCost::PaperFeeRow(ctx, paperTotal);
+            r.note = kFee;
+        } else if (name == kOther) {
+            r.note = kOther;
+        } else {
+            r = amount(name);
+            if (isFurtherPaper(name) && !corrugatedIncluded)
+                paperTotal = num::toSingle(paperTotal + r.unitPrice.toDouble() * double(r.quantity));
+        }
+        rows.push_back(pricedRow(code, name, std::move(r)));
+    }
+}
+
+// The tab of the cost panel a category's rows stand on.
+QString panelName(const QString& category)
+{
+    if (category == QStringLiteral("YQ")) return QStringLiteral("印前制作费");
+    if (category == QStringLiteral("GJ")) return QStringLiteral("后加工");
+    if (category == QStringLiteral("YS")) return QStringLiteral("印刷");
+    if (category == QStringLiteral("BC")) return QStringLiteral("菲林/板材");
+    return QStringLiteral("原材料");
+}
+
+// One message for every row the price tables had no price for, so that a quotation with
+// rows at 0 is never taken for a complete one.
+void reportMissingPrices(PromptService& prompts, const std::vector<PricedRow>& rows)
+{
+    QStringList lines;
+    for (const PricedRow& row : rows)
+        if (row.result.priceMissing) lines << panelName(row.category) + QLatin1Char(':') + row.item;
+    if (lines.isEmpty()) return;
+    prompts.show({.title = QStringLiteral("提示"),
+                  .text = QStringLiteral("定价标准库中没有下列项目的单价,它们已按 0 计算,这份报价并不完整:\n\n") +
+                          lines.join(QLatin1Char('\n')) +
+                          QStringLiteral("\n\n请在定价标准库中补上这些价格后重新计算。"),
+                  .icon = PromptIcon::Exclamation});
+}
+
+} // namespace
+
+void applyMinimumCharge(AmountResult& r, float minimum, const QString& minimumUnit)
+{
+    const float charged = num::toSingle(r.unitPrice.toDouble() * double(r.quantity));
+    if (charged < minimum) {
+        r.quantity = 1.0f;
+        r.unit = minimumUnit;
+        r.unitPrice = Money::fromSingle(minimum);
+    }
+}
+
+Money priceOrMissing(AmountResult& r, const std::optional<Money>& found)
+{
+    if (found) return *found;
+    r.priceMissing = true;
+    return {};
+}
+
+void chargeWithMinimum(AmountResult& r, const std::optional<FoundPrice>& found, const QString& minimumUnit)
+{
+    r.unitPrice = priceOrMissing(r, found);
+    if (found) applyMinimumCharge(r, found->minimum, minimumUnit);
+}
+
+PricedRow startupFeeRow(const FormControl& feeSwitch, const FormControl& feeBox, AmountResult result)
+{
+    PricedRow row{QStringLiteral("YS"), feeSwitch.caption(), std::move(result), Money()};
+    if (feeSwitch.isTicked()) row.amount = Money::fromDouble(num::leadingNumber(feeBox.text()));
+    return row;
+}
+
+std::vector<PricedRow> priceRows(AmountContext& ctx, const QStringList& items, const PanelPricing& panels)
+{
+    std::vector<PricedRow> rows;
+    rows.reserve(static_cast<std::size_t>(items.size()) + 2);
+
+    priceRowsOf(rows, QStringLiteral("YQ"), itemsOf(items, QStringLiteral("YQ")), panels.prepress);
+    priceRowsOf(rows, QStringLiteral("GJ"), itemsOf(items, QStringLiteral("GJ")), panels.finishing);
+    // The printing rows under scheme A need the threshold that the start-up fees bring.
+    for (PricedRow& fee : panels.startupFees())
+        rows.push_back(std::move(fee));
+    priceRowsOf(rows, QStringLiteral("YS"), itemsOf(items, QStringLiteral("YS")), panels.printing);
+    priceRowsOf(rows, QStringLiteral("BC"), itemsOf(items, QStringLiteral("BC")), panels.plates);
+    priceMaterials(rows, ctx, itemsOf(items, QStringLiteral("CL")), panels.materials);
+    reportMissingPrices(ctx.prompts, rows);
+    return rows;
+}
+
+} // namespace tarvex::costRows
