@@ -69,11 +69,11 @@ void readStrings(const QString& text)
             bookCost::ReadBookJob(bookForm(), state, impositionKind, QStringLiteral("胶订"), QString());
         } catch (const OperationError&) {
         }
-        for (const QString& spec : parts) {
+        for (const QString& colours : parts) {
             qint16 back = 0;
             for (const char* item : {"封面打样", "内页打样", ""}) {
                 try {
-                    handOverText::CountProofSheets(spec, impositionKind, back, QString::fromUtf8(item));
+                    handOverText::CountProofSheets(colours, impositionKind, back, QString::fromUtf8(item));
                 } catch (const OperationError&) {
                 }
             }

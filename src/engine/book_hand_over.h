@@ -44,7 +44,7 @@ struct BookSummaryFields {
     QString InnerSheetKai; // division of the inner printing sheet
     QString CoverPages;
     QString CoverSheetKai;
-    QString ColourA;   // colour specification (cover "?" inner pages when apart)
+    QString ColourA;   // colour definition (cover "?" inner pages when apart)
     QString ColourB;   // the window's second colour field
     QString SpotAreas; // spot-colour coverage: cover "?" inner pages
     bool WorkAndTurn = false;

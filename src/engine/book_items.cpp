@@ -187,10 +187,7 @@ QStringList BuildItemsBook(QuoteForm& frm, const OptionArray& options, const Boo
     }
     if (!frm.StrComBook.text().isEmpty()) add(QStringLiteral("装订|GJ"));
 
-    add(QStringLiteral("管理费|CL"));
-    add(QStringLiteral("其它|CL"));
-    add(QStringLiteral("其它|YS"));
-    add(QStringLiteral("其它|GJ"));
+    addClosingItems(items);
     return items;
 }
 

@@ -20,7 +20,7 @@ qint16 pagesMinus(double pages, double less)
     return num::toInt16(pages - less);
 }
 
-// The colour specification of the book description and the imposition's name for it.
+// The colour definition of the book description and the imposition's name for it.
 qint16 singleColourPages(const AmountContext& ctx, const QString& impositionKind, qint16& coverBackColours,
                          const QString& item)
 {

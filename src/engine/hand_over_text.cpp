@@ -68,21 +68,21 @@ void throwMissing(const QString& what)
     throw OperationError(OperationError::Kind::Input, QStringLiteral("书版计算没有留下%1的结果,").arg(what) + kRedo);
 }
 
-qint16 CountProofSheets(const QString& spec, const QString& mode, qint16& coverBackColours, const QString& item)
+qint16 CountProofSheets(const QString& colours, const QString& mode, qint16& coverBackColours, const QString& item)
 {
     if (mode == QStringLiteral("混拼")) {
         coverBackColours = 0;
         if (item == QStringLiteral("封面打样")) return 0;
-        return num::toInt16(singleColourPages(spec));
+        return num::toInt16(singleColourPages(colours));
     }
 
-    if (spec.isEmpty()) {
+    if (colours.isEmpty()) {
         coverBackColours = 0;
         return 0;
     }
-    const qsizetype mark = spec.indexOf(QLatin1Char('?'));
-    if (mark < 0) throwDamaged(kSummary, spec);
-    const ColourEntry cover = readEntry(spec.left(mark), 3);
+    const qsizetype mark = colours.indexOf(QLatin1Char('?'));
+    if (mark < 0) throwDamaged(kSummary, colours);
+    const ColourEntry cover = readEntry(colours.left(mark), 3);
     coverBackColours = num::toInt16(cover.third);
 
     // Half of the cover's pages are its fronts and half its backs; a side in one colour is a
@@ -92,7 +92,7 @@ qint16 CountProofSheets(const QString& spec, const QString& mode, qint16& coverB
     if (cover.colours == 1.0) coverPages = num::toInt16(cover.pages / 2.0 + coverPages);
     if (item == QStringLiteral("封面打样")) return coverPages;
 
-    const qint16 innerPages = num::toInt16(singleColourPages(spec.mid(mark + 1)));
+    const qint16 innerPages = num::toInt16(singleColourPages(colours.mid(mark + 1)));
     if (item == QStringLiteral("内页打样")) return innerPages;
     return num::toInt16(double(innerPages) + coverPages);
 }

@@ -82,13 +82,13 @@ inline const QString kExtraPlateResult = QStringLiteral("附加版");
 inline const QString kBlankResult = QStringLiteral("空白页");
 inline const QString kSummary = QStringLiteral("书版说明");
 
-// Single-colour pages to proof, from a colour specification of the book description: entries
+// Single-colour pages to proof, from a colour definition of the book description: entries
 // "pages:colours..." joined by "/"; apart from the inner pages ("单拼") the cover's entry
 // "pages:front:back..." comes first, then "?" and the inner entries. An entry with colour
 // count 1 is single-colour. `item` "封面打样" counts the cover alone, "内页打样" the inner
 // pages, anything else both. `coverBackColours` receives the cover's back colours (0 for a
-// book imposed together, "混拼"). An empty specification has no pages. A specification
+// book imposed together, "混拼"). An empty definition has no pages. A definition
 // whose figures are missing or not numbers throws OperationError.
-qint16 CountProofSheets(const QString& spec, const QString& mode, qint16& coverBackColours, const QString& item);
+qint16 CountProofSheets(const QString& colours, const QString& mode, qint16& coverBackColours, const QString& item);
 
 } // namespace tarvex::handOverText

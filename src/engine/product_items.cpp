@@ -21,6 +21,12 @@ void addPrepressItems(const QuoteForm& frm, QStringList& items)
     }
 }
 
+void addClosingItems(QStringList& items)
+{
+    items << QStringLiteral("管理费|CL") << QStringLiteral("其它|CL") << QStringLiteral("其它|YS")
+          << QStringLiteral("其它|GJ");
+}
+
 QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const QString& finishKind)
 {
     // A book calculation may have opened more rows of the start-up fee group.
@@ -88,10 +94,7 @@ QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const 
         add(QStringLiteral("切成品|YS"));
     }
 
-    add(QStringLiteral("管理费|CL"));
-    add(QStringLiteral("其它|CL"));
-    add(QStringLiteral("其它|YS"));
-    add(QStringLiteral("其它|GJ"));
+    addClosingItems(items);
     return items;
 }
 

@@ -15,5 +15,7 @@ QStringList BuildItemsProduct(QuoteForm& frm, const OptionArray& options, const 
 
 // The items of the prepress option `StrComYJ`(2), which lead the list of any job.
 void addPrepressItems(const QuoteForm& frm, QStringList& items);
+// The management fee and the free rows of each panel, which end the list of any job.
+void addClosingItems(QStringList& items);
 
 } // namespace tarvex::jobLists

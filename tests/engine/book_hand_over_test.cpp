@@ -232,7 +232,7 @@ TEST(CountProofSheets, SingleColourPagesOfEachProof)
 {
     using handOverText::CountProofSheets;
     const struct {
-        const char* spec;
+        const char* definition;
         const char* mode;
         const char* item;
         qint16 pages;
@@ -250,9 +250,9 @@ TEST(CountProofSheets, SingleColourPagesOfEachProof)
         {"", "单拼", "全部打样", 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.spec) + " " + c.item);
+        SCOPED_TRACE(std::string(c.definition) + " " + c.item);
         qint16 back = 99;
-        EXPECT_EQ(CountProofSheets(c.spec, c.mode, back, c.item), c.pages);
+        EXPECT_EQ(CountProofSheets(c.definition, c.mode, back, c.item), c.pages);
         EXPECT_EQ(back, c.backColours);
     }
     for (const char* damaged : {"4:1?16:4", "4:1:0", "4:x:0?16:4", "4:1:0?16"}) {

@@ -100,7 +100,7 @@ TEST_F(BuildItemsBook, ProofItems)
 {
     struct Case {
         const char* proofOption;
-        const char* spec;
+        const char* definition;
         QStringList expected;
     } cases[] = {
         // "4:1:0" is a cover in one colour on its front: two single-colour pages.
@@ -115,7 +115,7 @@ TEST_F(BuildItemsBook, ProofItems)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proofOption);
         f.BookProofText = c.proofOption;
-        handOver.BookSummary = QString("单拼@2000@16@正度@96@2@4@4@%1@0?0@?@No").arg(c.spec);
+        handOver.BookSummary = QString("单拼@2000@16@正度@96@2@4@4@%1@0?0@?@No").arg(c.definition);
         EXPECT_EQ(build().filter("|YQ"), c.expected);
     }
     f.StrComYJ[JobCombo::Proofing].setText("不计");
