@@ -18,16 +18,12 @@ StandInMainWindow::StandInMainWindow(ProgramContext& context, QWidget* parent) :
     setWindowTitle(programTitle());
     resize(800, 560);
 
-    const StartupState& s = context.startup;
-    auto* text = new QLabel(this);
-    text->setObjectName(QStringLiteral("LabStandIn"));
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    text->setText(QStringLiteral("<p><b>%1</b></p><p>定价标准库:%2</p><p>计价模式:%3</p>"
-                                 "<p>报价主窗口尚在制作中,本版本只能查看计价模式说明和关于。</p>")
-                      .arg(s.CompanyName.toHtmlEscaped(), s.DbPath.toHtmlEscaped(),
-                           s.AutoPriceMode ? QStringLiteral("自动计价") : QStringLiteral("随机定价")));
-    setCentralWidget(text);
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("LabStandIn"));
+    m_text->setAlignment(Qt::AlignCenter);
+    m_text->setWordWrap(true);
+    showState();
+    setCentralWidget(m_text);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助"));
     QAction* modes = help->addAction(QStringLiteral("模式说明"));
@@ -60,6 +56,17 @@ void StandInMainWindow::showFirstUseNotice()
     if (!s.AutoPriceMode || s.EditState == QStringLiteral("9")) return;
     FirstUseNoticeWindow notice(m_context, this);
     notice.exec();
+    // The notice may have switched to free pricing for this run.
+    showState();
+}
+
+void StandInMainWindow::showState()
+{
+    const StartupState& s = m_context.startup;
+    m_text->setText(QStringLiteral("<p><b>%1</b></p><p>定价标准库:%2</p><p>计价模式:%3</p>"
+                                   "<p>报价主窗口尚在制作中,本版本只能查看计价模式说明和关于。</p>")
+                        .arg(s.CompanyName.toHtmlEscaped(), s.DbPath.toHtmlEscaped(),
+                             s.AutoPriceMode ? QStringLiteral("自动计价") : QStringLiteral("随机定价")));
 }
 
 } // namespace tarvex

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class QLabel;
+
 namespace tarvex {
 
 class ProgramContext;
@@ -24,7 +26,11 @@ class StandInMainWindow final : public QMainWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The company, the library and the pricing mode in force.
+    void showState();
+
     ProgramContext& m_context;
+    QLabel* m_text = nullptr;
     bool m_shown = false;
 };
 

@@ -200,4 +200,20 @@ TEST_F(NoticeTest, TheStandInMainWindowShowsTheNoticeOnlyWhenItHasSomethingToSay
     EXPECT_TRUE(notice.acted());
 }
 
+TEST_F(NoticeTest, TheStandInMainWindowShowsThePricingModeChosenInTheNotice)
+{
+    context.startup.EditState = "0";
+    context.startup.AutoPriceMode = true;
+    StandInMainWindow main(context);
+    EXPECT_TRUE(main.findChild<QLabel*>("LabStandIn")->text().contains("计价模式:自动计价"));
+    NextModalWindow notice([](QWidget& dialog) {
+        QTest::mouseClick(dialog.findChild<QRadioButton*>("Option2"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("CmdOk_0"), Qt::LeftButton);
+    });
+    main.showFirstUseNotice();
+    ASSERT_TRUE(notice.acted());
+    EXPECT_FALSE(context.startup.AutoPriceMode);
+    EXPECT_TRUE(main.findChild<QLabel*>("LabStandIn")->text().contains("计价模式:随机定价"));
+}
+
 } // namespace
