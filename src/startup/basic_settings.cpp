@@ -6,6 +6,7 @@
 #include "platform/file_system.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
+#include "pricingdb/price_db.h"
 #include "program_context.h"
 #include "startup_config.h"
 
@@ -156,8 +157,10 @@ void BasicSettings::saveSteps()
     }
 
     QString baseName;
-    const QString source = ImportSource.isEmpty() ? DataBankPath(baseName) : ImportSource;
+    const bool importing = !ImportSource.isEmpty();
+    const QString source = importing ? ImportSource : DataBankPath(baseName);
     ImportSource.clear();
+    if (importing && !isPricingLibrary(source)) return;
     if (!ConfirmOverwrite(folder)) return;
     if (!QFileInfo(folder).isDir() &&
         !offerToCreate(folder, QStringLiteral("目的的文件目录不存在,要自动建立该文件目录吗?    ")))
@@ -200,6 +203,21 @@ bool BasicSettings::CheckDriveLetter(const QString& folder)
                                       QStringLiteral(" 盘，请注意盘符的大小写    "),
                               .icon = PromptIcon::Critical});
     return false;
+}
+
+bool BasicSettings::isPricingLibrary(const QString& file)
+{
+    try {
+        PriceDb db;
+        db.open(file, m_context.installation.databasePassword());
+        return true;
+    } catch (const OperationError& e) {
+        m_context.prompts().show(
+            {.title = kTitle,
+             .text = QStringLiteral("所选文件不是可用的定价标准库,不能导入:%1    ").arg(e.message()),
+             .icon = PromptIcon::Critical});
+        return false;
+    }
 }
 
 bool BasicSettings::ConfirmOverwrite(const QString& folder)

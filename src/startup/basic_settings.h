@@ -49,6 +49,10 @@ class BasicSettings {
     void save();
     void saveSteps();
     bool CheckDriveLetter(const QString& folder);
+    // An import replaces the library file: one that does not open as a pricing library
+    // (damaged, unfinished, another installation's password) would leave none usable.
+    // False, after saying why, for such a file.
+    bool isPricingLibrary(const QString& file);
     // False when the user keeps the library file that is already there.
     bool ConfirmOverwrite(const QString& folder);
     QString ChooseImportFile();

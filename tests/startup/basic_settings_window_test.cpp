@@ -1,5 +1,6 @@
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
+#include "pricingdb/price_db.h"
 #include "startup/basic_settings_window.h"
 #include "startup_fixture.h"
 #include "support/window_driver.h"
@@ -37,6 +38,13 @@ class SettingsWindowTest : public tarvex::testing::StartupFixture,
     {
         type("txtAccMdb", folder);
         click("CmdSave2");
+    }
+    // The tables of the pricing database in that folder below the program folder.
+    QStringList tablesOf(const QString& relative)
+    {
+        PriceDb db;
+        db.open(home.file(relative + "/DOReviZiri.mdb"), context.installation.databasePassword());
+        return db.tableNames();
     }
     // The library opened from the settings file, as the start-up load leaves it.
     void startWithLibrary(const QString& relative, const QString& backup = QString())
@@ -265,8 +273,15 @@ TEST_F(SettingsWindowTest, NoBackupWithoutALibraryFileInTheFolderBox)
 
 TEST_F(SettingsWindowTest, ImportingAsksForTheRecordedBackupThenOffersTheFileDialog)
 {
-    home.writeFile("bak/DOReviZiri.mdb", "recorded backup");
-    home.writeFile("elsewhere/old-prices.mdb", "chosen backup");
+    makeLibrary("bak");
+    makeLibrary("elsewhere");
+    // Told apart from the library in place by one table less.
+    {
+        PriceDb chosen;
+        chosen.open(home.file("elsewhere/DOReviZiri.mdb"), context.installation.databasePassword());
+        ASSERT_TRUE(chosen.deleteTable("A_CLseet_QZ"));
+    }
+    ASSERT_TRUE(QFile::rename(home.file("elsewhere/DOReviZiri.mdb"), home.file("elsewhere/old-prices.mdb")));
     startWithLibrary("lib", QDir::toNativeSeparators(home.file("bak/DOReviZiri.mdb")));
     open();
     prompts.setNextAnswer(PromptAnswer::No);  // not the recorded backup
@@ -278,9 +293,32 @@ TEST_F(SettingsWindowTest, ImportingAsksForTheRecordedBackupThenOffersTheFileDia
     EXPECT_EQ(dialogs.requests().back().filter, "工价数据库文件 (DOReviZiri.mdb)");
     EXPECT_EQ(dialogs.requests().back().initial, context.startup.BackupFolder);
     // The chosen file becomes the library file, whatever it was called.
-    EXPECT_EQ(home.readFile("lib/DOReviZiri.mdb"), "chosen backup");
+    EXPECT_FALSE(tablesOf("lib").contains("A_CLseet_QZ"));
 
     // The next save copies the factory database again, not the import.
+    prompts.clear();
+    prompts.setNextAnswer(PromptAnswer::Yes);
+    type("txtCorp", "x");
+    click("CmdSave2");
+    EXPECT_EQ(home.readFile("lib/DOReviZiri.mdb"), home.readFile("Vellumkit/AccMdb/DOReviZiri.mdb"));
+}
+
+TEST_F(SettingsWindowTest, AnImportThatIsNoPricingLibraryLeavesTheLibraryInPlace)
+{
+    home.writeFile("usb/DOReviZiri.mdb", QByteArray(4096, '\0')); // a copy that never finished
+    startWithLibrary("lib", QDir::toNativeSeparators(home.file("gone/DOReviZiri.mdb")));
+    const QByteArray library = home.readFile("lib/DOReviZiri.mdb");
+    open();
+    dialogs.setNextFileName(home.file("usb/DOReviZiri.mdb"));
+    prompts.setNextAnswer(PromptAnswer::Yes); // would overwrite the library
+    click("CmdImEx");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.last().text.startsWith("所选文件不是可用的定价标准库,不能导入:"))
+        << prompts.last().text.toStdString();
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
+    EXPECT_EQ(home.readFile("lib/DOReviZiri.mdb"), library);
+
+    // The next save copies the factory database again, not the refused import.
     prompts.clear();
     prompts.setNextAnswer(PromptAnswer::Yes);
     type("txtCorp", "x");
