@@ -3,12 +3,15 @@
 #include "report_fixture.h"
 #include "support/scripted_services.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 using namespace tarvex;
 using namespace tarvex::quoteReport;
@@ -120,6 +123,25 @@ TEST(ReportPdf, ALongListRepeatsTheCaptionsOnEveryPageAndEndsWithTheTotals)
     EXPECT_TRUE(second.contains(QStringLiteral("工序60")));
     EXPECT_TRUE(second.contains(QStringLiteral("合计:")));
     EXPECT_TRUE(second.contains(pageFooter(2, 2))) << second.toStdString();
+}
+
+TEST(ReportPdf, TheTotalsAreNeverSplitByAPageBreak)
+{
+    // Lists over two page breaks: wherever the last row ends, the report footer's two
+    // rows of totals lie on one page.
+    const QSizeF page(800, 1100);
+    QImage device(page.toSize(), QImage::Format_RGB32);
+    Report report = reportFor(sampleLines());
+    const auto row = report.details.front();
+    for (int rows = 1; rows <= 80; ++rows) {
+        report.details.assign(static_cast<size_t>(rows), row);
+        const auto document = reportDocument(report, &device, page);
+        const QList<QTextFrame*> frames = document->rootFrame()->childFrames();
+        auto* totals = qobject_cast<QTextTable*>(frames.back());
+        ASSERT_TRUE(totals && totals->cellAt(0, 0).firstCursorPosition().block().text() == QStringLiteral("原材料:"));
+        const QRectF box = document->documentLayout()->frameBoundingRect(totals);
+        EXPECT_EQ(int(box.top() / page.height()), int((box.bottom() - 1) / page.height())) << rows << " rows";
+    }
 }
 
 TEST(ReportPdf, CaptionsKeepTheirLeadingBlanks)

@@ -135,7 +135,7 @@ void addDetails(QTextCursor& cursor, const Report& report)
     cursor.movePosition(QTextCursor::End);
 }
 
-void addReportFooter(QTextCursor& cursor, const Report& report)
+QTextTable* addReportFooter(QTextCursor& cursor, const Report& report)
 {
     const ReportLabels& l = report.labels;
     const QTextCharFormat body = textFormat(kBodyPoints);
@@ -155,6 +155,20 @@ void addReportFooter(QTextCursor& cursor, const Report& report)
         ++index;
     }
     cursor.movePosition(QTextCursor::End);
+    return totals;
+}
+
+// The totals are read together: where the last row leaves too little room for them,
+// they start the next page rather than leave the grand total alone on a page of its own.
+void keepOnOnePage(QTextDocument& document, QTextTable* table)
+{
+    const qreal pageHeight = document.pageSize().height();
+    const QRectF box = document.documentLayout()->frameBoundingRect(table);
+    if (pageHeight <= 0 || box.height() >= pageHeight) return;
+    if (int(box.top() / pageHeight) == int((box.bottom() - 1) / pageHeight)) return;
+    QTextTableFormat format = table->format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    table->setFormat(format);
 }
 
 void paintPageFooter(QPainter& painter, const Metrics& m, const QSizeF& page, int number, int count)
@@ -202,8 +216,9 @@ std::unique_ptr<QTextDocument> reportDocument(const Report& report, QPaintDevice
     cursor.beginEditBlock();
     addReportHeader(cursor, report);
     addDetails(cursor, report);
-    addReportFooter(cursor, report);
+    QTextTable* totals = addReportFooter(cursor, report);
     cursor.endEditBlock();
+    keepOnOnePage(*document, totals);
     return document;
 }
 
