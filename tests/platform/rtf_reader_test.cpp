@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Cp1252ByDefault", R"({\rtf1 caf\'e9})", QStringLiteral("café")},
         // The fallback after \u is skipped: one character by default, \ucN characters when given.
         TextCase{"UnicodeWithDefaultFallback", R"({\rtf1 \u20320?\u22909?!})", QStringLiteral("你好!")},
+        TextCase{"UnicodeWithDeclaredOneCharacterFallback", R"({\rtf1\uc1 \u20320?\u22909?!})",
+                 QStringLiteral("你好!")},
         TextCase{"UnicodeWithTwoByteFallback", R"({\rtf1\ansicpg936\uc2 \u20320\'c4\'e3x})", QStringLiteral("你x")},
         TextCase{"NegativeUnicode", R"({\rtf1 \u-3913?})", QString(QChar(0xF0B7))},
         // \uc is scoped to its group.
