@@ -149,6 +149,38 @@ TEST_F(QuotePrintingComponent, SavePdfWritesTheListToTheFileTheUserNames)
     EXPECT_TRUE(m_prompts.last().text.startsWith(QStringLiteral("无法保存PDF文件")));
 }
 
+TEST_F(QuotePrintingComponent, ANameWithoutItsExtensionReplacesAnExistingPdfOnlyWhenTheUserSaysSo)
+{
+    // The dialog asked about "报价", not about the "报价.pdf" the list is written to.
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("报价.pdf"));
+    const auto content = [&existing] {
+        QFile f(existing);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("last week's list");
+    }
+    m_dialogs.setNextFileName(dir.filePath(QStringLiteral("报价")));
+    m_dialogs.setNextFileName(dir.filePath(QStringLiteral("报价")));
+    m_prompts.setNextAnswer(PromptAnswer::No);
+    m_prompts.setNextAnswer(PromptAnswer::Yes);
+    print(sampleLines(), {clickOk, [&](QWidget& report) {
+                              QAction* save = control<QAction>(report, "SavePdf");
+                              ASSERT_TRUE(save);
+                              save->trigger();
+                              EXPECT_EQ(content(), QByteArray("last week's list"));
+                              save->trigger();
+                              EXPECT_TRUE(content().startsWith("%PDF"));
+                              report.close();
+                          }});
+    ASSERT_EQ(m_prompts.shown().size(), 2u);
+    EXPECT_EQ(m_prompts.last().buttons, PromptButtons::YesNo);
+    EXPECT_EQ(m_prompts.last().text, QStringLiteral("PDF文件“%1”已经存在,要替换吗?    ").arg(existing));
+}
+
 TEST_F(QuotePrintingComponent, TheReprintShowsTheStoredListWithoutThePrompt)
 {
     print(sampleLines(), {clickOk, [](QWidget& report) { report.close(); }});

@@ -35,7 +35,15 @@ void ReportPreview::savePdf()
         QStringLiteral("保存PDF"), QStringLiteral("PDF 文件 (*.pdf)"), windowTitle() + QStringLiteral(".pdf"));
     if (!chosen) return;
     QString file = *chosen;
-    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
+    if (QFileInfo(file).suffix().isEmpty()) {
+        file += QStringLiteral(".pdf");
+        // The dialog asked about the name without its extension: a list saved before
+        // under the full name is replaced only when the user says so.
+        if (QFileInfo::exists(file) &&
+            !m_prompts.askYesNo({.title = QStringLiteral("提示"),
+                                 .text = QStringLiteral("PDF文件“%1”已经存在,要替换吗?    ").arg(file)}))
+            return;
+    }
     if (!quoteReport::writeReportPdf(m_report, file))
         m_prompts.show({.title = QStringLiteral("提示"),
                         .text = QStringLiteral("无法保存PDF文件“%1”    ").arg(file),
