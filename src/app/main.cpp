@@ -5,6 +5,7 @@
 #include "startup/machine_services.h"
 #include "startup/program_context.h"
 #include "startup/stand_in_main_window.h"
+#include "startup/ui_language.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(tarvex::programTitle());
     QApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
+    tarvex::installChineseQtTexts(app);
     tarvex::ProgramFolder::ensureLayout();
 
     tarvex::MachineServices machine;
