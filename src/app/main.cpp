@@ -1,10 +1,10 @@
 #include "platform/install_settings.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
+#include "quotation/frm_tarvex.h"
 #include "startup/launcher_window.h"
 #include "startup/machine_services.h"
 #include "startup/program_context.h"
-#include "startup/stand_in_main_window.h"
 #include "startup/ui_language.h"
 
 #include <QApplication>
@@ -19,8 +19,7 @@ int main(int argc, char* argv[])
 
     tarvex::MachineServices machine;
     tarvex::ProgramContext context(machine.services(), tarvex::InstallSettings::load());
-    // Until the quotation window is built, enter opens its stand-in.
-    context.createMainWindow = [](tarvex::ProgramContext& c) -> QWidget* { return new tarvex::StandInMainWindow(c); };
+    context.createMainWindow = [](tarvex::ProgramContext& c) -> QWidget* { return new tarvex::FrmTarvex(c); };
 
     tarvex::LauncherWindow launcher(context);
     if (context.endRequested()) return 0;

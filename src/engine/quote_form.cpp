@@ -1,12 +1,26 @@
 #include "quote_form.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace tarvex {
 
 // ---------------------------------------------------------------------------------------------
 // FormControl
 
+namespace {
+
+bool isEntryBox(ControlKind kind)
+{
+    return kind == ControlKind::TextBox || kind == ControlKind::ComboBox || kind == ControlKind::Grid;
+}
+
+} // namespace
+
 FormControl::FormControl(QuoteForm& form, ControlKind kind, QString name, int index)
-    : m_form(form), m_kind(kind), m_name(std::move(name)), m_index(index)
+    : m_form(form), m_kind(kind), m_name(std::move(name)), m_index(index),
+      m_backColour(isEntryBox(kind) ? formColour::WindowBackground : formColour::ButtonFace),
+      m_foreColour(isEntryBox(kind) ? formColour::WindowText : formColour::ButtonText)
 {
 }
 
@@ -68,7 +82,27 @@ void FormControl::setCaption(const QString& caption)
 {
     if (caption == m_caption) return;
     m_caption = caption;
+    if (m_autoSize) setWidth(textWidth(caption));
     notify(ControlProperty::Caption);
+}
+
+void FormControl::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    if (autoSize) setWidth(textWidth(m_caption));
+}
+
+int FormControl::textWidth(const QString& text)
+{
+    int twips = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+                          (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+                          (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
+        twips += wide ? 180 : 90;
+    }
+    return twips;
 }
 
 void FormControl::addItem(const QString& item)
@@ -145,16 +179,106 @@ void FormControl::setFocus(bool selectAll)
     notify(ControlProperty::Focus);
 }
 
+void FormControl::setReadOnly(bool readOnly)
+{
+    if (readOnly == m_readOnly) return;
+    m_readOnly = readOnly;
+    notify(ControlProperty::ReadOnly);
+}
+
+void FormControl::setBackColour(quint32 colour)
+{
+    if (colour == m_backColour) return;
+    m_backColour = colour;
+    notify(ControlProperty::BackColour);
+}
+
+void FormControl::setForeColour(quint32 colour)
+{
+    if (colour == m_foreColour) return;
+    m_foreColour = colour;
+    notify(ControlProperty::ForeColour);
+}
+
+void FormControl::setMaxLength(int length)
+{
+    if (length == m_maxLength) return;
+    m_maxLength = length;
+    notify(ControlProperty::MaxLength);
+}
+
+void FormControl::setBorder(bool border)
+{
+    if (border == m_border) return;
+    m_border = border;
+    notify(ControlProperty::Border);
+}
+
+void FormControl::setUnderline(bool underline)
+{
+    if (underline == m_underline) return;
+    m_underline = underline;
+    notify(ControlProperty::Underline);
+}
+
+void FormControl::copyDesignOf(const FormControl& other)
+{
+    m_text = other.m_text;
+    m_value = other.m_value;
+    m_enabled = other.m_enabled;
+    m_visible = false;
+    m_caption = other.m_caption;
+    m_left = other.m_left;
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_readOnly = other.m_readOnly;
+    m_backColour = other.m_backColour;
+    m_foreColour = other.m_foreColour;
+    m_maxLength = other.m_maxLength;
+    m_border = other.m_border;
+    m_underline = other.m_underline;
+    m_autoSize = other.m_autoSize;
+}
+
 // ---------------------------------------------------------------------------------------------
 // ControlArray
 
 ControlArray::ControlArray(QuoteForm& form, ControlKind kind, const QString& name, int count)
+    : m_form(form), m_kind(kind), m_name(name)
 {
     m_items.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         m_items.push_back(std::make_unique<FormControl>(form, kind, name, i));
         m_items.back()->m_array = this;
     }
+}
+
+FormControl& ControlArray::load(int index)
+{
+    if (index != size() || index == 0)
+        throw std::out_of_range("control array " + m_name.toStdString() + ": element " + std::to_string(index) +
+                                " is not the next free one");
+    auto element = std::make_unique<FormControl>(m_form, m_kind, m_name, index);
+    element->m_array = this;
+    element->copyDesignOf(*m_items.front());
+    m_items.push_back(std::move(element));
+    if (m_form.m_observer != nullptr) m_form.m_observer->elementLoaded(*this, index);
+    return *m_items.back();
+}
+
+void ControlArray::unload(int index)
+{
+    if (index != size() - 1 || index < 1)
+        throw std::out_of_range("control array " + m_name.toStdString() + ": element " + std::to_string(index) +
+                                " is not the highest loaded one");
+    if (m_form.m_observer != nullptr) m_form.m_observer->elementUnloading(*this, index);
+    m_items.pop_back();
+}
+
+void ControlArray::unloadAboveFirst()
+{
+    for (int i = size() - 1; i >= 1; --i)
+        unload(i);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -192,12 +316,13 @@ QuoteForm::QuoteForm()
       LabZs(*this, ControlKind::Label, QStringLiteral("LabZs"), 2),
       labSelKF(*this, ControlKind::Label, QStringLiteral("labSelKF")),
       strTxtFNx(*this, ControlKind::TextBox, QStringLiteral("strTxtFNx"), 2),
-      strTxtNx(*this, ControlKind::TextBox, QStringLiteral("strTxtNx"), 3),
+      strTxtNx(*this, ControlKind::TextBox, QStringLiteral("strTxtNx"), 4),
       StrComBook(*this, ControlKind::ComboBox, QStringLiteral("StrComBook")),
       OptPJZ(*this, ControlKind::OptionButton, QStringLiteral("OptPJZ"), 3),
       OptJJZ(*this, ControlKind::OptionButton, QStringLiteral("OptJJZ"), 2),
-      ImgCD(*this, ControlKind::Image, QStringLiteral("ImgCD")),
-      menuPBJL(*this, ControlKind::MenuItem, QStringLiteral("menuPBJL")),
+      CheBookJJZ(*this, ControlKind::CheckBox, QStringLiteral("CheBookJJZ")),
+      CheFM(*this, ControlKind::CheckBox, QStringLiteral("CheFM"), 5),
+      CheFMlk(*this, ControlKind::CheckBox, QStringLiteral("CheFMlk")),
       picFmKF(*this, ControlKind::PictureBox, QStringLiteral("picFmKF")),
       CheYSopen(*this, ControlKind::CheckBox, QStringLiteral("CheYSopen")),
       CheYSopenF(*this, ControlKind::CheckBox, QStringLiteral("CheYSopenF")),
@@ -255,8 +380,12 @@ QuoteForm::QuoteForm()
         OptPJZ.at(i).setCaption(methods.at(i));
     for (int i = 0; i < OptJJZ.size(); ++i)
         OptJJZ.at(i).setCaption(methods.at(i));
-
-    menuPBJL.setCaption(QStringLiteral("启动栎图宝"));
+    CheBookJJZ.setCaption(QStringLiteral("胶订"));
+    const QStringList extras{QStringLiteral("贴纱布"), QStringLiteral("贴丝带"), QStringLiteral("贴脊头布"),
+                             QStringLiteral("上护封"), QStringLiteral("封面起脊")};
+    for (int i = 0; i < CheFM.size(); ++i)
+        CheFM.at(i).setCaption(extras.at(i));
+    CheFMlk.setCaption(QStringLiteral("封面有勒口"));
 
     // Start-up fee group: the picture box's height decides how many rows show.
     picFmKF.setHeight(360);

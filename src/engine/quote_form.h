@@ -17,7 +17,36 @@ namespace tarvex {
 class QuoteForm;
 class FormControl;
 
-enum class ControlKind { TextBox, ComboBox, CheckBox, OptionButton, Label, PictureBox, Image, MenuItem };
+enum class ControlKind {
+    TextBox,
+    ComboBox,
+    CheckBox,
+    OptionButton,
+    Label,
+    PictureBox,
+    Image,
+    MenuItem,
+    Frame,
+    TabControl,
+    Tab, // one page of a tab control; its caption and enabled state are the tab's
+    Grid,
+    CommandButton,
+};
+
+// Colours as the window design writes them: blue-green-red, with the high bit naming a
+// colour of the desktop's scheme instead.
+namespace formColour {
+inline constexpr quint32 WindowBackground = 0x80000005;
+inline constexpr quint32 WindowText = 0x80000008;
+inline constexpr quint32 AppWorkspace = 0x8000000C;
+inline constexpr quint32 ButtonFace = 0x8000000F;
+inline constexpr quint32 ButtonText = 0x80000012;
+inline constexpr quint32 LightYellow = 0xC0FFFF; // inputs another window filled
+inline constexpr quint32 Red = 0x0000FF;
+inline constexpr quint32 DarkRed = 0x000080;
+inline constexpr quint32 Green = 0x00C000;
+inline constexpr quint32 Yellow = 0x00FFFF;
+} // namespace formColour
 
 enum class ControlProperty {
     Text,
@@ -33,17 +62,26 @@ enum class ControlProperty {
     Height,
     Picture,
     ToolTip,
-    Focus
+    Focus,
+    ReadOnly,
+    BackColour,
+    ForeColour,
+    MaxLength,
+    Border,
+    Underline
 };
+
+class ControlArray;
 
 // Told synchronously of every change, after the new state is in place.
 class QuoteFormObserver {
   public:
     virtual ~QuoteFormObserver() = default;
     virtual void controlChanged(FormControl& control, ControlProperty property) = 0;
+    // A control array gained its element `index` (already in place), or is about to lose it.
+    virtual void elementLoaded(ControlArray& /*array*/, int /*index*/) {}
+    virtual void elementUnloading(ControlArray& /*array*/, int /*index*/) {}
 };
-
-class ControlArray;
 
 // One control's state. Setters notify only when the state really changes, as a widget
 // emits its change signal only on a change.
@@ -106,9 +144,37 @@ class FormControl {
     // Asks the window to put the focus here, with the whole text selected when asked.
     void setFocus(bool selectAll = false);
 
+    // A read-only box keeps its text against typing; the program may still set it.
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    quint32 backColour() const { return m_backColour; }
+    void setBackColour(quint32 colour);
+    quint32 foreColour() const { return m_foreColour; }
+    void setForeColour(quint32 colour);
+    // Longest text the user may type; 0 for no limit. Texts the program sets are kept whole.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length);
+    // A single-line border (labels, images, frames).
+    bool hasBorder() const { return m_border; }
+    void setBorder(bool border);
+    bool isUnderlined() const { return m_underline; }
+    void setUnderline(bool underline);
+    // A label that sizes itself: its width follows its caption, before the caption's change
+    // is told.
+    bool isAutoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize);
+    // Width in twips of a text in the window's font, twelve pixels high with half-width
+    // Latin letters: 180 twips for a wide (Chinese) character, 90 for any other.
+    static int textWidth(const QString& text);
+
+    // The control array this control belongs to, if any.
+    ControlArray* array() const { return m_array; }
+
   private:
     friend class ControlArray;
     void notify(ControlProperty property);
+    // What a control array's new element takes over from element 0.
+    void copyDesignOf(const FormControl& other);
 
     QuoteForm& m_form;
     ControlArray* m_array = nullptr;
@@ -128,10 +194,18 @@ class FormControl {
     int m_height = 0;
     QString m_picture;
     QString m_toolTip;
+    bool m_readOnly = false;
+    quint32 m_backColour;
+    quint32 m_foreColour;
+    int m_maxLength = 0;
+    bool m_border = false;
+    bool m_underline = false;
+    bool m_autoSize = false;
 };
 
-// A control array of fixed size, elements from index 0. An index outside the array is
-// a programming error and throws std::out_of_range.
+// A control array, elements from index 0. The elements of the window's design exist from
+// the start; further ones are loaded at run time and unloaded again from the highest index
+// down. An index outside the array is a programming error and throws std::out_of_range.
 class ControlArray {
   public:
     ControlArray(QuoteForm& form, ControlKind kind, const QString& name, int count);
@@ -142,8 +216,21 @@ class ControlArray {
     FormControl& at(int index) { return *m_items.at(static_cast<std::size_t>(index)); }
     const FormControl& at(int index) const { return *m_items.at(static_cast<std::size_t>(index)); }
     int size() const { return static_cast<int>(m_items.size()); }
+    const QString& name() const { return m_name; }
+    ControlKind kind() const { return m_kind; }
+
+    // Loads element `index`, which must be the next free one: it takes element 0's size,
+    // left, text, caption, value, enabled state and looks, and starts hidden.
+    FormControl& load(int index);
+    // Unloads element `index`, which must be the highest one and not element 0.
+    void unload(int index);
+    // Unloads every element above element 0, the highest first.
+    void unloadAboveFirst();
 
   private:
+    QuoteForm& m_form;
+    ControlKind m_kind;
+    QString m_name;
     std::vector<std::unique_ptr<FormControl>> m_items;
 };
 
@@ -174,8 +261,10 @@ enum class FinishSwitch { DieCutting, SurfaceFinishing };
 // The product's (in book mode the cover's) and the inner pages' spot-colour coverage.
 enum class Coverage { Product, InnerPages };
 enum class CoverRow { Pages, Division };
-enum class InnerRow { Pages, Division, Colours };
+enum class InnerRow { Pages, Division, Colours, SpotColours };
 enum class BindingMethod { PerfectBound, ThreadSewn, SideStitched };
+// The extras of a hard-cover book: 贴纱布, 贴丝带, 贴脊头布, 上护封, 封面起脊.
+enum class HardCoverExtra { Gauze, Ribbon, Headband, DustJacket, RaisedSpine };
 enum class StartupRow { Fee, KeptFee, SetUps };
 enum class StartupGroup { Product, Cover };
 
@@ -237,8 +326,9 @@ class QuoteForm {
     FormControl StrComBook;              // binding type
     NamedControls<BindingMethod> OptPJZ; // 简装 methods: 胶订, 锁线, 平订
     NamedControls<BindingMethod> OptJJZ; // 假精装 methods: 胶订, 锁线
-    FormControl ImgCD;                   // picture of the linked drawing-program version
-    FormControl menuPBJL;                // the imposition command
+    FormControl CheBookJJZ;              // 精装 method: 胶订
+    NamedControls<HardCoverExtra> CheFM; // 精装 extras
+    FormControl CheFMlk;                 // 简装 cover with flaps
 
     // Start-up fee group of the printing panel.
     FormControl picFmKF;
@@ -259,6 +349,7 @@ class QuoteForm {
 
   private:
     friend class FormControl;
+    friend class ControlArray;
     void changed(FormControl& control, ControlProperty property);
 
     QuoteFormObserver* m_observer = nullptr;

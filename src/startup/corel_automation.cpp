@@ -5,8 +5,9 @@
 #include "platform/prompt_service.h"
 #include "platform/window_list.h"
 
-#include <QLabel>
-#include <QPixmap>
+#include "engine/quote_form.h"
+
+#include <QWidget>
 
 namespace tarvex::corel {
 
@@ -99,20 +100,19 @@ bool TestCorelConnection(CorelSystem& system, CorelLinkState& link, const QStrin
     return started;
 }
 
-void ShowCorelVersionIcon(QLabel& ImgCD, const QString& CorelVersion)
+void ShowCorelVersionIcon(FormControl& ImgCD, const QString& CorelVersion)
 {
     ImgCD.setEnabled(false);
     if (CorelVersion.isEmpty()) {
-        ImgCD.setPixmap(QPixmap());
+        ImgCD.setPicture(QString());
         ImgCD.setToolTip(QStringLiteral("CorelDRAW ") + CorelVersion);
         return;
     }
     if (!kMajorVersions.contains(CorelVersion)) {
-        ImgCD.setPixmap(QPixmap()); // the tooltip keeps what it said
+        ImgCD.setPicture(QString()); // the tooltip keeps what it said
         return;
     }
-    ImgCD.setPixmap(
-        QPixmap(ProgramFolder::vellumkit(QStringLiteral("Corelpic/") + CorelVersion + QStringLiteral(".gif"))));
+    ImgCD.setPicture(ProgramFolder::vellumkit(QStringLiteral("Corelpic/") + CorelVersion + QStringLiteral(".gif")));
     ImgCD.setEnabled(true);
     ImgCD.setToolTip(QStringLiteral("CorelDRAW ") + CorelVersion);
 }

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace tarvex {
 
+class FormControl;
 class WindowList;
 struct CorelLinkState;
 struct CorelSystem;
@@ -30,7 +30,7 @@ bool ConnectCorelDraw(CorelSystem& system, CorelLinkState& link, QString& versio
 bool TestCorelConnection(CorelSystem& system, CorelLinkState& link, const QString& version);
 
 // Puts the selected version's picture and name on the quotation window's image.
-void ShowCorelVersionIcon(QLabel& ImgCD, const QString& CorelVersion);
+void ShowCorelVersionIcon(FormControl& ImgCD, const QString& CorelVersion);
 
 // Keeps the window above all others, or lets it go back among them.
 void SetTopMost(QWidget& window);

@@ -34,10 +34,11 @@ struct StartupState {
     QString DbPath;       // DbFolder and the database file name, or empty
     QString BackupFolder; // the last backup file of the library (the file, not its folder)
     bool AutoPriceMode = true;
-    QString EditState;        // first-use state "0", "1" or "9"
-    QStringList TableNames;   // the library's tables whose names end in "_QZ"
-    QStringList EditedTables; // tables saved at least once in the editor, each once
-    QString PassContext;      // how the editor's password window opens: "GJ" or "Opt"
+    QString EditState;         // first-use state "0", "1" or "9"
+    QStringList TableNames;    // the library's tables whose names end in "_QZ"
+    QStringList EditedTables;  // tables saved at least once in the editor, each once
+    QString PassContext;       // how the editor's password window opens: "GJ" or "Opt"
+    bool PassAccepted = false; // the password window took a correct password
     // Why the library named in the settings file could not be read at the last load;
     // empty when it could, or when none is set.
     QString LibraryError;
@@ -62,6 +63,15 @@ struct ProgramServices {
 using MainWindowFactory = std::function<QWidget*(ProgramContext&)>;
 // Shows the editor's password window modally (the pricing database is open).
 using PasswordWindow = std::function<void(ProgramContext&)>;
+
+// The pricing database editor (frmAccEdit): loaded, unseen, before its login; shown
+// modally after an accepted one; unloaded when the object goes.
+class PriceEditor {
+  public:
+    virtual ~PriceEditor() = default;
+    virtual void showModal() = 0;
+};
+using PriceEditorLoader = std::function<std::unique_ptr<PriceEditor>(ProgramContext&)>;
 
 // Everything the program shares between its windows for one run: made in main(),
 // passed by reference to every window, never a global.
@@ -89,6 +99,9 @@ class ProgramContext {
     // main() from the windows the program has.
     MainWindowFactory createMainWindow;
     PasswordWindow showPasswordWindow;
+    // Loads the pricing database editor; empty until the program has one, and a login
+    // for it then counts as refused.
+    PriceEditorLoader loadPriceEditor;
 
     // Ends the program: at once when its event loop runs, else as soon as main() asks.
     void endProgram();

@@ -113,3 +113,99 @@ TEST(QuoteForm, RecordsFocusRequestsForTheWindow)
     f.clearFocusRequest();
     EXPECT_FALSE(f.focusRequest().has_value());
 }
+
+// Rows of the cost panels and the production lines are loaded at run time: a new element
+// takes element 0's size, left, texts and looks, starts hidden, and the window hears of it.
+TEST(QuoteForm, ControlArraysGrowAndShrinkFromTheTop)
+{
+    QuoteForm f;
+    struct ArrayObserver final : QuoteFormObserver {
+        QStringList seen;
+        void controlChanged(FormControl&, ControlProperty) override {}
+        void elementLoaded(ControlArray& a, int i) override { seen << "load " + a.at(i).objectName(); }
+        void elementUnloading(ControlArray& a, int i) override { seen << "unload " + a.at(i).objectName(); }
+    } observer;
+    f.setObserver(&observer);
+    ControlArray lines(f, ControlKind::Label, QStringLiteral("labPBTitle"), 1);
+    FormControl& first = lines.at(0);
+    first.setLeft(5400);
+    first.setTop(495);
+    first.setWidth(3480);
+    first.setHeight(240);
+    first.setCaption(QStringLiteral("共 8 拼"));
+    first.setForeColour(formColour::Red);
+    first.setEnabled(false);
+
+    FormControl& second = lines.load(1);
+    EXPECT_EQ(second.objectName(), "labPBTitle_1");
+    EXPECT_EQ(second.index(), 1);
+    EXPECT_EQ(second.array(), &lines);
+    EXPECT_EQ(second.left(), 5400);
+    EXPECT_EQ(second.width(), 3480);
+    EXPECT_EQ(second.height(), 240);
+    EXPECT_EQ(second.top(), 0);
+    EXPECT_EQ(second.caption(), "共 8 拼");
+    EXPECT_EQ(second.foreColour(), formColour::Red);
+    EXPECT_FALSE(second.isEnabled());
+    EXPECT_FALSE(second.isVisible());
+    lines.load(2);
+    EXPECT_THROW(lines.load(4), std::out_of_range);   // not the next free element
+    EXPECT_THROW(lines.unload(1), std::out_of_range); // not the highest
+    lines.unloadAboveFirst();
+    EXPECT_EQ(lines.size(), 1);
+    EXPECT_THROW(lines.unload(0), std::out_of_range);
+    EXPECT_EQ(observer.seen,
+              (QStringList{"load labPBTitle_1", "load labPBTitle_2", "unload labPBTitle_2", "unload labPBTitle_1"}));
+}
+
+TEST(QuoteForm, LooksAreToldLikeAnyOtherChange)
+{
+    QuoteForm f;
+    RecordingObserver rec;
+    f.setObserver(&rec);
+    FormControl& box = f.strTxtYSpS[SheetRow::Division];
+    EXPECT_EQ(box.backColour(), formColour::WindowBackground);
+    EXPECT_EQ(f.La.backColour(), formColour::ButtonFace);
+    box.setReadOnly(true);
+    box.setBackColour(formColour::LightYellow);
+    box.setMaxLength(4);
+    f.labSelKF.setUnderline(true);
+    f.labSelKF.setForeColour(formColour::DarkRed);
+    f.LabZs[Coverage::Product].setBorder(true);
+    for (const auto& [name, property] :
+         std::vector<std::pair<QString, ControlProperty>>{{"strTxtYSpS_0", ControlProperty::ReadOnly},
+                                                          {"strTxtYSpS_0", ControlProperty::BackColour},
+                                                          {"strTxtYSpS_0", ControlProperty::MaxLength},
+                                                          {"labSelKF", ControlProperty::Underline},
+                                                          {"labSelKF", ControlProperty::ForeColour},
+                                                          {"LabZs_0", ControlProperty::Border}})
+        EXPECT_TRUE(rec.saw(name, property)) << name.toStdString();
+    rec.changes.clear();
+    box.setReadOnly(true);
+    box.setMaxLength(4);
+    EXPECT_TRUE(rec.changes.empty());
+}
+
+// A label that sizes itself is as wide as its caption in the window's font (Chinese
+// characters twice as wide as Latin ones) before the caption's change handler runs.
+TEST(QuoteForm, ALabelThatSizesItselfFollowsItsCaption)
+{
+    QuoteForm f;
+    FormControl& label = f.La;
+    struct WidthAtCaption final : QuoteFormObserver {
+        int width = -1;
+        void controlChanged(FormControl& c, ControlProperty p) override
+        {
+            if (p == ControlProperty::Caption) width = c.width();
+        }
+    } observer;
+    f.setObserver(&observer);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("色数: 正"));
+    EXPECT_EQ(label.width(), 3 * 180 + 2 * 90); // 色 数 正 wide, ":" and " " narrow
+    EXPECT_EQ(observer.width, label.width());
+    EXPECT_EQ(FormControl::textWidth(QStringLiteral("( 其中含专色或金银墨色数     )")), 8 * 90 + 11 * 180);
+    label.setAutoSize(false);
+    label.setCaption(QStringLiteral("反"));
+    EXPECT_EQ(label.width(), 720);
+}

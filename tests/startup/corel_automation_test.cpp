@@ -2,7 +2,8 @@
 #include "scripted_corel_application.h"
 #include "startup/corel_automation.h"
 
-#include <QLabel>
+#include "engine/quote_form.h"
+
 #include <QPixmap>
 
 using namespace tarvex;
@@ -132,17 +133,18 @@ TEST_F(AutomationTest, VersionIconShowsTheSelectedVersionsPicture)
     QDir().mkpath(home.file(QStringLiteral("Vellumkit/Corelpic")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TARVEX_DATA_DIR "/corelpic/14.gif"),
                             home.file(QStringLiteral("Vellumkit/Corelpic/14.gif"))));
-    QLabel ImgCD;
+    QuoteForm form;
+    FormControl ImgCD(form, ControlKind::Image, QStringLiteral("ImgCD"));
 
     corel::ShowCorelVersionIcon(ImgCD, QStringLiteral("14"));
     EXPECT_TRUE(ImgCD.isEnabled());
-    EXPECT_FALSE(ImgCD.pixmap().isNull());
+    EXPECT_FALSE(QPixmap(ImgCD.picture()).isNull());
     EXPECT_EQ(ImgCD.toolTip(), QStringLiteral("CorelDRAW 14"));
 
     // Not a version of the link: the picture goes, the tooltip stays.
     corel::ShowCorelVersionIcon(ImgCD, QStringLiteral("11"));
     EXPECT_FALSE(ImgCD.isEnabled());
-    EXPECT_TRUE(ImgCD.pixmap().isNull());
+    EXPECT_TRUE(ImgCD.picture().isEmpty());
     EXPECT_EQ(ImgCD.toolTip(), QStringLiteral("CorelDRAW 14"));
 
     corel::ShowCorelVersionIcon(ImgCD, QString());

@@ -2,7 +2,6 @@
 #include "startup/first_use_notice.h"
 #include "startup/first_use_notice_window.h"
 #include "startup/mode_help_window.h"
-#include "startup/stand_in_main_window.h"
 #include "startup_fixture.h"
 #include "support/modal_window.h"
 #include "support/window_driver.h"
@@ -177,43 +176,6 @@ TEST_F(NoticeTest, TheAboutBoxOpensOnlyAWebAddressThroughTheDesktop)
     openHomePage(context.services, "http://tarvex.example.org");
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.last().text.startsWith("无法打开主页"));
-}
-
-TEST_F(NoticeTest, TheStandInMainWindowShowsTheNoticeOnlyWhenItHasSomethingToSay)
-{
-    context.startup.EditState = "9";
-    {
-        StandInMainWindow quiet(context);
-        NextModalWindow none([](QWidget& dialog) { dialog.close(); });
-        quiet.showFirstUseNotice(); // nothing to say: no window
-        EXPECT_FALSE(none.acted());
-    }
-
-    context.startup.EditState = "1";
-    StandInMainWindow main(context);
-    EXPECT_EQ(main.objectName(), "frmTarvex");
-    NextModalWindow notice([](QWidget& dialog) {
-        EXPECT_EQ(dialog.objectName(), "frmOnlySy2");
-        QTest::mouseClick(dialog.findChild<QPushButton*>("CmdOk_0"), Qt::LeftButton);
-    });
-    main.showFirstUseNotice();
-    EXPECT_TRUE(notice.acted());
-}
-
-TEST_F(NoticeTest, TheStandInMainWindowShowsThePricingModeChosenInTheNotice)
-{
-    context.startup.EditState = "0";
-    context.startup.AutoPriceMode = true;
-    StandInMainWindow main(context);
-    EXPECT_TRUE(main.findChild<QLabel*>("LabStandIn")->text().contains("计价模式:自动计价"));
-    NextModalWindow notice([](QWidget& dialog) {
-        QTest::mouseClick(dialog.findChild<QRadioButton*>("Option2"), Qt::LeftButton);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("CmdOk_0"), Qt::LeftButton);
-    });
-    main.showFirstUseNotice();
-    ASSERT_TRUE(notice.acted());
-    EXPECT_FALSE(context.startup.AutoPriceMode);
-    EXPECT_TRUE(main.findChild<QLabel*>("LabStandIn")->text().contains("计价模式:随机定价"));
 }
 
 } // namespace

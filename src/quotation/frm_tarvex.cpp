@@ -1,0 +1,160 @@
+#include "frm_tarvex.h"
+
+#include "form_view.h"
+#include "platform/twips.h"
+#include "quotation_window.h"
+#include "startup/about_window.h"
+#include "startup/corel_automation.h"
+#include "startup/corel_link_settings_window.h"
+#include "startup/first_use_notice_window.h"
+#include "startup/mode_help_window.h"
+#include "startup/program_context.h"
+#include "toolbar_pictures.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QShortcut>
+
+namespace tarvex {
+
+namespace {
+
+// Pop-up menus as the window's own QMenus, at the mouse or at a place of the window.
+class MenuPopups final : public PopupService {
+  public:
+    explicit MenuPopups(FrmTarvex& window) : m_window(window) {}
+
+    FormControl* popUp(const PopupMenu& popup) override
+    {
+        QMenu* menu = m_window.view().menu(*popup.menu);
+        if (menu == nullptr) return nullptr;
+        const QPoint at =
+            popup.at ? m_window.centralWidget()->mapToGlobal(twipsPoint(popup.at->x(), popup.at->y())) : QCursor::pos();
+        QAction* chosen = menu->exec(at);
+        for (FormControl* item : popup.items)
+            if (chosen != nullptr && m_window.view().action(*item) == chosen) return item;
+        return nullptr;
+    }
+
+  private:
+    FrmTarvex& m_window;
+};
+
+} // namespace
+
+FrmTarvex::FrmTarvex(ProgramContext& context, PopupService* popups, QWidget* parent)
+    : QMainWindow(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("frmTarvex"));
+    // The layout is reckoned for a face twelve pixels high whose Latin letters are half as
+    // wide as a Chinese character.
+    QFont face(QStringLiteral("WenQuanYi Zen Hei Mono"));
+    face.setPixelSize(12);
+    setFont(face);
+
+    if (popups == nullptr) m_ownPopups = std::make_unique<MenuPopups>(*this);
+    m_logic = std::make_unique<QuotationWindow>(context, *this, popups != nullptr ? *popups : *m_ownPopups);
+    m_view = new FormView(*m_logic, *this);
+    m_view->build();
+    m_logic->setView(m_view);
+    dressWidgets();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { m_logic->raise(m_logic->form().menuHelp, UserEvent::Click); });
+    adjustSize();
+    setFixedSize(size());
+
+    m_logic->shell().Form_Load();
+}
+
+FrmTarvex::~FrmTarvex()
+{
+    // The widgets go with the window after the logic: neither may reach the other then.
+    m_logic->setView(nullptr);
+    delete m_view;
+}
+
+void FrmTarvex::dressWidgets()
+{
+    TarvexForm& f = m_logic->form();
+    const struct {
+        NamedControls<ImagePair>& pair;
+        pictures::ToolbarButton picture;
+    } buttons[] = {{f.ImgBox, pictures::ToolbarButton::Packaging},
+                   {f.ImgBook, pictures::ToolbarButton::Book},
+                   {f.ImgPB, pictures::ToolbarButton::Imposition},
+                   {f.ImgAcc, pictures::ToolbarButton::PricingLibrary}};
+    for (const auto& b : buttons)
+        for (ImagePair element : {ImagePair::Resting, ImagePair::Clickable}) {
+            auto* image = static_cast<QLabel*>(m_view->widget(b.pair[element]));
+            image->setPixmap(pictures::toolbarButton(b.picture, element == ImagePair::Clickable, image->size()));
+            if (element == ImagePair::Clickable) image->setCursor(Qt::PointingHandCursor);
+        }
+
+    auto* done = static_cast<QLabel*>(m_view->widget(f.LabInputOK));
+    QFont doneFace = done->font();
+    doneFace.setPixelSize(20);
+    doneFace.setBold(true);
+    done->setFont(doneFace);
+    done->setAlignment(Qt::AlignCenter);
+    done->setCursor(Qt::PointingHandCursor);
+
+    for (FormControl* big : {&f.labLadPrice, &f.LabmLl[ProfitLabel::Margin]}) {
+        QWidget* label = m_view->widget(*big);
+        QFont bigFace(QStringLiteral("Arial Black"));
+        bigFace.setPixelSize(30);
+        bigFace.setBold(true);
+        label->setFont(bigFace);
+    }
+    for (FormControl* wrapped : {&f.Label11, &f.Label9, &f.LabSm[ModeHelpLine::Text]})
+        static_cast<QLabel*>(m_view->widget(*wrapped))->setWordWrap(true);
+    static_cast<QLabel*>(m_view->widget(f.Label11))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    static_cast<QLabel*>(m_view->widget(f.Label9))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void FrmTarvex::showSelf()
+{
+    show();
+}
+
+void FrmTarvex::showFirstUseNotice()
+{
+    FirstUseNoticeWindow notice(m_context, this);
+    notice.exec();
+}
+
+void FrmTarvex::showModeHelp()
+{
+    ModeHelpWindow window(m_context.prompts(), this);
+    window.exec();
+}
+
+void FrmTarvex::showCorelLinkSettings(CorelLinkSettings& settings)
+{
+    CorelLinkSettingsWindow window(settings, this);
+    window.exec();
+}
+
+void FrmTarvex::showAbout(const QString& titleLine)
+{
+    AboutWindow window(m_context.services, m_context.installation.homePageAddress(), titleLine, this);
+    window.exec();
+}
+
+void FrmTarvex::setTopMost(bool topMost)
+{
+    if (topMost)
+        corel::SetTopMost(*this);
+    else
+        corel::ClearTopMost(*this);
+}
+
+void FrmTarvex::closeEvent(QCloseEvent* event)
+{
+    m_logic->shell().Form_Unload();
+    event->accept();
+}
+
+} // namespace tarvex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "startup/corel_link_settings.h"
+
+namespace tarvex {
+
+class QuotationWindow;
+
+// The menu bar of the quotation window and its toolbar image for the pricing database,
+// the two pricing modes (automatic from the pricing database, or free with every unit price
+// typed), the explanation of the current mode and tab, and what a change of tab does.
+class PricingModes {
+  public:
+    explicit PricingModes(QuotationWindow& window);
+
+    void modAuto_Click();
+    void modNoAuto_Click();
+    void modHelp_Click();
+    // The pricing database editor behind its login.
+    void menudbEdit_Click();
+    void ImgAcc_MouseDown();
+    void ImgAcc_MouseUp();
+    void menuCDOpt_Click();
+    void menuReg_Click();
+    // The operating guide in the help viewer (also F1).
+    void menuHelp_Click();
+    void Check1_Click();
+    // A tab of the tab control was selected (by the user or the program).
+    void SSTab1_Click();
+    void SSTab1_MouseMove();
+
+    // The explanation for a tab in the current pricing mode; hidden for the input and
+    // profit tabs.
+    void ShowModeHelp(int tab);
+
+    // The link settings, kept for the whole run so the window opens on the last choice.
+    CorelLinkSettings& corelLinkSettings() { return m_corelLinkSettings; }
+
+  private:
+    void switchMode(bool automatic);
+    // After the link settings: the imposition command and the version's picture follow the link.
+    void showCorelLink();
+
+    QuotationWindow& m_window;
+    CorelLinkSettings m_corelLinkSettings;
+};
+
+} // namespace tarvex

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// What the quotation window's logic asks of others: of the window's widgets (the modal
+// windows it opens, pop-up menus), of the cost panels and of the job inputs. The window
+// class gives the real ones; tests give recording ones.
+namespace tarvex {
+
+class CorelLinkSettings;
+class FormControl;
+
+// The user's own acts on a control, which the widgets report: clicks, mouse presses,
+// releases and moves, double clicks, and leaving a box.
+enum class UserEvent { Click, DblClick, MouseDown, MouseUp, MouseMove, LostFocus };
+struct MouseInput {
+    bool leftButton = true;
+    QPoint at; // twips, in the control
+};
+
+// The windows the quotation window opens, and what it does to itself.
+class QuotationWindows {
+  public:
+    virtual ~QuotationWindows() = default;
+    // The window shows itself (not modally) while it is still loading.
+    virtual void showSelf() = 0;
+    // The first-use notice (frmOnlySy2), modal; it may change the pricing mode and the
+    // first-use state.
+    virtual void showFirstUseNotice() = 0;
+    // The pricing-mode explanation (frmModHelp), modal.
+    virtual void showModeHelp() = 0;
+    // The drawing program's link settings (FrmOpt), modal.
+    virtual void showCorelLinkSettings(CorelLinkSettings& settings) = 0;
+    // The about box with its title line, modal.
+    virtual void showAbout(const QString& titleLine) = 0;
+    // Keeps the window above all others, or lets it go back among them.
+    virtual void setTopMost(bool topMost) = 0;
+};
+
+// A pop-up menu to show: its items in order and where, in twips of the window, or at the
+// mouse when no place is given.
+struct PopupMenu {
+    FormControl* menu = nullptr;
+    std::vector<FormControl*> items;
+    std::optional<QPoint> at;
+};
+
+// Shows pop-up menus. The item chosen is answered before the menu's caller goes on, so its
+// handler runs while the menu is "up", as the window expects; nothing when dismissed.
+class PopupService {
+  public:
+    virtual ~PopupService() = default;
+    virtual FormControl* popUp(const PopupMenu& menu) = 0;
+};
+
+// What the cost panels do for the rest of the window: fill and price the panels from a
+// job's item list, total them, show the gross profit, the cancelled items and the
+// production summary, and keep the quote records.
+class ResultPanels {
+  public:
+    virtual ~ResultPanels() = default;
+    virtual void SortCostItems(const QStringList& items) = 0;
+    virtual void SumQuotation() = 0;
+    virtual void ShowGrossProfit() = 0;
+    virtual void ShowCancelledList() = 0;
+    virtual void RebuildQuoteItems() = 0;
+    virtual void ShowPlateParams(bool createLines) = 0;
+};
+
+// What the job inputs do for the rest of the window: the material lists from the pricing
+// database and the sheet-format row.
+class JobInputs {
+  public:
+    virtual ~JobInputs() = default;
+    virtual void LoadKindCombos() = 0;
+    virtual void ReloadPaperKinds(bool bookMode) = 0;
+    virtual void LayoutSheetRow(const QString& caption) = 0;
+};
+
+// The book engine's part of the Done command: the item list of the book in the window and
+// reading the book job. Both may throw OperationError.
+struct BookRoad {
+    std::function<QStringList(const QString& finishKind, bool mixed, const QString& proofOption)> BuildItemsBook;
+    std::function<void(const QString& impositionKind, const QString& bindingOption, const QString& proofOption)>
+        ReadBookJob;
+};
+
+} // namespace tarvex

@@ -1,0 +1,180 @@
+#include "quotation_window.h"
+
+#include "engine/amount_context.h"
+#include "platform/errors.h"
+#include "platform/prompt_service.h"
+#include "pricingdb/sql_price_lookups.h"
+#include "startup/program_context.h"
+
+namespace tarvex {
+
+namespace {
+
+// Until the cost panels and the job inputs are in place, the window goes on without them.
+class NoResultPanels final : public ResultPanels {
+  public:
+    void SortCostItems(const QStringList&) override {}
+    void SumQuotation() override {}
+    void ShowGrossProfit() override {}
+    void ShowCancelledList() override {}
+    void RebuildQuoteItems() override {}
+    void ShowPlateParams(bool) override {}
+};
+
+class NoJobInputs final : public JobInputs {
+  public:
+    void LoadKindCombos() override {}
+    void ReloadPaperKinds(bool) override {}
+    void LayoutSheetRow(const QString&) override {}
+};
+
+} // namespace
+
+QuotationWindow::QuotationWindow(ProgramContext& context, QuotationWindows& windows, PopupService& popups)
+    : m_context(context), m_windows(windows), m_popups(popups), m_noResults(std::make_unique<NoResultPanels>()),
+      m_noJobInputs(std::make_unique<NoJobInputs>()), m_results(m_noResults.get()), m_jobInputs(m_noJobInputs.get()),
+      m_shell(*this), m_modes(*this), m_layout(*this)
+{
+    TarvexForm& f = m_form;
+    onChange(f.StrLab, ControlProperty::Caption, [this](FormControl& c) { m_layout.StrLab_Change(c.index()); });
+    onChange(f.Label14, ControlProperty::Caption, [this](FormControl& c) { m_layout.Label14_Change(c.index()); });
+    onChange(f.SSTab1, ControlProperty::Value, [this](FormControl&) { m_modes.SSTab1_Click(); });
+    onChange(f.Check1, ControlProperty::Value, [this](FormControl&) { m_modes.Check1_Click(); });
+
+    using enum UserEvent;
+    const auto call = [](auto method) { return [method](FormControl&, const MouseInput&) { method(); }; };
+    onEvent(f.LabInputOK, MouseDown, call([this] { m_shell.LabInputOK_MouseDown(); }));
+    onEvent(f.LabInputOK, MouseUp, call([this] { m_shell.LabInputOK_MouseUp(); }));
+    onEvent(f.modAuto, Click, call([this] { m_modes.modAuto_Click(); }));
+    onEvent(f.modNoAuto, Click, call([this] { m_modes.modNoAuto_Click(); }));
+    onEvent(f.modHelp, Click, call([this] { m_modes.modHelp_Click(); }));
+    onEvent(f.menudbEdit, Click, call([this] { m_modes.menudbEdit_Click(); }));
+    onEvent(f.menuCDOpt, Click, call([this] { m_modes.menuCDOpt_Click(); }));
+    onEvent(f.menuReg, Click, call([this] { m_modes.menuReg_Click(); }));
+    onEvent(f.menuHelp, Click, call([this] { m_modes.menuHelp_Click(); }));
+    FormControl& acc = f.ImgAcc[ImagePair::Clickable];
+    onEvent(acc, MouseDown, call([this] { m_modes.ImgAcc_MouseDown(); }));
+    onEvent(acc, MouseUp, call([this] { m_modes.ImgAcc_MouseUp(); }));
+    onEvent(f.SSTab1, MouseMove, call([this] { m_modes.SSTab1_MouseMove(); }));
+    onEvent(f.PicBox, MouseDown, call([this] { m_layout.PicBox_MouseDown(); }));
+    onEvent(f.PicBox, MouseUp, call([this] { m_layout.PicBox_MouseUp(); }));
+    onEvent(f.ImgminPc, MouseDown, call([this] { m_layout.ImgminPc_MouseDown(); }));
+    onEvent(f.ImgminPc, MouseUp, call([this] { m_layout.ImgminPc_MouseUp(); }));
+    f.setObserver(this);
+}
+
+QuotationWindow::~QuotationWindow()
+{
+    m_form.setObserver(nullptr);
+}
+
+void QuotationWindow::onChange(FormControl& control, ControlProperty property, ChangeHandler handler)
+{
+    m_handlers[{&control, int(property)}].push_back(std::move(handler));
+}
+
+void QuotationWindow::onChange(ControlArray& array, ControlProperty property, ChangeHandler handler)
+{
+    m_handlers[{&array, int(property)}].push_back(std::move(handler));
+}
+
+void QuotationWindow::onEvent(FormControl& control, UserEvent event, EventHandler handler)
+{
+    m_events[{&control, int(event)}].push_back(std::move(handler));
+}
+
+void QuotationWindow::onEvent(ControlArray& array, UserEvent event, EventHandler handler)
+{
+    m_events[{&array, int(event)}].push_back(std::move(handler));
+}
+
+bool QuotationWindow::handles(const FormControl& control, UserEvent event) const
+{
+    return m_events.contains({&control, int(event)}) ||
+           (control.array() != nullptr && m_events.contains({control.array(), int(event)}));
+}
+
+void QuotationWindow::raise(FormControl& control, UserEvent event, const MouseInput& input)
+{
+    guarded([&] {
+        for (const void* target : {static_cast<const void*>(&control), static_cast<const void*>(control.array())}) {
+            if (target == nullptr) continue;
+            const auto found = m_events.constFind({target, int(event)});
+            if (found == m_events.constEnd()) continue;
+            const std::vector<EventHandler> handlers = found.value();
+            for (const EventHandler& handler : handlers)
+                handler(control, input);
+        }
+    });
+}
+
+void QuotationWindow::controlChanged(FormControl& control, ControlProperty property)
+{
+    if (m_view != nullptr) m_view->controlChanged(control, property);
+    for (const void* target : {static_cast<const void*>(&control), static_cast<const void*>(control.array())}) {
+        if (target == nullptr) continue;
+        const auto found = m_handlers.constFind({target, int(property)});
+        if (found == m_handlers.constEnd()) continue;
+        // A handler may register others; run the ones there were.
+        const std::vector<ChangeHandler> handlers = found.value();
+        for (const ChangeHandler& handler : handlers)
+            handler(control);
+    }
+}
+
+void QuotationWindow::elementLoaded(ControlArray& array, int index)
+{
+    if (m_view != nullptr) m_view->elementLoaded(array, index);
+}
+
+void QuotationWindow::elementUnloading(ControlArray& array, int index)
+{
+    if (m_view != nullptr) m_view->elementUnloading(array, index);
+}
+
+void QuotationWindow::loadOptions()
+{
+    openPriceDb();
+    m_context.priceDb.LoadOptions(m_context.options);
+}
+
+void QuotationWindow::openPriceDb()
+{
+    PriceDb& db = m_context.priceDb;
+    const QString& path = m_context.startup.DbPath;
+    if (!db.isOpen() || db.path() != path) {
+        m_lookups.reset();
+        db.open(path, m_context.installation.databasePassword());
+    }
+    if (!m_lookups)
+        m_lookups = std::make_unique<SqlPriceLookups>(db.database(), m_context.prompts(), m_context.options);
+}
+
+void QuotationWindow::releasePriceLookups()
+{
+    m_lookups.reset();
+}
+
+productCost::AmountContext QuotationWindow::amountContext()
+{
+    if (!m_lookups) openPriceDb();
+    return {m_form, m_context.engine, m_context.options, *m_lookups, m_context.prompts()};
+}
+
+bool QuotationWindow::guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const OperationError& e) {
+        showError(e.message());
+        return false;
+    }
+}
+
+void QuotationWindow::showError(const QString& text)
+{
+    m_context.prompts().show({.title = QStringLiteral("提示"), .text = text, .icon = PromptIcon::Critical});
+}
+
+} // namespace tarvex

@@ -1,0 +1,91 @@
+#include "quotation_fixture.h"
+
+#include "platform/install_settings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace tarvex::testing {
+
+namespace {
+
+// Test programs live in <build>/tests, the program folder is <build>/program.
+QString builtProgramFile(const QString& relative)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../program/") + relative);
+}
+
+InstallSettings installSettingsIn(const TempProgramFolder& home)
+{
+    QFile::copy(builtProgramFile(QStringLiteral("installation.ini")), home.file(InstallSettings::fileName()));
+    return InstallSettings::load();
+}
+
+} // namespace
+
+QuotationFixture::QuotationFixture()
+    : context({prompts, dialogs, registry, fileSystem, processes, windows, loader, [](const QUrl&) { return true; }},
+              installSettingsIn(home))
+{
+    library = home.file(QStringLiteral("lib/DOReviZiri.mdb"));
+    QDir().mkpath(home.file(QStringLiteral("lib")));
+    EXPECT_TRUE(QFile::copy(QStringLiteral(TARVEX_FACTORY_DB), library));
+    QFile::setPermissions(library, QFile::ReadOwner | QFile::WriteOwner);
+    context.startup.DbFolder = home.file(QStringLiteral("lib"));
+    context.startup.DbPath = library;
+    context.startup.EditState = QStringLiteral("9");
+    context.startup.AutoPriceMode = true;
+    context.quit = [] {};
+}
+
+QString QuotationFixture::setting(const QString& section, const QString& key) const
+{
+    QFile file(home.file(QStringLiteral("CONFIG.ini")));
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    QString current;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(u'['))
+            current = trimmed.mid(1, trimmed.size() - 2);
+        else if (current == section && trimmed.startsWith(key + u'='))
+            return trimmed.mid(key.size() + 1);
+    }
+    return QString();
+}
+
+void QuotationFixture::setLibraryOption(Opt slot, const QString& value)
+{
+    PriceDb db;
+    db.open(library, context.installation.databasePassword());
+    OptionArray options;
+    db.LoadOptions(options);
+    options.set(slot, value);
+    db.SaveOptions(options.OptString);
+}
+
+QuotationWindow& QuotationFixture::load()
+{
+    quotation = std::make_unique<QuotationWindow>(context, shown, popups);
+    quotation->useResultPanels(results);
+    quotation->useJobInputs(inputs);
+    quotation->shell().Form_Load();
+    return *quotation;
+}
+
+void QuotationFixture::fillPackagingJob()
+{
+    TarvexForm& f = quotation->form();
+    f.strTxtYS[JobRow::Quantity].setText(QStringLiteral("10000"));
+    f.strTxtYSpS[SheetRow::Division].setText(QStringLiteral("4"));
+    f.strTxtYSpS[SheetRow::Ups].setText(QStringLiteral("4"));
+    f.StrComCL[Material::Paper].setText(QStringLiteral("白卡纸"));
+    f.StrSeetGG[SheetSize::Paper].addItem(QStringLiteral("1092*787"));
+    f.StrSeetGG[SheetSize::Paper].setListIndex(0);
+    const QStringList paper{"", "", "", "350", "3", "", "7600", "0"};
+    for (int i = 0; i < paper.size(); ++i)
+        f.strTxtSeet.at(i).setText(paper[i]);
+    f.StrComYJ[JobCombo::Prepress].setText(QStringLiteral("不计"));
+    f.StrComYJ[JobCombo::Proofing].setText(QStringLiteral("不计"));
+}
+
+} // namespace tarvex::testing

@@ -1,0 +1,98 @@
+// Opens the quotation window on a copy of the program folder with a pricing library set
+// up and saves its picture: the input tab of a single product, the input tab laid out for
+// a book, and the profit tab.
+//
+//   window_shots <folder for the pictures>
+
+#include "platform/install_settings.h"
+#include "quotation/frm_tarvex.h"
+#include "quotation/quotation_window.h"
+#include "startup/machine_services.h"
+#include "startup/program_context.h"
+#include "startup/startup_config.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace tarvex;
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(TARVEX_PROGRAM_DIR);
+
+bool prepareInstallation(const QTemporaryDir& home)
+{
+    const QString library = home.filePath(QStringLiteral("定价标准库"));
+    QDir().mkpath(home.filePath(QStringLiteral("Vellumkit/Corelpic")));
+    QDir().mkpath(library);
+    for (const QString& picture : QDir(kProgramFolder + QStringLiteral("/Vellumkit/Corelpic")).entryList(QDir::Files))
+        QFile::copy(kProgramFolder + QStringLiteral("/Vellumkit/Corelpic/") + picture,
+                    home.filePath(QStringLiteral("Vellumkit/Corelpic/") + picture));
+    const bool copied = QFile::copy(kProgramFolder + QStringLiteral("/installation.ini"),
+                                    home.filePath(QStringLiteral("installation.ini"))) &&
+                        QFile::copy(kProgramFolder + QStringLiteral("/Vellumkit/AccMdb/DOReviZiri.mdb"),
+                                    library + QStringLiteral("/DOReviZiri.mdb"));
+    QFile config(home.filePath(QStringLiteral("CONFIG.ini")));
+    if (!copied || !config.open(QIODevice::WriteOnly)) return false;
+    config.write(("[Opt]\nCorp=东方彩印包装有限公司\nImdb=" + library + "\nmdbEdit=9\n").toUtf8());
+    return true;
+}
+
+bool save(QWidget& window, const QString& file)
+{
+    QApplication::processEvents();
+    if (window.grab().save(file)) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: window_shots <folder for the pictures>\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    QTemporaryDir home;
+    if (!home.isValid() || !prepareInstallation(home)) {
+        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(kProgramFolder));
+        return 1;
+    }
+    qputenv("TARVEX_HOME", home.path().toUtf8());
+
+    MachineServices machine;
+    ProgramContext context(machine.services(), InstallSettings::load());
+    context.quit = [] {};
+    LoadConfig(context);
+    FrmTarvex window(context);
+    window.show();
+    bool ok = save(window, out + QStringLiteral("/main_window_packaging.png"));
+
+    // The book layout as the book calculation leaves it, with the cover imposed apart.
+    QuotationWindow& logic = window.logic();
+    TarvexForm& f = logic.form();
+    f.BookMode = true;
+    f.BookImpositionText = QStringLiteral("单拼");
+    logic.layout().SetInputPanelMode();
+    logic.layout().SetInputStage(3);
+    logic.layout().SetInputStage(4);
+    f.pBookTp[BookPanel::Inner].setVisible(true);
+    f.FraFmYJ[PressFrame::Cover].setVisible(true);
+    f.FraFmYJ[PressFrame::Product].setCaption(QStringLiteral("内芯"));
+    f.FraFmYJ[PressFrame::Product].setBorder(true);
+    f.OptPF.setCaption(QStringLiteral("封面单独拼"));
+    f.Label6.setCaption(QStringLiteral("封面页码"));
+    ok = save(window, out + QStringLiteral("/main_window_book.png")) && ok;
+
+    f.SSTab1Tab[QuoteTab::Profit].setEnabled(true);
+    f.SSTab1.setValue(int(QuoteTab::Profit));
+    ok = save(window, out + QStringLiteral("/main_window_profit_tab.png")) && ok;
+    return ok ? 0 : 1;
+}
