@@ -58,7 +58,8 @@ class QuotationWindow final : public QuoteFormObserver {
     void onChange(FormControl& control, ControlProperty property, ChangeHandler handler);
     void onChange(ControlArray& array, ControlProperty property, ChangeHandler handler);
 
-    // The user's own acts on a control, which the widgets report.
+    // The user's own acts on a control, which the widgets report. The widgets listen for the
+    // acts that have handlers when they are built, so handlers are given before that.
     using EventHandler = std::function<void(FormControl&, const MouseInput&)>;
     void onEvent(FormControl& control, UserEvent event, EventHandler handler);
     void onEvent(ControlArray& array, UserEvent event, EventHandler handler);
