@@ -5,6 +5,7 @@
 // build lays out, with a pricing library set up as a user would have it. Runs offscreen.
 // Keep it well under 300 ms.
 
+#include "installed_copy.h"
 #include "platform/install_settings.h"
 #include "startup/launcher_window.h"
 #include "startup/machine_services.h"
@@ -12,8 +13,6 @@
 #include "startup/startup_config.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -22,26 +21,6 @@
 using namespace tarvex;
 
 namespace {
-
-const QString kProgramFolder = QStringLiteral(TARVEX_PROGRAM_DIR);
-
-// A program folder like the installed one, whose settings name a pricing library.
-bool prepareInstallation(const QTemporaryDir& home)
-{
-    const QString library = home.filePath(QStringLiteral("定价标准库"));
-    QDir().mkpath(home.filePath(QStringLiteral("Vellumkit/AccMdb")));
-    QDir().mkpath(library);
-    const bool copied = QFile::copy(kProgramFolder + QStringLiteral("/installation.ini"),
-                                    home.filePath(QStringLiteral("installation.ini"))) &&
-                        QFile::copy(kProgramFolder + QStringLiteral("/Vellumkit/AccMdb/DOReviZiri.mdb"),
-                                    home.filePath(QStringLiteral("Vellumkit/AccMdb/DOReviZiri.mdb"))) &&
-                        QFile::copy(kProgramFolder + QStringLiteral("/Vellumkit/AccMdb/DOReviZiri.mdb"),
-                                    library + QStringLiteral("/DOReviZiri.mdb"));
-    QFile config(home.filePath(QStringLiteral("CONFIG.ini")));
-    if (!copied || !config.open(QIODevice::WriteOnly)) return false;
-    config.write(("[Opt]\nCorp=东方彩印包装有限公司\nImdb=" + library + "\nmdbEdit=1\nmdbTable=1,2,3\n").toUtf8());
-    return true;
-}
 
 void BM_StartupLoad(benchmark::State& state)
 {
@@ -74,8 +53,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir home;
-    if (!home.isValid() || !prepareInstallation(home)) {
-        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(kProgramFolder));
+    if (!home.isValid() || !installed::prepareInstallation(home, "1")) {
+        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(installed::kProgramFolder));
         return 1;
     }
     qputenv("TARVEX_HOME", home.path().toUtf8());

@@ -28,6 +28,20 @@ class NoJobInputs final : public JobInputs {
     void LayoutSheetRow(const QString&) override {}
 };
 
+// The handlers of the control for that kind of change or event, then those of its array. A
+// copy: a handler may register others, and only those there were run.
+template <class Handler>
+std::vector<Handler> handlersOf(const QHash<std::pair<const void*, int>, std::vector<Handler>>& registry,
+                                const FormControl& control, int kind)
+{
+    std::vector<Handler> found = registry.value({&control, kind});
+    if (control.array() != nullptr) {
+        const std::vector<Handler> ofArray = registry.value({control.array(), kind});
+        found.insert(found.end(), ofArray.begin(), ofArray.end());
+    }
+    return found;
+}
+
 } // namespace
 
 QuotationWindow::QuotationWindow(ProgramContext& context, QuotationWindows& windows, PopupService& popups)
@@ -97,29 +111,16 @@ bool QuotationWindow::handles(const FormControl& control, UserEvent event) const
 void QuotationWindow::raise(FormControl& control, UserEvent event, const MouseInput& input)
 {
     guarded([&] {
-        for (const void* target : {static_cast<const void*>(&control), static_cast<const void*>(control.array())}) {
-            if (target == nullptr) continue;
-            const auto found = m_events.constFind({target, int(event)});
-            if (found == m_events.constEnd()) continue;
-            const std::vector<EventHandler> handlers = found.value();
-            for (const EventHandler& handler : handlers)
-                handler(control, input);
-        }
+        for (const EventHandler& handler : handlersOf(m_events, control, int(event)))
+            handler(control, input);
     });
 }
 
 void QuotationWindow::controlChanged(FormControl& control, ControlProperty property)
 {
     if (m_view != nullptr) m_view->controlChanged(control, property);
-    for (const void* target : {static_cast<const void*>(&control), static_cast<const void*>(control.array())}) {
-        if (target == nullptr) continue;
-        const auto found = m_handlers.constFind({target, int(property)});
-        if (found == m_handlers.constEnd()) continue;
-        // A handler may register others; run the ones there were.
-        const std::vector<ChangeHandler> handlers = found.value();
-        for (const ChangeHandler& handler : handlers)
-            handler(control);
-    }
+    for (const ChangeHandler& handler : handlersOf(m_handlers, control, int(property)))
+        handler(control);
 }
 
 void QuotationWindow::elementLoaded(ControlArray& array, int index)

@@ -4,6 +4,7 @@
 //
 //   window_shots <folder for the pictures>
 
+#include "installed_copy.h"
 #include "platform/install_settings.h"
 #include "quotation/frm_tarvex.h"
 #include "quotation/quotation_window.h"
@@ -13,33 +14,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
 using namespace tarvex;
 
 namespace {
-
-const QString kProgramFolder = QStringLiteral(TARVEX_PROGRAM_DIR);
-
-bool prepareInstallation(const QTemporaryDir& home)
-{
-    const QString library = home.filePath(QStringLiteral("定价标准库"));
-    QDir().mkpath(home.filePath(QStringLiteral("Vellumkit/Corelpic")));
-    QDir().mkpath(library);
-    for (const QString& picture : QDir(kProgramFolder + QStringLiteral("/Vellumkit/Corelpic")).entryList(QDir::Files))
-        QFile::copy(kProgramFolder + QStringLiteral("/Vellumkit/Corelpic/") + picture,
-                    home.filePath(QStringLiteral("Vellumkit/Corelpic/") + picture));
-    const bool copied = QFile::copy(kProgramFolder + QStringLiteral("/installation.ini"),
-                                    home.filePath(QStringLiteral("installation.ini"))) &&
-                        QFile::copy(kProgramFolder + QStringLiteral("/Vellumkit/AccMdb/DOReviZiri.mdb"),
-                                    library + QStringLiteral("/DOReviZiri.mdb"));
-    QFile config(home.filePath(QStringLiteral("CONFIG.ini")));
-    if (!copied || !config.open(QIODevice::WriteOnly)) return false;
-    config.write(("[Opt]\nCorp=东方彩印包装有限公司\nImdb=" + library + "\nmdbEdit=9\n").toUtf8());
-    return true;
-}
 
 bool save(QWidget& window, const QString& file)
 {
@@ -61,8 +41,8 @@ int main(int argc, char* argv[])
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     QTemporaryDir home;
-    if (!home.isValid() || !prepareInstallation(home)) {
-        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(kProgramFolder));
+    if (!home.isValid() || !installed::prepareInstallation(home, "9")) {
+        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(installed::kProgramFolder));
         return 1;
     }
     qputenv("TARVEX_HOME", home.path().toUtf8());
