@@ -4,18 +4,16 @@
 // pricing library is open and its rules read, as the launcher leaves them; the first-use
 // notice is not due. Runs offscreen. Keep it well under 300 ms.
 
-#include "installed_copy.h"
 #include "platform/install_settings.h"
 #include "quotation/frm_tarvex.h"
 #include "startup/machine_services.h"
 #include "startup/program_context.h"
 #include "startup/startup_config.h"
+#include "windows_benchmark_main.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <exception>
 
 using namespace tarvex;
@@ -48,16 +46,5 @@ BENCHMARK(BM_QuotationWindowShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir home;
-    if (!home.isValid() || !installed::prepareInstallation(home, "9")) {
-        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(installed::kProgramFolder));
-        return 1;
-    }
-    qputenv("TARVEX_HOME", home.path().toUtf8());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvex::installed::runWindowBenchmarks(argc, argv, "9");
 }

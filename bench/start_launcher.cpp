@@ -5,18 +5,15 @@
 // build lays out, with a pricing library set up as a user would have it. Runs offscreen.
 // Keep it well under 300 ms.
 
-#include "installed_copy.h"
 #include "platform/install_settings.h"
 #include "startup/launcher_window.h"
 #include "startup/machine_services.h"
 #include "startup/program_context.h"
 #include "startup/startup_config.h"
+#include "windows_benchmark_main.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 using namespace tarvex;
 
@@ -50,16 +47,5 @@ BENCHMARK(BM_LauncherShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir home;
-    if (!home.isValid() || !installed::prepareInstallation(home, "1")) {
-        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(installed::kProgramFolder));
-        return 1;
-    }
-    qputenv("TARVEX_HOME", home.path().toUtf8());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvex::installed::runWindowBenchmarks(argc, argv, "1");
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+// The main of a benchmark that starts windows: offscreen, on a copy of the installed
+// program folder whose first-use state is `editState`.
+
+#include "installed_copy.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace tarvex::installed {
+
+inline int runWindowBenchmarks(int argc, char** argv, const char* editState)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    if (!home.isValid() || !prepareInstallation(home, editState)) {
+        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(kProgramFolder));
+        return 1;
+    }
+    qputenv("TARVEX_HOME", home.path().toUtf8());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace tarvex::installed
