@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -80,14 +79,6 @@ class JobInputs {
     virtual void LoadKindCombos() = 0;
     virtual void ReloadPaperKinds(bool bookMode) = 0;
     virtual void LayoutSheetRow(const QString& caption) = 0;
-};
-
-// The book engine's part of the Done command: the item list of the book in the window and
-// reading the book job. Both may throw OperationError.
-struct BookRoad {
-    std::function<QStringList(const QString& finishKind, bool mixed, const QString& proofOption)> BuildItemsBook;
-    std::function<void(const QString& impositionKind, const QString& bindingOption, const QString& proofOption)>
-        ReadBookJob;
 };
 
 } // namespace tarvex

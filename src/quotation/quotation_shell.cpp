@@ -1,11 +1,12 @@
 #include "quotation_shell.h"
 
+#include "engine/book_items.h"
+#include "engine/book_job_record.h"
 #include "engine/fixed_lists.h"
 #include "engine/input_checks.h"
 #include "engine/job_record.h"
 #include "engine/product_items.h"
 #include "imposition_exchange.h"
-#include "platform/errors.h"
 #include "platform/program_folder.h"
 #include "quotation_window.h"
 #include "startup/corel_automation.h"
@@ -204,11 +205,9 @@ bool QuotationShell::calculate()
         f.QuoteItems.clear();
         const bool mixed = f.BookImpositionText == QStringLiteral("混拼");
         if (f.SurfaceFinishText == kVarnish) f.SurfaceFinishText = u'上' + f.StrComGy.text();
-        BookRoad& book = m_window.bookRoad();
-        if (!book.BuildItemsBook || !book.ReadBookJob)
-            throw OperationError(OperationError::Kind::Other, QStringLiteral("这一版本还不能计算书版的报价    "));
-        items = book.BuildItemsBook(f.SurfaceFinishText, mixed, f.BookProofText);
-        book.ReadBookJob(f.BookImpositionText, f.BindingMethodText, f.BookProofText);
+        items = jobLists::BuildItemsBook(f, context.options, context.engine.bookHandOver, f.SurfaceFinishText, mixed,
+                                         f.BookProofText);
+        bookCost::ReadBookJob(f, context.engine, f.BookImpositionText, f.BindingMethodText, f.BookProofText);
     } else {
         if (inputChecks::CheckProductInput(f, context.options, context.prompts(), f.SurfaceFinishText)) return false;
         f.QuoteItems.clear();

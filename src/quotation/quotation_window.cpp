@@ -1,6 +1,6 @@
 #include "quotation_window.h"
 
-#include "engine/amount_context.h"
+#include "engine/cost_rows.h"
 #include "platform/errors.h"
 #include "platform/prompt_service.h"
 #include "pricingdb/sql_price_lookups.h"
@@ -156,7 +156,7 @@ void QuotationWindow::releasePriceLookups()
     m_lookups.reset();
 }
 
-productCost::AmountContext QuotationWindow::amountContext()
+costRows::AmountContext QuotationWindow::amountContext()
 {
     if (!m_lookups) openPriceDb();
     return {m_form, m_context.engine, m_context.options, *m_lookups, m_context.prompts()};

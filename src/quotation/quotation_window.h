@@ -18,7 +18,7 @@ namespace tarvex {
 class ProgramContext;
 class SqlPriceLookups;
 
-namespace productCost {
+namespace costRows {
 struct AmountContext;
 }
 
@@ -43,7 +43,6 @@ class QuotationWindow final : public QuoteFormObserver {
     InputLayout& layout() { return m_layout; }
     ResultPanels& results() { return *m_results; }
     JobInputs& jobInputs() { return *m_jobInputs; }
-    BookRoad& bookRoad() { return m_bookRoad; }
 
     // The cost panels and the job inputs in place of the ones that do nothing.
     void useResultPanels(ResultPanels& results) { m_results = &results; }
@@ -76,7 +75,7 @@ class QuotationWindow final : public QuoteFormObserver {
     // the pricing database; the next openPriceDb makes them again.
     void releasePriceLookups();
     // What the engine's amount procedures work with.
-    productCost::AmountContext amountContext();
+    costRows::AmountContext amountContext();
 
     // Runs a handler at the boundary the user's actions start from: an operation error is
     // shown in a message box and ends the handler; true when none was raised.
@@ -101,7 +100,6 @@ class QuotationWindow final : public QuoteFormObserver {
     std::unique_ptr<JobInputs> m_noJobInputs;
     ResultPanels* m_results;
     JobInputs* m_jobInputs;
-    BookRoad m_bookRoad;
     QuotationShell m_shell;
     PricingModes m_modes;
     InputLayout m_layout;

@@ -284,32 +284,56 @@ TEST_F(ShellTest, RulesThatCannotBeReadAtDoneStopTheCalculation)
     EXPECT_FALSE(f().LabInputOK.isEnabled());
 }
 
-TEST_F(ShellTest, TheBookRoadUsesTheBookEngine)
+// A book as the book window hands it over: 2000 copies, a cover of 4 pages on 白卡纸 imposed
+// apart from 96 inner pages on 胶版纸, 简装 with 胶订.
+TEST_F(ShellTest, TheBookRoadChecksReadsAndListsTheBook)
 {
     load();
-    fillPackagingJob();
     TarvexForm& form = f();
+    const auto setRow = [](ControlArray& row, std::initializer_list<const char*> texts) {
+        int i = 0;
+        for (const char* t : texts)
+            row.at(i++).setText(QString::fromUtf8(t));
+    };
     form.BookMode = true;
-    form.BookImpositionText = QStringLiteral("混拼");
-    form.BookProofText = QStringLiteral("封面打样");
+    form.BookImpositionText = QStringLiteral("单拼");
     form.BindingMethodText = QStringLiteral("胶订");
-    form.StrComBook.setText(QStringLiteral("骑马装"));
-    form.strTxtFNx[CoverRow::Pages].setText(QStringLiteral("36"));
-    form.strTxtFNx[CoverRow::Division].setText(QStringLiteral("16"));
-    QStringList calls;
-    quotation->bookRoad().BuildItemsBook = [&](const QString& finish, bool mixed, const QString& proof) {
-        calls << QStringLiteral("items:%1:%2:%3").arg(finish).arg(int(mixed)).arg(proof);
-        return QStringList{"印刷|YS"};
-    };
-    quotation->bookRoad().ReadBookJob = [&](const QString& imposition, const QString& binding, const QString& proof) {
-        calls << QStringLiteral("read:%1:%2:%3").arg(imposition, binding, proof);
-    };
+    form.StrComYStype.setText(QStringLiteral("书版"));
+    setRow(form.strTxtYS, {"2000", "4/0", "0", "0"});
+    form.strTxtYSpS[SheetRow::Division].setText(QStringLiteral("16"));
+    setRow(form.StrComYJ, {"对开机", "四色机", "不计", "不计", "四开机", "四色机"});
+    setRow(form.StrComCL, {"白卡纸", "胶版纸", "无", "无"});
+    for (int i = 0; i < 2; ++i) {
+        form.StrSeetGG.at(i).addItem(QStringLiteral("1092*787"));
+        form.StrSeetGG.at(i).setListIndex(0);
+    }
+    setRow(form.strTxtSeet, {"", "", "", "250", "5", "", "7600", "0"});
+    setRow(form.strTxtBK, {"", "", "", "80", "3", "", "6500", "0"});
+    setRow(form.strTxtFNx, {"4", "4"});
+    setRow(form.strTxtNx, {"96", "2", "4"});
+    form.StrComBook.setText(QStringLiteral("简装"));
+    form.OptPJZ[BindingMethod::PerfectBound].setValue(1);
+    BookHandOver& handOver = context.engine.bookHandOver;
+    handOver.BookCoverResult = QStringLiteral("1000@2@4@4@8@4@0");
+    handOver.BookInnerResult = QStringLiteral("6000@12@0@32@48@32@0");
+    handOver.BookSummary = QStringLiteral("单拼@2000@16@正度@96@2@4@4@4:4:0:0?96:4:0@0?0@?@No");
+    handOver.BookSize = QStringLiteral("196*273");
+
     quotation->shell().MarkChanged();
     pressDone();
-    EXPECT_EQ(calls, (QStringList{"items::1:封面打样", "read:混拼:胶订:封面打样"}))
-        << prompts.shownTexts().join('\n').toStdString();
-    EXPECT_EQ(results.sortedItems, QStringList{"印刷|YS"});
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(results.sortedItems.contains("封面印刷|YS")) << results.sortedItems.join(' ').toStdString();
+    EXPECT_TRUE(results.sortedItems.contains("内芯纸张|CL"));
     EXPECT_TRUE(resultTabsEnabled());
+
+    // A hard-cover book is refused by the book check: no list, the result stays closed.
+    results.calls.clear();
+    form.StrComBook.setText(QStringLiteral("精装"));
+    quotation->shell().MarkChanged();
+    pressDone();
+    EXPECT_FALSE(prompts.shown().empty());
+    EXPECT_TRUE(results.calls.isEmpty());
+    EXPECT_FALSE(resultTabsEnabled());
 }
 
 TEST_F(ShellTest, ClosingEmptiesTheImpositionFileAndEndsTheProgram)
