@@ -161,7 +161,6 @@ class FormControl {
     void setUnderline(bool underline);
     // A label that sizes itself: its width follows its caption, before the caption's change
     // is told.
-    bool isAutoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);
     // Width in twips of a text in the window's font, twelve pixels high with half-width
     // Latin letters: 180 twips for a wide (Chinese) character, 90 for any other.
@@ -216,8 +215,6 @@ class ControlArray {
     FormControl& at(int index) { return *m_items.at(static_cast<std::size_t>(index)); }
     const FormControl& at(int index) const { return *m_items.at(static_cast<std::size_t>(index)); }
     int size() const { return static_cast<int>(m_items.size()); }
-    const QString& name() const { return m_name; }
-    ControlKind kind() const { return m_kind; }
 
     // Loads element `index`, which must be the next free one: it takes element 0's size,
     // left, text, caption, value, enabled state and looks, and starts hidden.

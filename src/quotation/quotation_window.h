@@ -4,11 +4,9 @@
 #include "pricing_modes.h"
 #include "quotation_services.h"
 #include "quotation_shell.h"
-#include "startup/corel_link_settings.h"
 #include "tarvex_form.h"
 
 #include <QHash>
-#include <QPoint>
 #include <functional>
 #include <memory>
 #include <utility>
