@@ -86,8 +86,10 @@ void ReadBookJob(QuoteForm& frm, EngineState& state, const QString& impositionKi
               : handOverText::PartResult::required(handOver.BookCoverResult, handOverText::kCoverResult);
     const auto summary = handOverText::Summary::required(handOver.BookSummary, handOverText::kSummary);
 
+    // A book without blank pages or an extra plate keeps nothing of an earlier book's.
     job.BlankSheets = 0.0f;
     job.ExtraSheets = 0.0f;
+    job.KiloSpotImpressions[BookJobPart::ExtraPlate] = 0.0f;
 
     const BookJobPart first = BookJobPart::CoverOrBook;
     job.Pages[first] = num::toInt16(formText::valueOf(frm.strTxtFNx[CoverRow::Pages], QStringLiteral("封面页码")));

@@ -87,14 +87,17 @@ TEST_F(ReadBookJob, SheetsRoundToEvenAtTheDecimalTheyShow)
 TEST_F(ReadBookJob, BlankPagesAndTheExtraPlateOfAnEarlierBookDoNotStay)
 {
     handOver.BookBlankResult = "4@100";
-    handOver.BookExtraPlateResult = "4@250@0.5@2@4@0@4@4";
+    handOver.BookExtraPlateResult = "4@250@0.5@2@4@0.4@4@4";
     read();
     EXPECT_FLOAT_EQ(job.BlankSheets, 100);
+    EXPECT_FLOAT_EQ(job.KiloSpotImpressions[kExtra], 0.4f);
     handOver.BookBlankResult = "";
     handOver.BookExtraPlateResult = "";
     read();
     EXPECT_FLOAT_EQ(job.BlankSheets, 0);
     EXPECT_FLOAT_EQ(job.ExtraSheets, 0);
+    // Nor do its spot colours, which the printing rows take off the book's impressions.
+    EXPECT_FLOAT_EQ(job.KiloSpotImpressions[kExtra], 0);
 }
 
 TEST_F(ReadBookJob, AMissingOrDamagedHandOverStopsWithASentence)
