@@ -119,6 +119,24 @@ void FormControl::clearItems()
     notify(ControlProperty::Items);
 }
 
+void FormControl::removeItem(int index)
+{
+    if (index < 0 || index >= listCount()) return;
+    m_items.removeAt(index);
+    const bool selected = index == m_listIndex;
+    if (selected) {
+        m_listIndex = -1;
+        m_text.clear();
+    } else if (index < m_listIndex) {
+        --m_listIndex;
+    }
+    notify(ControlProperty::Items);
+    if (selected) {
+        notify(ControlProperty::Text);
+        notify(ControlProperty::ListIndex);
+    }
+}
+
 void FormControl::setListIndex(int index)
 {
     if (index < -1 || index >= listCount()) index = -1;

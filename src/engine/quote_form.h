@@ -123,6 +123,8 @@ class FormControl {
     void addItem(const QString& item);
     // Empties the list and drops the selection; the edit text stays.
     void clearItems();
+    // Removes one entry; the selection stays on its entry (none when that one goes).
+    void removeItem(int index);
     int listIndex() const { return m_listIndex; }
     // Selects an entry and shows its text; -1 selects nothing and empties the text.
     void setListIndex(int index);

@@ -305,6 +305,41 @@ QString formatTrimmed(double value, int decimals)
     return text;
 }
 
+QString formatPattern(double value, QStringView pattern)
+{
+    if (!std::isfinite(value)) return plainText(value);
+    const qsizetype point = pattern.indexOf(u'.');
+    const QStringView wholePart = point < 0 ? pattern : pattern.left(point);
+    const QStringView decimalPart = point < 0 ? QStringView() : pattern.mid(point + 1);
+    const int places = static_cast<int>(decimalPart.size());
+    checkPlaces(places);
+    const auto minWhole = static_cast<qsizetype>(wholePart.count(u'0'));
+    const auto minDecimals = static_cast<qsizetype>(decimalPart.count(u'0'));
+
+    const ScaledDecimal units = roundToUnits(value, places);
+    QString digits = QString::fromStdString(units.digits);
+    if (digits.size() < places) digits.prepend(QString(places - digits.size(), u'0'));
+    QString whole = digits.left(digits.size() - places);
+    QString decimals = digits.right(places);
+    if (whole.size() < minWhole) whole.prepend(QString(minWhole - whole.size(), u'0'));
+    if (wholePart.contains(u','))
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, u',');
+    while (decimals.size() > minDecimals && decimals.endsWith(u'0'))
+        decimals.chop(1);
+    QString text = point < 0 ? whole : whole + u'.' + decimals;
+    if (units.negative && !units.digits.empty()) text.prepend(u'-');
+    return text;
+}
+
+double leadingNumberGrouped(const QString& text)
+{
+    QString plain = text;
+    for (qsizetype i = plain.size() - 2; i > 0; --i)
+        if (plain[i] == u',' && isDigit(plain[i - 1]) && isDigit(plain[i + 1])) plain.remove(i, 1);
+    return leadingNumber(plain);
+}
+
 Money Money::fromDouble(double value)
 {
     if (!std::isfinite(value)) throw OperationError::overflow();

@@ -59,6 +59,15 @@ QString plainText(float value);
 // A value with at most `decimals` places, trailing zero decimals dropped.
 QString formatTrimmed(double value, int decimals);
 
+// A value by a number pattern ("#,##0.00", "#0.00", "##0.##"): "0" is a digit always
+// shown, "#" a digit shown when significant, "," groups thousands; rounded half to even
+// at the pattern's decimals. When every decimal of the pattern is "#", a whole number
+// keeps its point ("12.").
+QString formatPattern(double value, QStringView pattern);
+
+// The leading-number reading with thousands separators accepted: "1,234.5" is 1234.5.
+double leadingNumberGrouped(const QString& text);
+
 // Money: a fixed-point amount with 4 decimal places (ten-thousandths in an int64).
 class Money {
   public:

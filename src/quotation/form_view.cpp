@@ -242,12 +242,8 @@ QWidget* FormView::create(FormControl& control, QWidget* parent)
         return new FrameBox(parent);
     case ControlKind::TabControl:
         return new TabControlWidget(parent);
-    case ControlKind::Grid: {
-        auto* grid = new QTableView(parent);
-        grid->verticalHeader()->hide();
-        grid->horizontalHeader()->hide();
-        return grid;
-    }
+    case ControlKind::Grid:
+        return createGrid(control, parent);
     case ControlKind::CommandButton:
         return new QPushButton(parent);
     case ControlKind::Tab:
@@ -255,6 +251,36 @@ QWidget* FormView::create(FormControl& control, QWidget* parent)
         break;
     }
     return new QWidget(parent);
+}
+
+QWidget* FormView::createGrid(FormControl& control, QWidget* parent)
+{
+    auto* grid = new QTableView(parent);
+    // The records carry their own header column, and their row of field names stands in
+    // the header, where it stays in sight while the records scroll.
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setFixedHeight(kGridRowPixels + 2);
+    grid->horizontalHeader()->setSectionsClickable(false);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->verticalHeader()->setMinimumSectionSize(kGridRowPixels);
+    grid->verticalHeader()->setDefaultSectionSize(kGridRowPixels);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+    QAbstractItemModel* model = m_logic.gridModel(control);
+    if (model == nullptr) return grid;
+    grid->setModel(model);
+    // Each column takes the width the model gives it.
+    const auto applyWidths = [grid, model] {
+        for (int c = 0; c < model->columnCount(); ++c)
+            grid->setColumnWidth(c, model->headerData(c, Qt::Horizontal, Qt::SizeHintRole).toSize().width());
+        if (model->rowCount() > 0) grid->setRowHidden(0, true);
+    };
+    connect(model, &QAbstractItemModel::modelReset, grid, applyWidths);
+    applyWidths();
+    return grid;
 }
 
 void FormView::createMenuItem(FormControl& control)
@@ -305,7 +331,10 @@ void FormView::connectUserEdits(FormControl& control, QWidget* widget)
                 [this, &control](const QString& text) { userEdit([&] { control.setText(text); }); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this, [this, &control, combo](int index) {
+            // Choosing the entry already chosen changes nothing, but is a click all the same.
+            const bool again = index == control.listIndex();
             userEdit([&] { control.setListIndex(index); });
+            if (again) m_logic.raise(control, UserEvent::Click);
             QSignalBlocker block(combo);
             combo->setCurrentIndex(control.listIndex());
         });
@@ -332,6 +361,14 @@ void FormView::connectUserEdits(FormControl& control, QWidget* widget)
         });
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         connect(button, &QPushButton::clicked, this, [this, &control] { m_logic.raise(control, UserEvent::Click); });
+    } else if (auto* grid = qobject_cast<QTableView*>(widget)) {
+        // A grid's value is the row the user clicked last, as its handlers read it.
+        connect(grid, &QTableView::clicked, this, [this, &control](const QModelIndex& index) {
+            userEdit([&] { control.setValue(index.row()); });
+            m_logic.raise(control, UserEvent::Click);
+        });
+        connect(grid, &QTableView::doubleClicked, this,
+                [this, &control] { m_logic.raise(control, UserEvent::DblClick); });
     }
 }
 
@@ -431,7 +468,11 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             if (auto* limit = const_cast<TypingLimit*>(dynamic_cast<const TypingLimit*>(box->validator())))
                 limit->allow(int(control.text().size()));
-            if (box->text() != control.text()) box->setText(control.text());
+            if (box->text() != control.text()) {
+                box->setText(control.text());
+                // A text the program writes is read from its start, as a long price is.
+                box->setCursorPosition(0);
+            }
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             combo->setCurrentIndex(control.listIndex());
             if (combo->isEditable() && combo->currentText() != control.text()) combo->setEditText(control.text());
@@ -485,6 +526,8 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
         break;
     case ControlProperty::Visible:
         if (!tab && control.array() != &m_logic.form().StatusBar2) widget->setVisible(control.isVisible());
+        // A grid comes up over whatever lies beneath it.
+        if (control.kind() == ControlKind::Grid && control.isVisible()) widget->raise();
         break;
     case ControlProperty::Left:
     case ControlProperty::Top:
@@ -548,6 +591,7 @@ void FormView::applyColours(FormControl& control, QWidget* widget)
     if (fore) {
         palette.setColor(QPalette::WindowText, *fore);
         palette.setColor(QPalette::Text, *fore);
+        palette.setColor(QPalette::ButtonText, *fore); // the text of a drop-down list
     }
     widget->setAutoFillBackground(back.has_value() && !entry);
     widget->setPalette(palette);

@@ -53,6 +53,9 @@ class FormView final : public QObject, public QuoteFormObserver {
     Q_OBJECT
 
   public:
+    // Height of a record grid's rows.
+    static constexpr int kGridRowPixels = 18;
+
     FormView(QuotationWindow& logic, QMainWindow& window);
 
     // Creates the widgets of every control of the design.
@@ -72,6 +75,7 @@ class FormView final : public QObject, public QuoteFormObserver {
   private:
     QWidget* widgetFor(FormControl& control);
     QWidget* create(FormControl& control, QWidget* parent);
+    QWidget* createGrid(FormControl& control, QWidget* parent);
     void createMenuItem(FormControl& control);
     void connectUserEdits(FormControl& control, QWidget* widget);
     void watchUserEvents(FormControl& control, QWidget* widget);

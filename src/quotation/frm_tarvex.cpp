@@ -1,6 +1,7 @@
 #include "frm_tarvex.h"
 
 #include "form_view.h"
+#include "job_input_panel.h"
 #include "platform/twips.h"
 #include "quotation_window.h"
 #include "startup/about_window.h"
@@ -57,6 +58,8 @@ FrmTarvex::FrmTarvex(ProgramContext& context, PopupService* popups, QWidget* par
 
     if (popups == nullptr) m_ownPopups = std::make_unique<MenuPopups>(*this);
     m_logic = std::make_unique<QuotationWindow>(context, *this, popups != nullptr ? *popups : *m_ownPopups);
+    m_jobInputs = std::make_unique<JobInputPanel>(*m_logic);
+    m_logic->useJobInputs(*m_jobInputs);
     m_view = new FormView(*m_logic, *this);
     m_view->build();
     m_logic->setView(m_view);

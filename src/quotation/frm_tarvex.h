@@ -9,6 +9,7 @@
 namespace tarvex {
 
 class FormView;
+class JobInputPanel;
 class ProgramContext;
 class QuotationWindow;
 
@@ -44,6 +45,7 @@ class FrmTarvex final : public QMainWindow, public QuotationWindows {
     ProgramContext& m_context;
     std::unique_ptr<PopupService> m_ownPopups;
     std::unique_ptr<QuotationWindow> m_logic;
+    std::unique_ptr<JobInputPanel> m_jobInputs;
     FormView* m_view = nullptr;
 };
 

@@ -106,6 +106,8 @@ void PricingModes::menudbEdit_Click()
         for (JobCombo colours : {JobCombo::PressColours, JobCombo::CoverPressColours})
             f.StrComYJ[colours].setText(press.value(1));
         m_window.openPriceDb();
+        // The kinds the user may have added or removed.
+        m_window.jobInputs().ReloadMaterialKinds(f.BookMode);
     });
     m_window.shell().SetFormCaption();
 }

@@ -13,6 +13,7 @@ namespace tarvex {
 
 class CorelLinkSettings;
 class FormControl;
+enum class QuoteTab;
 
 // The user's own acts on a control, which the widgets report: clicks, mouse presses,
 // releases and moves, double clicks, and leaving a box.
@@ -72,13 +73,22 @@ class ResultPanels {
 };
 
 // What the job inputs do for the rest of the window: the material lists from the pricing
-// database and the sheet-format row.
+// database, the sheet-format row and the reference prices behind the cost rows.
 class JobInputs {
   public:
     virtual ~JobInputs() = default;
     virtual void LoadKindCombos() = 0;
     virtual void ReloadPaperKinds(bool bookMode) = 0;
+    // After the pricing database changed: the paper lists for the product mode, then the
+    // film and foil lists.
+    virtual void ReloadMaterialKinds(bool bookMode) = 0;
     virtual void LayoutSheetRow(const QString& caption) = 0;
+    // A cost row's select button ("<") was pressed: `panel` is the row's result tab,
+    // `rowCheck` its check box (the caption is the item), `button` the button and `kind` the
+    // material kind of a materials row. Shows the row's price table under the button, or
+    // hides the table shown.
+    virtual void ShowReferencePrices(QuoteTab panel, const FormControl& rowCheck, const FormControl& button,
+                                     const QString& kind) = 0;
 };
 
 } // namespace tarvex

@@ -25,7 +25,9 @@ class NoJobInputs final : public JobInputs {
   public:
     void LoadKindCombos() override {}
     void ReloadPaperKinds(bool) override {}
+    void ReloadMaterialKinds(bool) override {}
     void LayoutSheetRow(const QString&) override {}
+    void ShowReferencePrices(QuoteTab, const FormControl&, const FormControl&, const QString&) override {}
 };
 
 // The handlers of the control for that kind of change or event, then those of its array. A
@@ -131,6 +133,16 @@ void QuotationWindow::elementLoaded(ControlArray& array, int index)
 void QuotationWindow::elementUnloading(ControlArray& array, int index)
 {
     if (m_view != nullptr) m_view->elementUnloading(array, index);
+}
+
+void QuotationWindow::setGridModel(const FormControl& grid, QAbstractItemModel* model)
+{
+    m_gridModels.insert(&grid, model);
+}
+
+QAbstractItemModel* QuotationWindow::gridModel(const FormControl& grid) const
+{
+    return m_gridModels.value(&grid);
 }
 
 void QuotationWindow::loadOptions()

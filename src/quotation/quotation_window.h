@@ -11,6 +11,8 @@
 #include <memory>
 #include <utility>
 
+class QAbstractItemModel;
+
 namespace tarvex {
 
 class ProgramContext;
@@ -48,6 +50,10 @@ class QuotationWindow final : public QuoteFormObserver {
 
     // Widgets that show the form hear of every change before the handlers run.
     void setView(QuoteFormObserver* view) { m_view = view; }
+
+    // The records a grid shows; its widget takes the model when it is built.
+    void setGridModel(const FormControl& grid, QAbstractItemModel* model);
+    QAbstractItemModel* gridModel(const FormControl& grid) const;
 
     // Runs `handler` whenever that property of the control changes, or of any element of
     // the array, those loaded later included.
@@ -93,6 +99,7 @@ class QuotationWindow final : public QuoteFormObserver {
     QuoteFormObserver* m_view = nullptr;
     QHash<std::pair<const void*, int>, std::vector<ChangeHandler>> m_handlers;
     QHash<std::pair<const void*, int>, std::vector<EventHandler>> m_events;
+    QHash<const FormControl*, QAbstractItemModel*> m_gridModels;
     std::unique_ptr<SqlPriceLookups> m_lookups;
     std::unique_ptr<ResultPanels> m_noResults;
     std::unique_ptr<JobInputs> m_noJobInputs;

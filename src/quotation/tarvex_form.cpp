@@ -115,6 +115,14 @@ FormControl* TarvexForm::containerOf(const FormControl& control) const
     return nullptr;
 }
 
+QPoint TarvexForm::windowPlace(const FormControl& control) const
+{
+    QPoint at(control.left(), control.top());
+    for (const FormControl* c = containerOf(control); c != nullptr; c = containerOf(*c))
+        at += QPoint(c->left(), c->top());
+    return at;
+}
+
 void TarvexForm::place(FormControl& control, FormControl* container)
 {
     for (Placement& p : m_placements)

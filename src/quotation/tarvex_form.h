@@ -2,6 +2,7 @@
 
 #include "engine/quote_form.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -66,6 +67,9 @@ class TarvexForm : public QuoteForm {
     };
     const std::vector<Placement>& placements() const { return m_placements; }
     FormControl* containerOf(const FormControl& control) const;
+    // Where the control's top left stands on the window, twips: its place in its container
+    // plus the places of the containers.
+    QPoint windowPlace(const FormControl& control) const;
 
     // Design size of the window's client area (below the menu bar), twips.
     static constexpr int kClientWidth = 11160;
@@ -174,6 +178,12 @@ class TarvexForm : public QuoteForm {
     int LastResultTab = 0;
     // Whether the mode explanation was shown when the small preview was pressed.
     bool ModeHelpShown = false;
+    // The sheet format comes from the imposition result and its boxes are locked.
+    bool ImposeLocked = false;
+    // The sheet family and the material row when a material list was last chosen from, for
+    // the pick in the record grid.
+    QString GridSheetFormat;
+    int GridMaterialIndex = 0;
 
     // The finishing kind, the size mode and the book's choices live in QuoteForm, which hands
     // them to the engine: SurfaceFinishText, SizeModeText, BookImpositionText,

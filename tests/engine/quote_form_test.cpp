@@ -85,6 +85,18 @@ TEST(QuoteForm, ComboTextAndSelectionFollowEachOther)
     EXPECT_EQ(c.listCount(), 0);
     EXPECT_EQ(c.listIndex(), -1);
     EXPECT_EQ(c.text(), "整版");
+
+    // Removing an entry keeps the selection on its entry, or drops it with that entry.
+    for (const char* entry : {"请选择", "1092*787", "1194*889"})
+        c.addItem(QString::fromUtf8(entry));
+    c.setText("1194*889");
+    c.removeItem(0);
+    EXPECT_EQ(c.items(), (QStringList{"1092*787", "1194*889"}));
+    EXPECT_EQ(c.listIndex(), 1);
+    EXPECT_EQ(c.text(), "1194*889");
+    c.removeItem(1);
+    EXPECT_EQ(c.listIndex(), -1);
+    EXPECT_EQ(c.text(), "");
 }
 
 TEST(QuoteForm, OptionButtonsOfOneArrayExcludeEachOther)

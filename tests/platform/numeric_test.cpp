@@ -219,3 +219,40 @@ TEST(SingleFigures, AreTakenAtTheDecimalTheyShow)
     EXPECT_THROW(strictSingle("0,35"), OperationError);
     EXPECT_THROW(strictSingle("1e39"), OperationError);
 }
+
+TEST(Patterns, ZeroShowsADigitHashOnlyASignificantOne)
+{
+    const struct {
+        double value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {0.3352, "#0.00", "0.34"},
+        {6500, "#0.00", "6500.00"},
+        {0, "#0.00", "0.00"},
+        {0.125, "#0.00", "0.12"},
+        {0.375, "#0.00", "0.38"},
+        {-2.5, "#0.00", "-2.50"},
+        {-0.001, "#0.00", "0.00"},
+        {1234567.891, "#,##0.00", "1,234,567.89"},
+        {999.999, "#,##0.00", "1,000.00"},
+        {0.00045, "#0.0000", "0.0004"},
+        {15, "#0.0", "15.0"},
+        {12, "##0.##", "12."},
+        {12.5, "##0.##", "12.5"},
+        {0.004, "##0.##", "0."},
+        {12.3456, "#0", "12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatPattern(c.value, QString::fromLatin1(c.pattern)), c.text) << c.value << " " << c.pattern;
+}
+
+TEST(LeadingNumber, AcceptsThousandsSeparatorsWhenAskedTo)
+{
+    EXPECT_EQ(leadingNumberGrouped("1,234"), 1234.0);
+    EXPECT_EQ(leadingNumberGrouped(" 1,234,567.5元"), 1234567.5);
+    EXPECT_EQ(leadingNumberGrouped("6500.00"), 6500.0);
+    EXPECT_EQ(leadingNumberGrouped(",5"), 0.0);
+    EXPECT_EQ(leadingNumberGrouped("abc"), 0.0);
+    EXPECT_EQ(leadingNumber("1,234"), 1.0);
+}

@@ -220,6 +220,8 @@ TEST_F(ModesTest, AnAcceptedLoginShowsTheEditorAndTakesItsRulesAfterwards)
     EXPECT_EQ(f().StrComYJ[JobCombo::CoverPressColours].text(), "五色机");
     EXPECT_FALSE(f().LabInputOK.isEnabled());
     EXPECT_TRUE(prompts.shown().empty());
+    // The material kinds as the edited library holds them, the papers for the product mode.
+    EXPECT_EQ(inputs.calls.last(), "ReloadMaterialKinds:0");
 }
 
 TEST_F(ModesTest, WithoutTheEditorTheMenuSaysSo)

@@ -47,6 +47,7 @@ class ScriptedPopups final : public PopupService {
     FormControl* popUp(const PopupMenu& menu) override
     {
         shown.push_back(menu.menu->objectName());
+        lastAt = menu.at;
         if (choices.empty()) return nullptr;
         const QString choice = choices.front();
         choices.pop_front();
@@ -58,6 +59,7 @@ class ScriptedPopups final : public PopupService {
 
     std::deque<QString> choices;
     QStringList shown;
+    std::optional<QPoint> lastAt; // where the last menu was asked for; nothing for at the mouse
 };
 
 // The cost panels as a record of what the window asked of them.
@@ -86,7 +88,15 @@ class RecordingJobInputs final : public JobInputs {
   public:
     void LoadKindCombos() override { calls << QStringLiteral("LoadKindCombos"); }
     void ReloadPaperKinds(bool bookMode) override { calls << QStringLiteral("ReloadPaperKinds:%1").arg(int(bookMode)); }
+    void ReloadMaterialKinds(bool bookMode) override
+    {
+        calls << QStringLiteral("ReloadMaterialKinds:%1").arg(int(bookMode));
+    }
     void LayoutSheetRow(const QString& caption) override { calls << QStringLiteral("LayoutSheetRow:") + caption; }
+    void ShowReferencePrices(QuoteTab, const FormControl& rowCheck, const FormControl&, const QString&) override
+    {
+        calls << QStringLiteral("ShowReferencePrices:") + rowCheck.caption();
+    }
 
     QStringList calls;
 };

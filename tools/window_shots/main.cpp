@@ -1,6 +1,7 @@
 // Opens the quotation window on a copy of the program folder with a pricing library set
-// up and saves its picture: the input tab of a single product, the input tab laid out for
-// a book, and the profit tab.
+// up and saves its picture: the input tab of a single product, the paper records of a kind
+// open under its list, a custom sheet waiting for its size, the reference prices of a
+// finishing row, the input tab laid out for a book, and the profit tab.
 //
 //   window_shots <folder for the pictures>
 
@@ -55,9 +56,45 @@ int main(int argc, char* argv[])
     window.show();
     bool ok = save(window, out + QStringLiteral("/main_window_packaging.png"));
 
-    // The book layout as the book calculation leaves it, with the cover imposed apart.
+    // A paper kind chosen: its records open under the list.
     QuotationWindow& logic = window.logic();
     TarvexForm& f = logic.form();
+    f.StrComCL[Material::Paper].setText(QStringLiteral("高光泽"));
+    ok = save(window, out + QStringLiteral("/main_window_record_grid.png")) && ok;
+
+    // A record picked on a sheet of its own size, and the film's records open.
+    f.labSelKF.setCaption(QStringLiteral("自定"));
+    logic.jobInputs().LayoutSheetRow(QStringLiteral("自定"));
+    f.strTxtYSpS[SheetRow::CustomWidth].setText(QStringLiteral("600"));
+    f.strTxtYSpS[SheetRow::CustomHeight].setText(QStringLiteral("450"));
+    f.StrComCL[Material::Paper].setText(QStringLiteral("无"));
+    f.StrComCL[Material::Paper].setText(QStringLiteral("高光泽"));
+    f.VewFixGrid.setValue(2);
+    logic.raise(f.VewFixGrid, UserEvent::Click);
+    f.StrComCL[Material::Film].setText(QStringLiteral("光膜"));
+    ok = save(window, out + QStringLiteral("/main_window_custom_sheet.png")) && ok;
+
+    // The reference prices of a finishing row, under its select button.
+    f.SSTab1Tab[QuoteTab::Finishing].setEnabled(true);
+    f.SSTab1.setValue(int(QuoteTab::Finishing));
+    QuoteForm rows;
+    FormControl item(rows, ControlKind::CheckBox, QStringLiteral("CheGJ"), 0);
+    FormControl button(rows, ControlKind::CommandButton, QStringLiteral("CmdGJSel"), 0);
+    item.setCaption(QStringLiteral("上光油"));
+    const QPoint tab = f.windowPlace(f.SSTab1);
+    button.setLeft(tab.x() + 10260);
+    button.setTop(tab.y() + 840);
+    button.setWidth(300);
+    button.setHeight(285);
+    logic.jobInputs().ShowReferencePrices(QuoteTab::Finishing, item, button, QString());
+    ok = save(window, out + QStringLiteral("/main_window_reference_prices.png")) && ok;
+    f.GridAll.setVisible(false);
+    f.SSTab1.setValue(int(QuoteTab::Input));
+    f.SSTab1Tab[QuoteTab::Finishing].setEnabled(false);
+
+    // The book layout as the book calculation leaves it, with the cover imposed apart.
+    f.StrComCL[Material::Paper].setText(QStringLiteral("无"));
+    f.labSelKF.setCaption(QStringLiteral("正度"));
     f.BookMode = true;
     f.BookImpositionText = QStringLiteral("单拼");
     logic.layout().SetInputPanelMode();

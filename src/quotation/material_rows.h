@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace tarvex {
+
+class MaterialLists;
+class QuotationWindow;
+class SheetFormat;
+
+// The four material rows of the input tab (printing paper, backing paper, film, foil; for a
+// book the cover's and the inner pages' paper): choosing a kind opens the record grid under
+// the list, picking a record fills the row (and for paper its size list and the sheet
+// format), "无" empties the row.
+class MaterialRows {
+  public:
+    MaterialRows(QuotationWindow& window, MaterialLists& lists, SheetFormat& sheet);
+
+    void StrComCL_Click(int index);
+    // The user clicked grid row `row` (0 is the row of field names).
+    void VewFixGrid_Click(int row);
+    void VewFixGrid_DblClick();
+    void FraImport_MouseMove();
+    void FraImport_Click();
+    void strTxtTJ_Change(int index);
+
+  private:
+    // The printing paper's record: false when the user gave up on the record.
+    bool pickPaper(int row);
+    void copyRecord(int row, int materialRow);
+    void resetRow(int index);
+    void placeGrid(int index);
+
+    QuotationWindow& m_window;
+    MaterialLists& m_lists;
+    SheetFormat& m_sheet;
+};
+
+} // namespace tarvex
