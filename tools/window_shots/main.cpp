@@ -95,6 +95,7 @@ int main(int argc, char* argv[])
     // The book layout as the book calculation leaves it, with the cover imposed apart.
     f.StrComCL[Material::Paper].setText(QStringLiteral("无"));
     f.labSelKF.setCaption(QStringLiteral("正度"));
+    logic.jobInputs().LayoutSheetRow(QStringLiteral("正度"));
     f.BookMode = true;
     f.BookImpositionText = QStringLiteral("单拼");
     logic.layout().SetInputPanelMode();
