@@ -3,20 +3,14 @@
 // pricing database and formatted, the grid placed and shown and its cells painted.
 // Runs offscreen. Keep it under 16 ms.
 
-#include "platform/install_settings.h"
+#include "entered_context.h"
 #include "quotation/frm_tarvex.h"
-#include "quotation/quotation_window.h"
-#include "startup/machine_services.h"
-#include "startup/program_context.h"
-#include "startup/startup_config.h"
 #include "windows_benchmark_main.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QTableView>
 #include <benchmark/benchmark.h>
-
-#include <exception>
 
 using namespace tarvex;
 
@@ -26,15 +20,7 @@ void BM_PaperKindToRecordGrid(benchmark::State& state)
 {
     MachineServices machine;
     ProgramContext context(machine.services(), InstallSettings::load());
-    context.quit = [] {};
-    try {
-        LoadConfig(context);
-        context.priceDb.open(context.startup.DbPath, context.installation.databasePassword());
-        context.priceDb.LoadOptions(context.options);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    if (!installed::enterContext(context, state)) return;
     FrmTarvex window(context);
     window.show();
     QApplication::processEvents();

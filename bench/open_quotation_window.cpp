@@ -4,17 +4,12 @@
 // pricing library is open and its rules read, as the launcher leaves them; the first-use
 // notice is not due. Runs offscreen. Keep it well under 300 ms.
 
-#include "platform/install_settings.h"
+#include "entered_context.h"
 #include "quotation/frm_tarvex.h"
-#include "startup/machine_services.h"
-#include "startup/program_context.h"
-#include "startup/startup_config.h"
 #include "windows_benchmark_main.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-
-#include <exception>
 
 using namespace tarvex;
 
@@ -24,15 +19,7 @@ void BM_QuotationWindowShown(benchmark::State& state)
 {
     MachineServices machine;
     ProgramContext context(machine.services(), InstallSettings::load());
-    context.quit = [] {};
-    try {
-        LoadConfig(context);
-        context.priceDb.open(context.startup.DbPath, context.installation.databasePassword());
-        context.priceDb.LoadOptions(context.options);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    if (!installed::enterContext(context, state)) return;
     for (auto _ : state) {
         FrmTarvex window(context);
         window.show();

@@ -4,6 +4,7 @@
 #include "engine/input_checks.h"
 #include "engine/job_record.h"
 #include "platform/prompt_service.h"
+#include "pricing/display_names.h"
 #include "quotation_window.h"
 #include "startup/program_context.h"
 
@@ -12,16 +13,6 @@ namespace tarvex {
 namespace {
 
 const QString kTitle = QStringLiteral("提示");
-
-// The 开 box follows the press size of a single product.
-QString divisionOfPress(const QString& press)
-{
-    if (press == QStringLiteral("全开机")) return QStringLiteral("1");
-    if (press == QStringLiteral("对开机")) return QStringLiteral("2");
-    if (press == QStringLiteral("四开机")) return QStringLiteral("4");
-    if (press == QStringLiteral("八开机")) return QStringLiteral("8");
-    return QStringLiteral("0");
-}
 
 } // namespace
 
@@ -108,7 +99,9 @@ void JobOptions::StrComYJ_Click(int index)
             }
         }
     } else if (index == int(JobCombo::PressSize)) {
-        f.strTxtYSpS[SheetRow::Division].setText(divisionOfPress(f.StrComYJ.at(index).text()));
+        // The 开 box follows the press size, "0" for a press it does not know.
+        const QString division = displayNames::PressSizeMap(f.StrComYJ.at(index).text(), false);
+        f.strTxtYSpS[SheetRow::Division].setText(division.isEmpty() ? QStringLiteral("0") : division);
     }
     m_window.shell().MarkChanged();
 }

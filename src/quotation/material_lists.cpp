@@ -126,14 +126,7 @@ bool MaterialLists::connect(QStringList& failures)
 
 void MaterialLists::LoadKindCombos()
 {
-    QStringList failures;
-    const bool connected = connect(failures);
-    if (connected) attempt(failures, [this] { m_window.context().priceDb.BuildSeetTmpTable(); });
-    TarvexForm& f = m_window.form();
-    fillPaperKinds(false, connected, failures);
-    fillKinds(f.StrComCL[Material::Film], kFilmTable, QStringLiteral("种类"), connected, failures);
-    fillKinds(f.StrComCL[Material::Foil], kFoilTable, QStringLiteral("颜色"), connected, failures);
-    tellFailures(failures);
+    fillAll(false, true);
 }
 
 void MaterialLists::ReloadPaperKinds(bool bookMode)
@@ -146,8 +139,14 @@ void MaterialLists::ReloadPaperKinds(bool bookMode)
 
 void MaterialLists::ReloadMaterialKinds(bool bookMode)
 {
+    fillAll(bookMode, false);
+}
+
+void MaterialLists::fillAll(bool bookMode, bool rebuildPaperTable)
+{
     QStringList failures;
     const bool connected = connect(failures);
+    if (connected && rebuildPaperTable) attempt(failures, [this] { m_window.context().priceDb.BuildSeetTmpTable(); });
     TarvexForm& f = m_window.form();
     fillPaperKinds(bookMode, connected, failures);
     fillKinds(f.StrComCL[Material::Film], kFilmTable, QStringLiteral("种类"), connected, failures);

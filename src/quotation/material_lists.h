@@ -35,6 +35,8 @@ class MaterialLists {
   private:
     // Opens the pricing database unless it is open; false (the reason kept) when it cannot be.
     bool connect(QStringList& failures);
+    // All four lists, the paper table rebuilt first when asked.
+    void fillAll(bool bookMode, bool rebuildPaperTable);
     void fillPaperKinds(bool bookMode, bool connected, QStringList& failures);
     void fillKinds(FormControl& list, const QString& table, const QString& column, bool connected,
                    QStringList& failures);

@@ -51,6 +51,15 @@ void emptyBoxes(ControlArray& boxes, std::initializer_list<int> elements)
         boxes.at(element).setText(QString());
 }
 
+// A paper row without its record: its description and grammage, its size list, its panel.
+void emptyPaperRow(ControlArray& boxes, FormControl& sizes, FormControl& panel)
+{
+    emptyBoxes(boxes, {int(PaperRow::Category), int(PaperRow::Brand), int(PaperRow::Weight), int(PaperRow::Spoilage)});
+    emptyList(sizes);
+    sizes.setEnabled(false);
+    panel.setVisible(false);
+}
+
 } // namespace
 
 MaterialRows::MaterialRows(QuotationWindow& window, MaterialLists& lists, SheetFormat& sheet)
@@ -170,11 +179,7 @@ void MaterialRows::resetRow(int index)
     f.VewFixGrid.setVisible(false);
     switch (Material(index)) {
     case Material::Paper:
-        emptyBoxes(f.strTxtSeet,
-                   {int(PaperRow::Category), int(PaperRow::Brand), int(PaperRow::Weight), int(PaperRow::Spoilage)});
-        emptyList(f.StrSeetGG[SheetSize::Paper]);
-        f.StrSeetGG[SheetSize::Paper].setEnabled(false);
-        f.strPicTp[Material::Paper].setVisible(false);
+        emptyPaperRow(f.strTxtSeet, f.StrSeetGG[SheetSize::Paper], f.strPicTp[Material::Paper]);
         f.LabInputOK.setEnabled(false);
         f.StrComCL[Material::Film].setEnabled(false);
         f.StrComCL[Material::Foil].setEnabled(false);
@@ -182,11 +187,7 @@ void MaterialRows::resetRow(int index)
         f.InputsChanged = false;
         break;
     case Material::Backing:
-        emptyBoxes(f.strTxtBK,
-                   {int(PaperRow::Category), int(PaperRow::Brand), int(PaperRow::Weight), int(PaperRow::Spoilage)});
-        emptyList(f.StrSeetGG[SheetSize::Backing]);
-        f.StrSeetGG[SheetSize::Backing].setEnabled(false);
-        f.strPicTp[Material::Backing].setVisible(false);
+        emptyPaperRow(f.strTxtBK, f.StrSeetGG[SheetSize::Backing], f.strPicTp[Material::Backing]);
         break;
     case Material::Film:
         emptyBoxes(f.strTxtFM, {int(FilmRow::Thickness), int(FilmRow::Loss)});

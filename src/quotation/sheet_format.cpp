@@ -3,6 +3,7 @@
 #include "engine/input_checks.h"
 #include "engine/job_record.h"
 #include "platform/numeric.h"
+#include "pricing/display_names.h"
 #include "pricing/paper_sheets.h"
 #include "quotation_window.h"
 #include "startup/program_context.h"
@@ -147,12 +148,9 @@ void SheetFormat::FillSheetSizes(const QString& family, int index)
 
 std::optional<int> SheetFormat::PressSheetDivisor() const
 {
-    const QString press = m_window.form().StrComYJ[JobCombo::PressSize].text();
-    if (press == QStringLiteral("全开机")) return 1;
-    if (press == QStringLiteral("对开机")) return 2;
-    if (press == QStringLiteral("四开机")) return 4;
-    if (press == QStringLiteral("八开机")) return 8;
-    return std::nullopt;
+    const QString division = displayNames::PressSizeMap(m_window.form().StrComYJ[JobCombo::PressSize].text(), false);
+    if (division.isEmpty()) return std::nullopt;
+    return division.toInt();
 }
 
 void SheetFormat::labSelKF_MouseDown(const MouseInput& input)
