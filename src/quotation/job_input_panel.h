@@ -28,8 +28,6 @@ class JobInputPanel final : public JobInputs {
 
     MaterialLists& lists() { return m_lists; }
     SheetFormat& sheet() { return m_sheet; }
-    MaterialRows& rows() { return m_rows; }
-    JobOptions& options() { return m_options; }
     ReferencePrices& references() { return m_references; }
 
   private:

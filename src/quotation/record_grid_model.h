@@ -24,7 +24,6 @@ class RecordGridModel final : public QAbstractTableModel {
     void setTable(RecordTable table);
     // No rows and no columns.
     void clear();
-    const RecordTable& table() const { return m_table; }
     int recordCount() const { return static_cast<int>(m_table.records.size()); }
     // The text of a cell as the grid counts rows and columns; empty outside the records.
     QString cellText(int row, int column) const;
