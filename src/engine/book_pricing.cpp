@@ -10,7 +10,7 @@ namespace tarvex::bookCost {
 
 using costRows::PricedRow;
 
-std::vector<PricedRow> priceBookJob(AmountContext& ctx, const QStringList& items)
+costRows::PanelPricing panelPricing(AmountContext& ctx)
 {
     const QString kind = ctx.frm.BookImpositionText;
     const bool innerOnly = ctx.frm.InnerOnlyTypesetting;
@@ -18,14 +18,16 @@ std::vector<PricedRow> priceBookJob(AmountContext& ctx, const QStringList& items
         handOverText::Summary::required(ctx.state.bookHandOver.BookSummary, handOverText::kSummary)
             .text(handOverText::SummaryField::WorkAndTurn);
 
-    const costRows::PanelPricing panels{
-        .prepress = [&](const QString& item) { return BookPrepressAmount(ctx, item, kind, innerOnly); },
-        .finishing = [&](const QString& item) { return BookFinishAmount(ctx, item, kind); },
-        .printing = [&](const QString& item) { return BookPrintAmount(ctx, item, kind, workAndTurn); },
-        .plates = [&](const QString& item) { return BookPlateAmount(ctx, item, kind); },
-        .materials = [&](const QString& item) { return BookPaperAmount(ctx, item, kind); },
+    return {
+        .prepress = [&ctx, kind,
+                     innerOnly](const QString& item) { return BookPrepressAmount(ctx, item, kind, innerOnly); },
+        .finishing = [&ctx, kind](const QString& item) { return BookFinishAmount(ctx, item, kind); },
+        .printing = [&ctx, kind,
+                     workAndTurn](const QString& item) { return BookPrintAmount(ctx, item, kind, workAndTurn); },
+        .plates = [&ctx, kind](const QString& item) { return BookPlateAmount(ctx, item, kind); },
+        .materials = [&ctx, kind](const QString& item) { return BookPaperAmount(ctx, item, kind); },
         .startupFees =
-            [&] {
+            [&ctx, kind] {
                 StartupFeeResults fees = BookStartupFees(ctx, kind);
                 QuoteForm& frm = ctx.frm;
                 PricedRow main = costRows::startupFeeRow(frm.CheYSopen, frm.TxtYSopen[StartupRow::Fee], fees.main);
@@ -34,7 +36,11 @@ std::vector<PricedRow> priceBookJob(AmountContext& ctx, const QStringList& items
                                    main};
             },
     };
-    return costRows::priceRows(ctx, items, panels);
+}
+
+std::vector<PricedRow> priceBookJob(AmountContext& ctx, const QStringList& items)
+{
+    return costRows::priceRows(ctx, items, panelPricing(ctx));
 }
 
 std::optional<std::vector<PricedRow>> quoteBookJob(AmountContext& ctx, const QString& finishKind)

@@ -53,35 +53,12 @@ bool isFurtherPaper(const QString& name)
     return name == QStringLiteral("背纸") || name == QStringLiteral("内芯纸张") || name == QStringLiteral("封面纸张");
 }
 
-void priceMaterials(std::vector<PricedRow>& rows, AmountContext& ctx, QStringList names,
+void priceMaterials(std::vector<PricedRow>& rows, AmountContext& ctx, const QStringList& names,
                     const PanelPricing::Amount& amount)
 {
-    const QString code = QStringLiteral("CL");
-    if (ctx.options[Opt::PaperFeePercent] == QStringLiteral("0")) names.removeAll(kFee);
-
-    // The management fee is a share of the paper: the first row, and the further paper rows
-    // unless it is corrugated board that the mounting price already includes.
-    const bool corrugatedIncluded = ctx.frm.StrComCL[Material::Backing].text() == QStringLiteral("瓦楞纸") &&
-                                    !ctx.options.isNo(Opt::CorrugatedIncluded);
-    float paperTotal = 0.0f;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString& name = names[i];
-        AmountResult r;
-        if (i == 0) {
-            r = amount(name);
-            paperTotal = num::toSingle(shownUnitPrice(r.unitPrice) * double(r.quantity));
-        } else if (name == kFee) {
-            r = productCost::PaperFeeRow(ctx, paperTotal);
-            r.note = kFee;
-        } else if (name == kOther) {
-            r.note = kOther;
-        } else {
-            r = amount(name);
-            if (isFurtherPaper(name) && !corrugatedIncluded)
-                paperTotal = num::toSingle(paperTotal + r.unitPrice.toDouble() * double(r.quantity));
-        }
-        rows.push_back(pricedRow(code, name, std::move(r)));
-    }
+    MaterialRowPricer pricer(ctx, amount);
+    for (const QString& name : chargedMaterialRows(ctx.options, names))
+        rows.push_back(pricedRow(QStringLiteral("CL"), name, pricer.next(name)));
 }
 
 // The tab of the cost panel a category's rows stand on.
@@ -92,21 +69,6 @@ QString panelName(const QString& category)
     if (category == QStringLiteral("YS")) return QStringLiteral("印刷");
     if (category == QStringLiteral("BC")) return QStringLiteral("菲林/板材");
     return QStringLiteral("原材料");
-}
-
-// One message for every row the price tables had no price for, so that a quotation with
-// rows at 0 is never taken for a complete one.
-void reportMissingPrices(PromptService& prompts, const std::vector<PricedRow>& rows)
-{
-    QStringList lines;
-    for (const PricedRow& row : rows)
-        if (row.result.priceMissing) lines << panelName(row.category) + QLatin1Char(':') + row.item;
-    if (lines.isEmpty()) return;
-    prompts.show({.title = QStringLiteral("提示"),
-                  .text = QStringLiteral("定价标准库中没有下列项目的单价,它们已按 0 计算,这份报价并不完整:\n\n") +
-                          lines.join(QLatin1Char('\n')) +
-                          QStringLiteral("\n\n请在定价标准库中补上这些价格后重新计算。"),
-                  .icon = PromptIcon::Exclamation});
 }
 
 } // namespace
@@ -139,6 +101,54 @@ PricedRow startupFeeRow(const FormControl& feeSwitch, const FormControl& feeBox,
     PricedRow row{QStringLiteral("YS"), feeSwitch.caption(), std::move(result), Money()};
     if (feeSwitch.isTicked()) row.amount = Money::fromDouble(num::leadingNumber(feeBox.text()));
     return row;
+}
+
+MaterialRowPricer::MaterialRowPricer(AmountContext& ctx, PanelPricing::Amount amount)
+    : m_ctx(ctx), m_amount(std::move(amount)),
+      // The management fee is a share of the paper: the first row, and the further paper rows
+      // unless it is corrugated board that the mounting price already includes.
+      m_corrugatedIncluded(ctx.frm.StrComCL[Material::Backing].text() == QStringLiteral("瓦楞纸") &&
+                           !ctx.options.isNo(Opt::CorrugatedIncluded))
+{
+}
+
+AmountResult MaterialRowPricer::next(const QString& name)
+{
+    AmountResult r;
+    if (m_first) {
+        m_first = false;
+        r = m_amount(name);
+        m_paperTotal = num::toSingle(shownUnitPrice(r.unitPrice) * double(r.quantity));
+    } else if (name == kFee) {
+        r = productCost::PaperFeeRow(m_ctx, m_paperTotal);
+        r.note = kFee;
+    } else if (name == kOther) {
+        r.note = kOther;
+    } else {
+        r = m_amount(name);
+        if (isFurtherPaper(name) && !m_corrugatedIncluded)
+            m_paperTotal = num::toSingle(m_paperTotal + r.unitPrice.toDouble() * double(r.quantity));
+    }
+    return r;
+}
+
+QStringList chargedMaterialRows(const OptionArray& options, QStringList names)
+{
+    if (options[Opt::PaperFeePercent] == QStringLiteral("0")) names.removeAll(kFee);
+    return names;
+}
+
+void reportMissingPrices(PromptService& prompts, const std::vector<PricedRow>& rows)
+{
+    QStringList lines;
+    for (const PricedRow& row : rows)
+        if (row.result.priceMissing) lines << panelName(row.category) + QLatin1Char(':') + row.item;
+    if (lines.isEmpty()) return;
+    prompts.show({.title = QStringLiteral("提示"),
+                  .text = QStringLiteral("定价标准库中没有下列项目的单价,它们已按 0 计算,这份报价并不完整:\n\n") +
+                          lines.join(QLatin1Char('\n')) +
+                          QStringLiteral("\n\n请在定价标准库中补上这些价格后重新计算。"),
+                  .icon = PromptIcon::Exclamation});
 }
 
 std::vector<PricedRow> priceRows(AmountContext& ctx, const QStringList& items, const PanelPricing& panels)

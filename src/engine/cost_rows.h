@@ -86,6 +86,31 @@ struct PanelPricing {
     std::function<std::vector<PricedRow>()> startupFees;
 };
 
+// The materials rows one at a time, in the order the panel lists them: the first with the
+// job's paper procedure whatever its name, "管理费" from the paper total of the rows above it
+// (the first at its shown unit price, the later paper rows as priced, corrugated board only
+// when the mounting price does not include it), "其它" not at all. The note of those two rows
+// is their name.
+class MaterialRowPricer {
+  public:
+    MaterialRowPricer(AmountContext& ctx, PanelPricing::Amount amount);
+    AmountResult next(const QString& name);
+
+  private:
+    AmountContext& m_ctx;
+    PanelPricing::Amount m_amount;
+    bool m_corrugatedIncluded;
+    float m_paperTotal = 0.0f;
+    bool m_first = true;
+};
+
+// The materials rows of a job: without "管理费" when the fee (option 17) is "0".
+QStringList chargedMaterialRows(const OptionArray& options, QStringList names);
+
+// One message for every row the price tables had no price for, so that a quotation with
+// rows at 0 is never taken for a complete one; nothing when every row had its price.
+void reportMissingPrices(PromptService& prompts, const std::vector<PricedRow>& rows);
+
 // Prices the item list ("name|CODE" entries, as the item list of a job gives them) in the
 // order the panels fill: prepress, finishing, printing (the start-up fees first), films and
 // plates, materials. Within a category the list order holds. "其它" rows are not priced. The

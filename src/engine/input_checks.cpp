@@ -112,10 +112,10 @@ bool pressTooSmall(const QString& pressName, const QString& divisionText)
 
 } // namespace
 
-bool CheckNumericText(FormControl& txt, PromptService& prompts)
+bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped)
 {
     const QString text = txt.text();
-    if (text.isEmpty() || num::isNumeric(text)) return false;
+    if (text.isEmpty() || (grouped ? num::groupedNumber(text).has_value() : num::isNumeric(text))) return false;
     prompts.show({.title = QStringLiteral("输入"),
                   .text = QStringLiteral("非法字符,请重新输入") + kTail,
                   .icon = PromptIcon::Critical});

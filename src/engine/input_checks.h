@@ -10,8 +10,9 @@
 namespace tarvex::inputChecks {
 
 // Guards a numeric text box on every change: an empty text or a number passes; anything
-// else is refused with "非法字符,请重新输入" and left in the box, all of it selected.
-bool CheckNumericText(FormControl& txt, PromptService& prompts);
+// else is refused with "非法字符,请重新输入" and left in the box, all of it selected. A box
+// that shows its number grouped ("1,250.00") passes with `grouped`.
+bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped = false);
 
 // Before a single product is read. `finishKind` is the surface finishing: empty, "压纹",
 // "浮雕", "磨光", "上油" or a varnish text ("上光油", "局部UV" ...). May write "0" into

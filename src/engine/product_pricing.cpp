@@ -12,12 +12,12 @@ namespace tarvex::productCost {
 
 using costRows::PricedRow;
 
-std::vector<PricedRow> priceProductJob(AmountContext& ctx, const QStringList& items)
+costRows::PanelPricing panelPricing(AmountContext& ctx)
 {
     const auto with = [&ctx](AmountResult (*amount)(AmountContext&, const QString&)) {
         return [&ctx, amount](const QString& item) { return amount(ctx, item); };
     };
-    const costRows::PanelPricing panels{
+    return {
         .prepress = with(PrepressAmount),
         .finishing = with(PrintAndFinishAmount),
         .printing = with(PrintAndFinishAmount),
@@ -30,7 +30,11 @@ std::vector<PricedRow> priceProductJob(AmountContext& ctx, const QStringList& it
                     costRows::startupFeeRow(ctx.frm.CheYSopen, ctx.frm.TxtYSopen[StartupRow::Fee], std::move(fee))};
             },
     };
-    return costRows::priceRows(ctx, items, panels);
+}
+
+std::vector<PricedRow> priceProductJob(AmountContext& ctx, const QStringList& items)
+{
+    return costRows::priceRows(ctx, items, panelPricing(ctx));
 }
 
 std::optional<std::vector<PricedRow>> quoteProductJob(AmountContext& ctx, const QString& finishKind)

@@ -10,6 +10,9 @@
 // Pricing a single product's whole item list, row by row as the cost panels do.
 namespace tarvex::productCost {
 
+// The amount procedures of a single product, one per panel, and its start-up fee row.
+costRows::PanelPricing panelPricing(costRows::AmountContext& ctx);
+
 // Prices the item list of the single product last read into `ctx.state` (see
 // costRows::priceRows), its start-up fee ("印刷开机费") before the printing rows.
 std::vector<costRows::PricedRow> priceProductJob(costRows::AmountContext& ctx, const QStringList& items);

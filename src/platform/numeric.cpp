@@ -110,6 +110,24 @@ bool isNumeric(const QString& text)
     return used != 0 && used == trimmed.size() && std::isfinite(value);
 }
 
+std::optional<double> groupedNumber(const QString& text)
+{
+    QString plain = withoutOuterBlanks(text);
+    // The whole part ends at the decimal point or the exponent; each separator stands between
+    // two of its digits.
+    qsizetype end = 0;
+    while (end < plain.size() &&
+           (isDigit(plain[end]) || plain[end] == u',' || (end == 0 && (plain[end] == u'+' || plain[end] == u'-'))))
+        ++end;
+    for (qsizetype i = end - 1; i >= 0; --i) {
+        if (plain[i] != u',') continue;
+        if (i == 0 || i + 1 >= end || !isDigit(plain[i - 1]) || !isDigit(plain[i + 1])) return std::nullopt;
+        plain.remove(i, 1);
+    }
+    if (!isNumeric(plain)) return std::nullopt;
+    return strictNumber(plain);
+}
+
 namespace {
 
 constexpr int kMaxPlaces = 15;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <compare>
+#include <optional>
 
 // The program's one numeric module: how texts are read as numbers, how values are
 // rounded and narrowed, and the fixed-point money type. Every calculation goes
@@ -21,6 +22,9 @@ double leadingNumber(const QString& text);
 // otherwise an OperationError of kind Conversion is thrown.
 double strictNumber(const QString& text);
 bool isNumeric(const QString& text);
+// Strict reading that also takes thousands separators in the whole part, as a number the
+// program showed grouped reads back ("1,250", "1,500.00"); nothing when the text is no number.
+std::optional<double> groupedNumber(const QString& text);
 
 // Round at `places` decimals (0 to 15; others throw Overflow) with ties to the even
 // neighbour (0.125 -> 0.12, 0.375 -> 0.38, 2.5 -> 2). The tie is judged on the

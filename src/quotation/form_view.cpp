@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -17,12 +18,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QValidator>
 
+#include <algorithm>
 #include <optional>
 
 namespace tarvex {
@@ -101,6 +104,60 @@ class CompactTabBar final : public QTabBar {
     }
 };
 
+// A page that grows to hold what stands on it, inside a scroll area below the tab strip. The
+// page is placed one strip higher in the area's content, so that its children keep the
+// places counted from the control's top left.
+class ScrollablePage final : public QWidget {
+  public:
+    ScrollablePage(QScrollArea* area, int strip) : QWidget(new QWidget), m_area(area), m_strip(strip)
+    {
+        QWidget* content = parentWidget();
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidget(content);
+        // The panel's frame shows through.
+        area->viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
+        move(0, -strip);
+    }
+
+    // Makes the page as large as the area, or as what stands on it.
+    void fit()
+    {
+        const int height = std::max(m_area->height() + m_strip, childrenRect().bottom() + 1 + m_strip);
+        const int width = m_area->viewport()->width();
+        resize(width, height);
+        parentWidget()->resize(width, height - m_strip);
+    }
+
+  protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                child->installEventFilter(this);
+        return QWidget::event(event);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            fit();
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+  private:
+    QScrollArea* m_area;
+    int m_strip;
+};
+
 QPoint twipsOf(const QPointF& pixels)
 {
     return {pixelsToTwips(int(pixels.x())), pixelsToTwips(int(pixels.y()))};
@@ -121,20 +178,40 @@ TabControlWidget::TabControlWidget(QWidget* parent)
     m_panel->setFrameShadow(QFrame::Raised);
     connect(m_bar, &QTabBar::currentChanged, this, [this](int index) {
         for (int i = 0; i < pageCount(); ++i)
-            page(i)->setVisible(i == index);
+            holder(i)->setVisible(i == index);
         emit currentChanged(index);
     });
 }
 
-QWidget* TabControlWidget::addPage(const QString& caption)
+QWidget* TabControlWidget::addPage(const QString& caption, bool scrollable)
 {
-    auto* page = new QWidget(this);
-    page->setGeometry(rect());
+    QWidget* page = nullptr;
+    if (scrollable) {
+        auto* area = new QScrollArea(this);
+        page = new ScrollablePage(area, kStripPixels);
+        m_holders.push_back(area);
+    } else {
+        page = new QWidget(this);
+        m_holders.push_back(page);
+    }
     m_pages.push_back(page);
     m_bar->addTab(caption);
-    page->setVisible(m_bar->currentIndex() == pageCount() - 1);
+    layOutPages();
+    holder(pageCount() - 1)->setVisible(m_bar->currentIndex() == pageCount() - 1);
     m_bar->raise();
     return page;
+}
+
+void TabControlWidget::layOutPages()
+{
+    for (int i = 0; i < pageCount(); ++i) {
+        if (holder(i) == page(i)) {
+            page(i)->setGeometry(rect());
+        } else {
+            holder(i)->setGeometry(0, kStripPixels, width(), std::max(0, height() - kStripPixels));
+            static_cast<ScrollablePage*>(page(i))->fit();
+        }
+    }
 }
 
 void TabControlWidget::setCurrent(int index)
@@ -147,8 +224,7 @@ void TabControlWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_bar->setGeometry(0, 0, width(), kStripPixels);
     m_panel->setGeometry(0, kStripPixels - 1, width(), height() - kStripPixels + 1);
-    for (QWidget* page : m_pages)
-        page->setGeometry(rect());
+    layOutPages();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -191,7 +267,10 @@ QWidget* FormView::widgetFor(FormControl& control)
         QWidget* holder = widgetFor(*container);
         if (control.kind() == ControlKind::Tab) {
             auto* tabs = static_cast<TabControlWidget*>(holder);
-            QWidget* page = tabs->addPage(control.caption());
+            // The cost panels scroll when their rows are more than the page holds.
+            const bool costPanel = control.array() == &form.SSTab1Tab && control.index() >= int(QuoteTab::Materials) &&
+                                   control.index() <= int(QuoteTab::Prepress);
+            QWidget* page = tabs->addPage(control.caption(), costPanel);
             page->setObjectName(control.objectName());
             m_widgets.insert(&control, page);
             m_controls.insert(page, &control);
@@ -506,8 +585,7 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
         break;
     case ControlProperty::Caption:
         if (tab) {
-            auto* tabs = static_cast<TabControlWidget*>(widget->parentWidget());
-            tabs->tabBar()->setTabText(control.index(), control.caption());
+            tabControlOf(control)->tabBar()->setTabText(control.index(), control.caption());
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setText(control.caption());
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -518,9 +596,7 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
         break;
     case ControlProperty::Enabled:
         if (tab)
-            static_cast<TabControlWidget*>(widget->parentWidget())
-                ->tabBar()
-                ->setTabEnabled(control.index(), control.isEnabled());
+            tabControlOf(control)->tabBar()->setTabEnabled(control.index(), control.isEnabled());
         else
             widget->setEnabled(control.isEnabled());
         break;
@@ -579,6 +655,11 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
         }
         break;
     }
+}
+
+TabControlWidget* FormView::tabControlOf(const FormControl& page) const
+{
+    return static_cast<TabControlWidget*>(m_widgets.value(m_logic.form().containerOf(page)));
 }
 
 void FormView::applyColours(FormControl& control, QWidget* widget)

@@ -28,7 +28,8 @@ class TabControlWidget final : public QWidget {
     explicit TabControlWidget(QWidget* parent = nullptr);
 
     QTabBar* tabBar() const { return m_bar; }
-    QWidget* addPage(const QString& caption);
+    // A page; on a scrollable one, what stands below the control's lower edge is scrolled to.
+    QWidget* addPage(const QString& caption, bool scrollable = false);
     QWidget* page(int index) const { return m_pages.at(static_cast<std::size_t>(index)); }
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     void setCurrent(int index);
@@ -40,9 +41,14 @@ class TabControlWidget final : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void layOutPages();
+    // The widget that stands for a page on the control: the page, or the scroll area it is in.
+    QWidget* holder(int index) const { return m_holders.at(static_cast<std::size_t>(index)); }
+
     QTabBar* m_bar;
     QFrame* m_panel;
     std::vector<QWidget*> m_pages;
+    std::vector<QWidget*> m_holders;
 };
 
 // Shows the quotation window's form with widgets: one widget per control, named as the
@@ -80,6 +86,7 @@ class FormView final : public QObject, public QuoteFormObserver {
     void connectUserEdits(FormControl& control, QWidget* widget);
     void watchUserEvents(FormControl& control, QWidget* widget);
     void applyAll(FormControl& control);
+    TabControlWidget* tabControlOf(const FormControl& page) const;
     void applyColours(FormControl& control, QWidget* widget);
     void applyPicture(FormControl& control, QWidget* widget);
     // The user changed a control: the change and its handlers run at the handler boundary.

@@ -1,5 +1,6 @@
 #include "frm_tarvex.h"
 
+#include "cost_panels.h"
 #include "form_view.h"
 #include "job_input_panel.h"
 #include "platform/twips.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 
 namespace tarvex {
 
@@ -66,6 +68,13 @@ FrmTarvex::FrmTarvex(ProgramContext& context, PopupService* popups, QWidget* par
     dressWidgets();
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { m_logic->raise(m_logic->form().menuHelp, UserEvent::Click); });
+    // The gross-profit margin blinks every half second while its logic asks for it.
+    auto* blink = new QTimer(this);
+    blink->setObjectName(QStringLiteral("Timer3"));
+    blink->setInterval(500);
+    QuotationTotals& totals = m_logic->costPanels().totals();
+    connect(blink, &QTimer::timeout, this, [this, &totals] { m_logic->guarded([&] { totals.Timer3_Timer(); }); });
+    totals.setBlinkListener([blink](bool on) { on ? blink->start() : blink->stop(); });
     adjustSize();
     setFixedSize(size());
 
@@ -111,6 +120,9 @@ void FrmTarvex::dressWidgets()
         bigFace.setBold(true);
         label->setFont(bigFace);
     }
+    // A category sum ends at the reference-price buttons, however long it grows.
+    for (int i = 0; i < f.LabStyleSum.size(); ++i)
+        static_cast<QLabel*>(m_view->widget(f.LabStyleSum.at(i)))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (FormControl* wrapped : {&f.Label11, &f.Label9, &f.LabSm[ModeHelpLine::Text]})
         static_cast<QLabel*>(m_view->widget(*wrapped))->setWordWrap(true);
     static_cast<QLabel*>(m_view->widget(f.Label11))->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,5 +1,6 @@
 #include "quotation_window.h"
 
+#include "cost_panels.h"
 #include "engine/cost_rows.h"
 #include "platform/errors.h"
 #include "platform/prompt_service.h"
@@ -10,17 +11,7 @@ namespace tarvex {
 
 namespace {
 
-// Until the cost panels and the job inputs are in place, the window goes on without them.
-class NoResultPanels final : public ResultPanels {
-  public:
-    void SortCostItems(const QStringList&) override {}
-    void SumQuotation() override {}
-    void ShowGrossProfit() override {}
-    void ShowCancelledList() override {}
-    void RebuildQuoteItems() override {}
-    void ShowPlateParams(bool) override {}
-};
-
+// Until the job inputs are in place, the window goes on without them.
 class NoJobInputs final : public JobInputs {
   public:
     void LoadKindCombos() override {}
@@ -47,10 +38,11 @@ std::vector<Handler> handlersOf(const QHash<std::pair<const void*, int>, std::ve
 } // namespace
 
 QuotationWindow::QuotationWindow(ProgramContext& context, QuotationWindows& windows, PopupService& popups)
-    : m_context(context), m_windows(windows), m_popups(popups), m_noResults(std::make_unique<NoResultPanels>()),
-      m_noJobInputs(std::make_unique<NoJobInputs>()), m_results(m_noResults.get()), m_jobInputs(m_noJobInputs.get()),
-      m_shell(*this), m_modes(*this), m_layout(*this)
+    : m_context(context), m_windows(windows), m_popups(popups), m_noJobInputs(std::make_unique<NoJobInputs>()),
+      m_jobInputs(m_noJobInputs.get()), m_shell(*this), m_modes(*this), m_layout(*this)
 {
+    m_costPanels = std::make_unique<CostPanels>(*this);
+    m_results = m_costPanels.get();
     TarvexForm& f = m_form;
     onChange(f.StrLab, ControlProperty::Caption, [this](FormControl& c) { m_layout.StrLab_Change(c.index()); });
     onChange(f.Label14, ControlProperty::Caption, [this](FormControl& c) { m_layout.Label14_Change(c.index()); });

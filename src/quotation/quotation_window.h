@@ -15,6 +15,7 @@ class QAbstractItemModel;
 
 namespace tarvex {
 
+class CostPanels;
 class ProgramContext;
 class SqlPriceLookups;
 
@@ -42,9 +43,11 @@ class QuotationWindow final : public QuoteFormObserver {
     PricingModes& modes() { return m_modes; }
     InputLayout& layout() { return m_layout; }
     ResultPanels& results() { return *m_results; }
+    CostPanels& costPanels() { return *m_costPanels; }
     JobInputs& jobInputs() { return *m_jobInputs; }
 
-    // The cost panels and the job inputs in place of the ones that do nothing.
+    // Other cost panels in place of the window's own (tests record what the shell asks), and
+    // the job inputs in place of the ones that do nothing.
     void useResultPanels(ResultPanels& results) { m_results = &results; }
     void useJobInputs(JobInputs& inputs) { m_jobInputs = &inputs; }
 
@@ -101,9 +104,9 @@ class QuotationWindow final : public QuoteFormObserver {
     QHash<std::pair<const void*, int>, std::vector<EventHandler>> m_events;
     QHash<const FormControl*, QAbstractItemModel*> m_gridModels;
     std::unique_ptr<SqlPriceLookups> m_lookups;
-    std::unique_ptr<ResultPanels> m_noResults;
+    std::unique_ptr<CostPanels> m_costPanels;
     std::unique_ptr<JobInputs> m_noJobInputs;
-    ResultPanels* m_results;
+    ResultPanels* m_results = nullptr;
     JobInputs* m_jobInputs;
     QuotationShell m_shell;
     PricingModes m_modes;

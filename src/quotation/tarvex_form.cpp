@@ -20,7 +20,8 @@ constexpr int kLabelDrop = 45;
 } // namespace
 
 TarvexForm::TarvexForm()
-    : frmTarvex(*this, ControlKind::Frame, QStringLiteral("frmTarvex")),
+    : CostPanelControls(static_cast<QuoteForm&>(*this)),
+      frmTarvex(*this, ControlKind::Frame, QStringLiteral("frmTarvex")),
       FraTub(*this, ControlKind::Frame, QStringLiteral("FraTub")),
       ImgBox(*this, ControlKind::Image, QStringLiteral("ImgBox"), 2),
       ImgBook(*this, ControlKind::Image, QStringLiteral("ImgBook"), 2),
@@ -104,6 +105,7 @@ TarvexForm::TarvexForm()
     designInputTab();
     designMaterials();
     designProfitTab();
+    designCostPanels();
     designMenus();
 }
 

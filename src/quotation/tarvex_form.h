@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cost_panel_controls.h"
 #include "engine/quote_form.h"
 
 #include <QPoint>
@@ -54,7 +55,7 @@ enum class StatusPanel { First, Second };
 enum class SpotArea { Quarter, Half, ThreeQuarters, AboveThreeQuarters };
 enum class BookProof { Cover, CoverMono, Inner, InnerMono, Whole, WholeMono };
 
-class TarvexForm : public QuoteForm {
+class TarvexForm : public QuoteForm, public CostPanelControls {
   public:
     TarvexForm();
 
@@ -185,6 +186,13 @@ class TarvexForm : public QuoteForm {
     QString GridSheetFormat;
     int GridMaterialIndex = 0;
 
+    // A book's figures beside the sheet counts: the films of the whole book (or of the cover),
+    // and the inner pages' own when the cover is imposed apart.
+    float FilmCount = 0.0f;
+    float InnerKiloSheets = 0.0f;
+    float InnerColourKiloSheets = 0.0f;
+    float InnerFilmCount = 0.0f;
+
     // The finishing kind, the size mode and the book's choices live in QuoteForm, which hands
     // them to the engine: SurfaceFinishText, SizeModeText, BookImpositionText,
     // BindingMethodText, BookProofText, SheetCounts.
@@ -200,6 +208,7 @@ class TarvexForm : public QuoteForm {
     void designInputTab();
     void designMaterials();
     void designProfitTab();
+    void designCostPanels();
     void designMenus();
 
     std::vector<Placement> m_placements;

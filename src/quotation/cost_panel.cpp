@@ -1,0 +1,364 @@
+#include "cost_panel.h"
+
+#include "cost_panels.h"
+#include "engine/input_checks.h"
+#include "platform/numeric.h"
+#include "quotation_window.h"
+#include "startup/program_context.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace tarvex {
+
+namespace {
+
+const QString kOther = QStringLiteral("其它");
+const QString kAdd = QStringLiteral("Add");
+const QString kRemove = QStringLiteral("No");
+
+// Rows are placed as if they stood 300 twips apart; long printing lists are centred in the
+// panel's area. A list that does not fit that area starts where a centred list of 13 rows
+// does and scrolls.
+constexpr int kRowPitch = 300;
+constexpr int kRowArea = 5840;
+constexpr int kLongList = 3810;
+constexpr int kOverlongListTop = 970;
+constexpr int kTitleGap = 70;
+constexpr int kSumBelowRows = 60;
+
+} // namespace
+
+QString recordField(const QString& text)
+{
+    QString field = text;
+    return field.replace(u'@', u'＠');
+}
+
+double boxNumber(const FormControl& box)
+{
+    return num::groupedNumber(box.text()).value_or(0.0);
+}
+
+float singleOf(const QString& text)
+{
+    const double value = num::groupedNumber(text).value_or(0.0);
+    return std::abs(value) <= FLT_MAX ? static_cast<float>(value) : 0.0f;
+}
+
+float boxSingle(const FormControl& box)
+{
+    return singleOf(box.text());
+}
+
+QString amountText(double amount)
+{
+    return num::Money::fromDouble(num::roundHalfEven(amount, 2)).formatGrouped();
+}
+
+CostPanel::CostPanel(CostPanels& owner, TarvexForm& form, PanelSpec spec, PanelRows rows)
+    : m_owner(owner), m_form(form), m_spec(std::move(spec)), m_rows(rows),
+      m_sumTop(form.LabStyleSum[m_spec.category].top())
+{
+}
+
+bool CostPanel::rowComplete(int index) const
+{
+    for (const ControlArray* array : {&m_rows.Che, m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D, &m_rows.Sel})
+        if (array != nullptr && index >= array->size()) return false;
+    return index >= 0;
+}
+
+bool CostPanel::isFreeRow(int index) const
+{
+    return m_spec.freeRow && m_rows.Che.at(index).caption() == kOther;
+}
+
+QString CostPanel::itemOf(int index) const
+{
+    return m_rows.E != nullptr ? m_rows.E->at(index).text() : m_rows.Che.at(index).caption();
+}
+
+bool CostPanel::isCharged(int index) const
+{
+    const FormControl& check = m_rows.Che.at(index);
+    return check.isTicked() && check.isEnabled();
+}
+
+QString CostPanel::recordOf(int index) const
+{
+    return QStringList{m_spec.quoteCategory,
+                       recordField(itemOf(index)),
+                       recordField(m_rows.A.at(index).text()),
+                       recordField(m_rows.B.at(index).text()),
+                       recordField(m_rows.C.at(index).text()),
+                       recordField(m_rows.D.at(index).text()),
+                       QString::number(index)}
+        .join(u'@');
+}
+
+QString CostPanel::keyOf(int index) const
+{
+    return m_spec.quoteCategory + u'@' + recordField(itemOf(index)) + u'@' + QString::number(index);
+}
+
+QString CostPanel::pricedRecord(int index, const costRows::AmountResult& r) const
+{
+    return QStringList{m_spec.quoteCategory,  recordField(itemOf(index)), num::plainText(r.quantity),
+                       recordField(r.unit),   r.unitPrice.plainText(),    recordField(m_rows.D.at(index).text()),
+                       QString::number(index)}
+        .join(u'@');
+}
+
+double CostPanel::amountsTotal() const
+{
+    double total = 0.0;
+    for (int i = 0; i < m_rows.D.size(); ++i) {
+        const double amount = boxNumber(m_rows.D.at(i));
+        total += m_spec.singleSum ? static_cast<double>(static_cast<float>(amount)) : amount;
+    }
+    return total;
+}
+
+void CostPanel::showSum(const QString& sumText)
+{
+    m_form.LabStyleSum[m_spec.category].setCaption(m_spec.sumCaption + sumText + QStringLiteral("元"));
+}
+
+// --- The fill ----------------------------------------------------------------------------------
+
+void CostPanel::fillRows(const QStringList& names, bool bookMode, const Pricer& price)
+{
+    m_form.SSTab1.setValue(int(m_spec.tab));
+    for (int i = rowCount() - 1; i >= 1; --i)
+        for (ControlArray* array : {&m_rows.Che, m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D, &m_rows.Sel})
+            if (array != nullptr) array->unload(i);
+    for (ControlArray* array : {&m_rows.Che, m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D})
+        if (array != nullptr) array->at(0).setEnabled(true);
+    // A free row of the last calculation left the template's amount open for typing.
+    m_rows.D.at(0).setReadOnly(true);
+
+    if (names.isEmpty()) {
+        for (ControlArray* array : {&m_rows.Che, m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D, &m_rows.Sel})
+            if (array != nullptr) array->at(0).setVisible(false);
+        m_rows.D.at(0).setText(QStringLiteral("0"));
+        m_form.FraTitle[m_spec.category].setVisible(false);
+        m_owner.amountsChanged(*this);
+        return;
+    }
+
+    FormControl& first = m_rows.Che.at(0);
+    first.setCaption(names.first());
+    first.setVisible(true);
+    placeFirstRow(int(names.size()), bookMode);
+    costRows::AmountResult r = price(names.first());
+    showPriced(0, r);
+    m_form.QuoteItems.append(pricedRecord(0, r));
+
+    for (int k = 1; k < names.size(); ++k) {
+        addRow(k, names[k]);
+        r = price(names[k]);
+        showPriced(k, r);
+        m_form.QuoteItems.append(pricedRecord(k, r));
+    }
+    // The template row shows the boxes its item needs, also when it was ticked already.
+    if (first.isTicked())
+        Che_Click(0);
+    else
+        first.setValue(1);
+}
+
+void CostPanel::placeFirstRow(int rows, bool bookMode)
+{
+    FormControl& check = m_rows.Che.at(0);
+    int top = m_spec.topBase - kRowPitch * rows;
+    if (m_spec.centreLongLists && kRowPitch * rows > kLongList) top = (kRowArea - kRowPitch * rows) / 2;
+    const int bottom = top + (check.height() - 30) * (rows - 1) + check.height();
+    if (top < 0 || bottom > kRowArea) top = kOverlongListTop;
+
+    const int width = bookMode ? m_spec.bookCheckWidth : m_spec.productCheckWidth;
+    if (width > 0) check.setWidth(width);
+    check.setTop(top);
+    FormControl* right = &m_rows.Sel.at(0);
+    right->setTop(top);
+    if (m_spec.selectLeft > 0) right->setLeft(m_spec.selectLeft);
+    for (ControlArray* array : {&m_rows.D, &m_rows.C, &m_rows.B, &m_rows.A, m_rows.E}) {
+        if (array == nullptr) continue;
+        FormControl& box = array->at(0);
+        box.setTop(right->top());
+        box.setLeft(right->left() - box.width() - m_spec.boxGap);
+        right = &box;
+    }
+    check.setLeft(right->left() - check.width() - m_spec.checkGap);
+}
+
+void CostPanel::addRow(int index, const QString& name)
+{
+    const FormControl& above = m_rows.Che.at(index - 1);
+    FormControl& check = m_rows.Che.load(index);
+    check.setTop(above.top() + above.height() - 30);
+    check.setValue(0);
+    check.setCaption(name);
+    check.setVisible(true);
+    for (ControlArray* array : {m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D, &m_rows.Sel})
+        if (array != nullptr) array->load(index).setTop(check.top());
+    check.setValue(1);
+}
+
+void CostPanel::showPriced(int index, const costRows::AmountResult& r)
+{
+    m_rows.A.at(index).setText(num::plainText(r.quantity));
+    m_rows.B.at(index).setText(r.unit);
+    m_rows.C.at(index).setText(r.unitPrice.formatGrouped());
+    if (m_rows.E != nullptr) m_rows.E->at(index).setText(r.note);
+}
+
+void CostPanel::placeHeadings()
+{
+    if (!m_rows.Che.at(0).isVisible()) return;
+    const FormControl& firstBox = m_rows.E != nullptr ? m_rows.E->at(0) : m_rows.A.at(0);
+    FormControl& title = m_form.FraTitle[m_spec.category];
+    title.setLeft(firstBox.left());
+    title.setTop(firstBox.top() - title.height() - kTitleGap);
+    title.setVisible(true);
+
+    FormControl& sum = m_form.LabStyleSum[m_spec.category];
+    sum.setLeft(m_rows.Sel.at(0).left() - sum.width());
+    // Below the last row when a long list reaches the sum's place.
+    const FormControl& last = m_rows.Che.at(rowCount() - 1);
+    sum.setTop(std::max(m_sumTop, last.top() + last.height() + kSumBelowRows));
+}
+
+void CostPanel::zeroUnitPrices()
+{
+    for (int i = 0; i < m_rows.C.size(); ++i)
+        m_rows.C.at(i).setText(QStringLiteral("0"));
+}
+
+// --- Switching rows by the rules ----------------------------------------------------------------
+
+void CostPanel::enableRow(int index)
+{
+    FormControl& check = m_rows.Che.at(index);
+    check.setValue(1);
+    check.setEnabled(true);
+    Che_Click(index);
+    for (ControlArray* array : {&m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D, &m_rows.Sel})
+        array->at(index).setEnabled(true);
+}
+
+void CostPanel::disableRow(int index, bool withButton, bool runClick)
+{
+    for (ControlArray* array : {m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D})
+        if (array != nullptr) array->at(index).setEnabled(false);
+    if (withButton) m_rows.Sel.at(index).setEnabled(false);
+    m_rows.Che.at(index).setEnabled(false);
+    m_rows.D.at(index).setText(QStringLiteral("0"));
+    if (runClick) Che_Click(index);
+}
+
+// --- The row-editing handlers -------------------------------------------------------------------
+
+void CostPanel::Che_Click(int index)
+{
+    // A check box loaded a moment ago has no boxes beside it yet.
+    if (!rowComplete(index)) return;
+    const FormControl& check = m_rows.Che.at(index);
+    const QString name = check.caption();
+    const bool free = isFreeRow(index);
+    FormControl& amount = m_rows.D.at(index);
+    QString mode;
+    QString record;
+    if (!check.isTicked()) {
+        if (free) {
+            amount.setVisible(false);
+            amount.setReadOnly(true);
+        } else {
+            for (ControlArray* array : {m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D, &m_rows.Sel})
+                if (array != nullptr) array->at(index).setVisible(false);
+        }
+        amount.setText(QStringLiteral("0"));
+        mode = kRemove;
+        record = keyOf(index);
+    } else if (check.isEnabled() || !m_spec.switchedOffRows) {
+        if (free) {
+            amount.setVisible(true);
+            amount.setReadOnly(false);
+        } else {
+            for (ControlArray* array : {m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D, &m_rows.Sel})
+                if (array != nullptr) array->at(index).setVisible(true);
+            CalcRow(index);
+        }
+        mode = kAdd;
+        record = recordOf(index);
+    } else {
+        // Switched off by the pricing rules: the row keeps no record.
+        if (free) return;
+        mode = kRemove;
+        record = keyOf(index);
+    }
+    m_owner.totals().LogCancelledItem(name, mode);
+    m_owner.UpdateQuoteItem(record, mode);
+}
+
+void CostPanel::numberChanged(FormControl& box, int index)
+{
+    if (box.text().isEmpty()) {
+        box.setText(QStringLiteral("0"));
+        return;
+    }
+    if (inputChecks::CheckNumericText(box, m_owner.window().context().prompts(), true)) return;
+    CalcRow(index);
+}
+
+void CostPanel::txtA_Change(int index)
+{
+    numberChanged(m_rows.A.at(index), index);
+}
+
+void CostPanel::txtC_Change(int index)
+{
+    numberChanged(m_rows.C.at(index), index);
+}
+
+void CostPanel::txtC_LostFocus(int index)
+{
+    FormControl& price = m_rows.C.at(index);
+    if (const std::optional<double> value = num::groupedNumber(price.text())) price.setText(amountText(*value));
+}
+
+void CostPanel::CalcRow(int index)
+{
+    if (!rowComplete(index)) return;
+    // The quantity as the single it is, at the decimal it shows.
+    const double quantity = num::shownDecimal(boxSingle(m_rows.A.at(index)));
+    m_rows.D.at(index).setText(amountText(quantity * boxNumber(m_rows.C.at(index))));
+}
+
+void CostPanel::txtD_Change(int index)
+{
+    FormControl& amount = m_rows.D.at(index);
+    if (!isFreeRow(index)) {
+        if (const std::optional<double> value = num::groupedNumber(amount.text())) {
+            const QString formatted = amountText(*value);
+            // Writing the formatted text runs this handler again, which does the rest.
+            if (formatted != amount.text()) {
+                amount.setText(formatted);
+                return;
+            }
+        }
+    }
+    m_owner.amountsChanged(*this);
+    // The record of a charged row follows its amount, so that the printed line is the row.
+    if (rowComplete(index) && isCharged(index)) m_owner.UpdateQuoteItem(recordOf(index), kAdd);
+}
+
+void CostPanel::txtD_LostFocus(int index)
+{
+    if (!isFreeRow(index)) return;
+    FormControl& amount = m_rows.D.at(index);
+    if (const std::optional<double> value = num::groupedNumber(amount.text())) amount.setText(amountText(*value));
+}
+
+} // namespace tarvex

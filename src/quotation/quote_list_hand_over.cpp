@@ -1,0 +1,73 @@
+#include "quote_list_hand_over.h"
+
+#include "components/contracts/quote_list_printer.h"
+#include "cost_panel.h"
+#include "cost_panels.h"
+#include "platform/component_loader.h"
+#include "platform/numeric.h"
+#include "platform/program_folder.h"
+#include "platform/prompt_service.h"
+#include "quotation_window.h"
+#include "startup/list_routines.h"
+#include "startup/program_context.h"
+
+namespace tarvex {
+
+namespace quoteList {
+
+QStringList printList(const QStringList& records, const QString& summary)
+{
+    QStringList list;
+    for (const char* category : {"原材料", "版材", "印刷", "后加工", "印前"}) {
+        QStringList group;
+        for (const QString& record : records) {
+            const QStringList fields = record.split(u'@');
+            if (fields.value(0) == QString::fromUtf8(category) &&
+                num::groupedNumber(fields.value(5)).value_or(0.0) != 0.0)
+                group.append(record);
+        }
+        listRoutines::SortKeyedCollection(group, 6, listRoutines::SortOrder::Ascending, QStringLiteral("@"));
+        list.append(group);
+    }
+    list.append(summary);
+    return list;
+}
+
+QString printSummary(const QString& productType, const QString& quantity, const quoteTotals::Totals& totals)
+{
+    QStringList fields{QStringLiteral("统计"), productType, num::plainText(singleOf(quantity))};
+    for (float total : totals)
+        fields.append(num::plainText(total));
+    return fields.join(u'@');
+}
+
+} // namespace quoteList
+
+void QuoteListHandOver::modFrint_Click()
+{
+    QuotationWindow& window = m_panels.window();
+    TarvexForm& f = window.form();
+    ProgramContext& context = window.context();
+    if (!f.QuoteItems.isEmpty()) {
+        const QString productType = f.BookMode ? QStringLiteral("书版") : f.StrComYStype.text();
+        const QString summary =
+            quoteList::printSummary(productType, f.strTxtYS[JobRow::Quantity].text(), m_panels.totals().QuoteTotals());
+        f.QuoteItems = quoteList::printList(f.QuoteItems, summary);
+    } else if (context.prompts().show({.title = QStringLiteral("提示"),
+                                       .text = QStringLiteral("您还没有计算,要打印上次的记录吗?    "),
+                                       .icon = PromptIcon::Question,
+                                       .buttons = PromptButtons::YesNo}) != PromptAnswer::Yes) {
+        return;
+    }
+    Component<QuoteListPrinter> printer =
+        context.services.components.create<QuoteListPrinter>(QStringLiteral("PradnelDll.iStartCls"), context.prompts());
+    if (!printer) {
+        context.prompts().show({.title = QStringLiteral("提示"),
+                                .text = QStringLiteral("不能打印清单:") + printer.error(),
+                                .icon = PromptIcon::Exclamation});
+        return;
+    }
+    printer->iStar(f.QuoteItems, ProgramFolder::path(), context.startup.CompanyName);
+}
+
+} // namespace tarvex

@@ -1,0 +1,164 @@
+#include "startup_fee_boxes.h"
+
+#include "cost_panels.h"
+#include "platform/numeric.h"
+#include "quotation_window.h"
+#include "startup/program_context.h"
+
+namespace tarvex {
+
+namespace {
+
+const QString kPrinting = QStringLiteral("印刷");
+const QString kCoverPrinting = QStringLiteral("封面印刷");
+const QString kInnerPrinting = QStringLiteral("内芯印刷");
+
+} // namespace
+
+StartupFeeBoxes::StartupFeeBoxes(CostPanels& panels) : m_panels(panels) {}
+
+bool StartupFeeBoxes::coverApart() const
+{
+    const TarvexForm& f = m_panels.window().form();
+    return f.BookMode && f.BookImpositionText != QStringLiteral("混拼");
+}
+
+FormControl& StartupFeeBoxes::feeBoxOf(const FormControl& feeSwitch)
+{
+    TarvexForm& f = m_panels.window().form();
+    return &feeSwitch == &f.CheYSopenF ? f.TxtYSopenF[StartupRow::Fee] : f.TxtYSopen[StartupRow::Fee];
+}
+
+QString StartupFeeBoxes::feeRecord(const FormControl& feeSwitch) const
+{
+    const TarvexForm& f = m_panels.window().form();
+    const FormControl& fee = &feeSwitch == &f.CheYSopenF ? f.TxtYSopenF[StartupRow::Fee] : f.TxtYSopen[StartupRow::Fee];
+    return kPrinting + u'@' + recordField(feeSwitch.caption()) + QStringLiteral("@0@0@0@") +
+           num::plainText(boxSingle(fee)) + QStringLiteral("@0");
+}
+
+FormControl* StartupFeeBoxes::governingFeeBox(const QString& caption)
+{
+    TarvexForm& f = m_panels.window().form();
+    if (!coverApart()) return &f.CheYSopen;
+    if (caption.startsWith(QStringLiteral("封面"))) return &f.CheYSopenF;
+    if (caption.startsWith(QStringLiteral("内芯"))) return &f.CheYSopen;
+    return nullptr;
+}
+
+void StartupFeeBoxes::appendFeeRecords()
+{
+    TarvexForm& f = m_panels.window().form();
+    if (coverApart()) f.QuoteItems.append(feeRecord(f.CheYSopenF));
+    f.QuoteItems.append(feeRecord(f.CheYSopen));
+}
+
+// --- The printing sum ----------------------------------------------------------------------------
+
+void StartupFeeBoxes::sumFromRows()
+{
+    m_rowsSum = m_panels.panel(CostCategory::Printing).amountsTotal();
+    showPrintingSum(m_rowsSum);
+}
+
+void StartupFeeBoxes::showPrintingSum(double rows)
+{
+    TarvexForm& f = m_panels.window().form();
+    double sum = rows;
+    if (m_panels.window().context().options[Opt::PrintScheme] == QStringLiteral("A")) {
+        sum = SumPrintingWithOpenFee();
+    } else {
+        if (f.CheYSopen.isTicked()) sum += boxNumber(f.TxtYSopen[StartupRow::Fee]);
+        // An unticked cover fee shows 0.
+        if (coverApart()) sum += boxNumber(f.TxtYSopenF[StartupRow::Fee]);
+    }
+    CostPanel& printing = m_panels.panel(CostCategory::Printing);
+    printing.setSum(sum);
+    printing.showSum(num::plainText(num::roundHalfEven(sum, 2)));
+    m_panels.SumQuotation();
+}
+
+double StartupFeeBoxes::SumPrintingWithOpenFee() const
+{
+    TarvexForm& f = m_panels.window().form();
+    const PanelRows& rows = m_panels.panel(CostCategory::Printing).rows();
+    double sum = 0.0;
+    float printing = 0.0f;
+    float cover = 0.0f;
+    float inner = 0.0f;
+    for (int i = 0; i < rows.D.size(); ++i) {
+        const QString caption = rows.Che.at(i).caption();
+        const double amount = boxNumber(rows.D.at(i));
+        if (caption == kPrinting)
+            printing = static_cast<float>(amount);
+        else if (caption == kCoverPrinting)
+            cover = static_cast<float>(amount);
+        else if (caption == kInnerPrinting)
+            inner = static_cast<float>(amount);
+        else
+            sum += amount;
+    }
+    const auto group = [](const NamedControls<StartupRow>& boxes, float rowsAmount) {
+        return (boxSingle(boxes[StartupRow::Fee]) + rowsAmount) * boxSingle(boxes[StartupRow::SetUps]);
+    };
+    if (!coverApart()) return sum + group(f.TxtYSopen, printing);
+    return sum + (group(f.TxtYSopenF, cover) + group(f.TxtYSopen, inner));
+}
+
+// --- The fee boxes' handlers ----------------------------------------------------------------------
+
+void StartupFeeBoxes::CheYSopen_Click()
+{
+    TarvexForm& f = m_panels.window().form();
+    feeClicked(f.CheYSopen, f.TxtYSopen);
+}
+
+void StartupFeeBoxes::CheYSopenF_Click()
+{
+    TarvexForm& f = m_panels.window().form();
+    feeClicked(f.CheYSopenF, f.TxtYSopenF);
+}
+
+void StartupFeeBoxes::feeClicked(FormControl& feeSwitch, NamedControls<StartupRow>& boxes)
+{
+    FormControl& fee = boxes[StartupRow::Fee];
+    QString mode;
+    QString record;
+    if (!feeSwitch.isTicked()) {
+        fee.setText(QStringLiteral("0"));
+        fee.setReadOnly(true);
+        mode = QStringLiteral("No");
+        m_panels.SetRowStates(QStringLiteral("BC"));
+        m_panels.SetRowStates(QStringLiteral("YS"));
+        record = kPrinting + u'@' + recordField(feeSwitch.caption()) + QStringLiteral("@0");
+    } else {
+        fee.setText(boxes[StartupRow::KeptFee].text());
+        fee.setReadOnly(false);
+        mode = QStringLiteral("Add");
+        m_panels.SetRowStates(QStringLiteral("BC"));
+        m_panels.SetRowStates(QStringLiteral("YS"));
+        record = feeRecord(feeSwitch);
+    }
+    m_panels.totals().LogCancelledItem(feeSwitch.caption(), mode);
+    m_panels.UpdateQuoteItem(record, mode);
+}
+
+void StartupFeeBoxes::TxtYSopen_Change(int element)
+{
+    feeChanged(m_panels.window().form().CheYSopen, element);
+}
+
+void StartupFeeBoxes::TxtYSopenF_Change(int element)
+{
+    feeChanged(m_panels.window().form().CheYSopenF, element);
+}
+
+void StartupFeeBoxes::feeChanged(FormControl& feeSwitch, int element)
+{
+    showPrintingSum(m_rowsSum);
+    // The record of a charged fee follows the fee, so that the printed line is the fee shown.
+    if (element == int(StartupRow::Fee) && feeSwitch.isTicked())
+        m_panels.UpdateQuoteItem(feeRecord(feeSwitch), QStringLiteral("Add"));
+}
+
+} // namespace tarvex

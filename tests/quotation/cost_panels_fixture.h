@@ -1,0 +1,66 @@
+#pragma once
+
+#include "quotation/cost_panels.h"
+#include "quotation_fixture.h"
+#include "sample_jobs.h"
+
+#include <QStringList>
+
+namespace tarvex::testing {
+
+// The quotation window's logic with its own cost panels, over the factory pricing library.
+class CostPanelsFixture : public QuotationFixture {
+  protected:
+    // The window loaded, with the cost panels it makes for itself.
+    QuotationWindow& open()
+    {
+        quotation = std::make_unique<QuotationWindow>(context, shown, popups);
+        quotation->useJobInputs(inputs);
+        quotation->shell().Form_Load();
+        return *quotation;
+    }
+    TarvexForm& f() { return quotation->form(); }
+    CostPanels& panels() { return quotation->costPanels(); }
+    CostPanel& panel(CostCategory category) { return panels().panel(category); }
+    // Done pressed and released after a change of the job.
+    void calculate()
+    {
+        quotation->shell().MarkChanged();
+        quotation->shell().LabInputOK_MouseDown();
+        quotation->shell().LabInputOK_MouseUp();
+    }
+    // The packaging job of the fixture opened and priced.
+    void quotePackagingJob()
+    {
+        open();
+        fillPackagingJob();
+        calculate();
+    }
+    // The engine benchmark's packaging job: laminated, foiled, embossed, varnished, die-cut
+    // and glued, designed and press-proofed.
+    void fillFullPackagingJob()
+    {
+        fillPackagingJob();
+        sampleJobs::fillPackagingJob(f());
+    }
+    // Row `row` of a panel as "caption|quantity|unit|unit price|amount".
+    QString row(CostCategory category, int row)
+    {
+        const PanelRows& r = panel(category).rows();
+        return QStringList{r.Che.at(row).caption(), r.A.at(row).text(), r.B.at(row).text(), r.C.at(row).text(),
+                           r.D.at(row).text()}
+            .join(u'|');
+    }
+    QStringList captions(CostCategory category)
+    {
+        QStringList list;
+        const PanelRows& r = panel(category).rows();
+        for (int i = 0; i < r.Che.size(); ++i)
+            list << r.Che.at(i).caption();
+        return list;
+    }
+    // The index of the first row with that caption, -1 when none.
+    int rowOf(CostCategory category, const QString& caption) { return int(captions(category).indexOf(caption)); }
+};
+
+} // namespace tarvex::testing

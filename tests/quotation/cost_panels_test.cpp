@@ -1,0 +1,360 @@
+#include "cost_panels_fixture.h"
+#include "engine/product_items.h"
+#include "engine/product_pricing.h"
+#include "platform/numeric.h"
+
+#include <QRegularExpression>
+#include <map>
+
+using namespace tarvex;
+using tarvex::testing::CostPanelsFixture;
+
+namespace {
+
+costRows::AmountResult priced(float quantity, const char* unit, double unitPrice, const char* note = "")
+{
+    costRows::AmountResult r;
+    r.quantity = quantity;
+    r.unit = QString::fromUtf8(unit);
+    r.unitPrice = num::Money::fromDouble(unitPrice);
+    r.note = QString::fromUtf8(note);
+    return r;
+}
+
+class CostPanelsTest : public CostPanelsFixture {
+  protected:
+    // Fills a panel as a calculation does, every row priced by `price`.
+    void fill(CostCategory category, const QStringList& names, const CostPanel::Pricer& price, bool bookMode = false)
+    {
+        f().InputsChanged = true;
+        panel(category).fillRows(names, bookMode, price);
+        panel(category).placeHeadings();
+        f().InputsChanged = false;
+    }
+    static QStringList items(int count)
+    {
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names << QStringLiteral("项目%1").arg(i);
+        return names;
+    }
+    static costRows::AmountResult unpriced(const QString&) { return {}; }
+    const PanelRows& rows(CostCategory category) { return panel(category).rows(); }
+    QStringList recordsOf(const QString& category)
+    {
+        return f().QuoteItems.filter(QRegularExpression(QStringLiteral("^%1@").arg(category)));
+    }
+};
+
+TEST_F(CostPanelsTest, RowsStandWhereTheirNumberPutsThem)
+{
+    open();
+    const struct {
+        CostCategory category;
+        int rows;
+        int firstTop;
+    } cases[] = {
+        {CostCategory::Printing, 12, 700},
+        {CostCategory::Printing, 13, 970},
+        {CostCategory::Prepress, 1, 4000},
+        {CostCategory::Prepress, 4, 3100},
+        {CostCategory::Materials, 6, 2200},
+        {CostCategory::Plates, 6, 2500},
+        {CostCategory::Finishing, 8, 1900},
+        {CostCategory::Printing, 14, 820},
+        // Rows that do not fit the panel's area start where 13 do, and scroll.
+        {CostCategory::Printing, 15, 970},
+        {CostCategory::Prepress, 15, 970},
+    };
+    for (const auto& c : cases) {
+        fill(c.category, items(c.rows), unpriced);
+        const PanelRows& r = rows(c.category);
+        ASSERT_EQ(r.Che.size(), c.rows);
+        EXPECT_EQ(r.Che.at(0).top(), c.firstTop) << int(c.category) << " " << c.rows;
+        for (int i = 1; i < c.rows; ++i)
+            EXPECT_EQ(r.Che.at(i).top(), c.firstTop + 345 * i);
+        for (ControlArray* box : {&r.A, &r.B, &r.C, &r.D, &r.Sel})
+            EXPECT_EQ(box->at(c.rows - 1).top(), r.Che.at(c.rows - 1).top());
+        const FormControl& sum = f().LabStyleSum[c.category];
+        EXPECT_GE(sum.top(), r.Che.at(c.rows - 1).top() + r.Che.at(c.rows - 1).height());
+        EXPECT_EQ(sum.left() + sum.width(), r.Sel.at(0).left());
+    }
+    // One prepress row: the headings above it; the row placed from its button leftwards.
+    fill(CostCategory::Prepress, items(1), unpriced);
+    EXPECT_EQ(f().FraTitle[CostCategory::Prepress].top(), 3465);
+    EXPECT_TRUE(f().FraTitle[CostCategory::Prepress].isVisible());
+    EXPECT_EQ(f().FraTitle[CostCategory::Prepress].left(), f().txtYQA.at(0).left());
+    EXPECT_EQ(f().txtYQD.at(0).left(), 8240);
+    EXPECT_EQ(f().txtYQA.at(0).left(), 5150);
+    EXPECT_EQ(f().CheYQ.at(0).left(), 3820);
+    EXPECT_EQ(f().LabStyleSum[CostCategory::Prepress].top(), 5295);
+
+    // A book's printing check boxes are wider.
+    fill(CostCategory::Printing, items(2), unpriced, true);
+    EXPECT_EQ(f().CheYS.at(0).width(), 1230);
+    EXPECT_EQ(f().CheYS.at(1).width(), 1230);
+    fill(CostCategory::Printing, items(2), unpriced);
+    EXPECT_EQ(f().CheYS.at(1).width(), 1065);
+}
+
+TEST_F(CostPanelsTest, PanelsAgreeRowByRowWithTheEngine)
+{
+    open();
+    fillFullPackagingJob();
+    calculate();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+
+    costRows::AmountContext ctx = quotation->amountContext();
+    const QStringList listed = jobLists::BuildItemsProduct(f(), context.options, f().SurfaceFinishText);
+    std::map<QString, int> next;
+    int compared = 0;
+    for (const costRows::PricedRow& row : productCost::priceProductJob(ctx, listed)) {
+        if (row.item == f().CheYSopen.caption()) continue; // the fee box, not a row
+        CostPanel* p = panels().panelOf(row.category);
+        ASSERT_NE(p, nullptr);
+        const int i = next[row.category]++;
+        const PanelRows& r = p->rows();
+        ASSERT_LT(i, r.Che.size()) << row.item.toStdString();
+        const QString at = row.category + QString::number(i);
+        EXPECT_EQ(r.Che.at(i).caption(), row.item) << at.toStdString();
+        if (row.item == QStringLiteral("其它")) continue;
+        EXPECT_EQ(r.A.at(i).text(), num::plainText(row.result.quantity)) << at.toStdString();
+        EXPECT_EQ(r.B.at(i).text(), row.result.unit) << at.toStdString();
+        EXPECT_EQ(r.C.at(i).text(), row.result.unitPrice.formatGrouped()) << at.toStdString();
+        if (r.E != nullptr) {
+            EXPECT_EQ(r.E->at(i).text(), row.result.note) << at.toStdString();
+        }
+        const QString amount = r.Che.at(i).isEnabled() ? row.amount.formatGrouped() : QStringLiteral("0.00");
+        EXPECT_EQ(r.D.at(i).text(), amount) << at.toStdString();
+        ++compared;
+    }
+    EXPECT_GE(compared, 20);
+    for (auto [code, count] : next)
+        EXPECT_EQ(panels().panelOf(code)->rowCount(), count) << code.toStdString();
+
+    // Each charged row has its record, as its boxes show it; rows switched off have none.
+    for (CostCategory category : {CostCategory::Materials, CostCategory::Plates, CostCategory::Printing,
+                                  CostCategory::Finishing, CostCategory::Prepress}) {
+        CostPanel& p = panel(category);
+        for (int i = 0; i < p.rowCount(); ++i)
+            EXPECT_EQ(f().QuoteItems.count(p.recordOf(i)), p.isCharged(i) ? 1 : 0) << p.recordOf(i).toStdString();
+    }
+    // Films and plates that the start-up fee includes are switched off.
+    EXPECT_FALSE(f().CheBC.at(0).isEnabled());
+    EXPECT_EQ(f().txtBCD.at(0).text(), "0.00");
+}
+
+TEST_F(CostPanelsTest, FreePricingLeavesEveryPriceToTheUser)
+{
+    context.startup.AutoPriceMode = false;
+    open();
+    fillFullPackagingJob();
+    calculate();
+    for (CostCategory category : {CostCategory::Materials, CostCategory::Plates, CostCategory::Printing,
+                                  CostCategory::Finishing, CostCategory::Prepress}) {
+        const PanelRows& r = rows(category);
+        for (int i = 0; i < r.Che.size(); ++i) {
+            EXPECT_EQ(r.C.at(i).text(), "0") << row(category, i).toStdString();
+            EXPECT_EQ(r.D.at(i).text(), "0.00") << row(category, i).toStdString();
+            // No pricing rule switches a row off.
+            EXPECT_TRUE(r.Che.at(i).isEnabled()) << row(category, i).toStdString();
+        }
+        EXPECT_EQ(panel(category).sum(), 0.0);
+    }
+    EXPECT_EQ(f().TxtYSopen[StartupRow::Fee].text(), "0");
+    EXPECT_EQ(f().LabStyleSum[CostCategory::Prepress].caption(), "印前费用合计:0元");
+    // The records are the rows as shown, so the quotation list prints none of them.
+    for (const QString& record : f().QuoteItems)
+        EXPECT_EQ(num::groupedNumber(record.section(u'@', 5, 5)), 0.0) << record.toStdString();
+}
+
+TEST_F(CostPanelsTest, TheFreeRowTakesATypedAmount)
+{
+    open();
+    fillPackagingJob();
+    f().StrComYStype.setText(QStringLiteral("标签广告类"));
+    calculate();
+    ASSERT_EQ(captions(CostCategory::Finishing), QStringList{"其它"});
+    const PanelRows& r = rows(CostCategory::Finishing);
+    EXPECT_EQ(row(CostCategory::Finishing, 0), "其它|0||0.00|0.00");
+    for (ControlArray* hidden : {&r.A, &r.B, &r.C, &r.Sel})
+        EXPECT_FALSE(hidden->at(0).isVisible());
+    EXPECT_TRUE(r.D.at(0).isVisible());
+    EXPECT_FALSE(r.D.at(0).isReadOnly());
+
+    r.D.at(0).setText("1500");
+    EXPECT_EQ(r.D.at(0).text(), "1500"); // formatted only when the box is left
+    EXPECT_EQ(f().LabStyleSum[CostCategory::Finishing].caption(), "后加工费用合计:1500元");
+    quotation->raise(r.D.at(0), UserEvent::LostFocus);
+    EXPECT_EQ(r.D.at(0).text(), "1,500.00");
+    EXPECT_TRUE(f().QuoteItems.contains("后加工@其它@0@@0.00@1,500.00@0"));
+
+    // Unticked it hides and locks its amount; ticked again it is open at 0.
+    r.Che.at(0).setValue(0);
+    EXPECT_FALSE(r.D.at(0).isVisible());
+    EXPECT_TRUE(r.D.at(0).isReadOnly());
+    EXPECT_EQ(r.D.at(0).text(), "0");
+    EXPECT_TRUE(recordsOf("后加工").isEmpty());
+    r.Che.at(0).setValue(1);
+    EXPECT_TRUE(r.D.at(0).isVisible());
+    EXPECT_FALSE(r.D.at(0).isReadOnly());
+    EXPECT_EQ(f().QuoteItems.last(), "后加工@其它@0@@0.00@0@0");
+}
+
+TEST_F(CostPanelsTest, TypedNumbersAreCheckedAndThePrintedLineFollowsThem)
+{
+    open();
+    fillFullPackagingJob();
+    calculate();
+    const PanelRows& r = rows(CostCategory::Prepress);
+    ASSERT_EQ(r.Che.at(0).caption(), "设计费");
+    prompts.clear();
+
+    r.C.at(0).setText("1,250");
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(r.D.at(0).text(), "1,250.00");
+    EXPECT_TRUE(f().QuoteItems.contains("印前@设计费@1@个@1,250@1,250.00@0"))
+        << recordsOf("印前").join('\n').toStdString();
+    quotation->raise(r.C.at(0), UserEvent::LostFocus);
+    EXPECT_EQ(r.C.at(0).text(), "1,250.00");
+
+    r.C.at(0).setText("abc");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+    EXPECT_EQ(prompts.last().title, "输入");
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
+    EXPECT_EQ(r.D.at(0).text(), "1,250.00");
+    ASSERT_TRUE(f().focusRequest().has_value());
+    EXPECT_EQ(f().focusRequest()->name, "txtYQC");
+
+    r.C.at(0).setText("");
+    EXPECT_EQ(r.C.at(0).text(), "0");
+    EXPECT_EQ(r.D.at(0).text(), "0.00");
+
+    // A prepress sum adds single-precision amounts.
+    r.C.at(0).setText("33.33");
+    for (int i = 1; i < r.Che.size(); ++i)
+        r.Che.at(i).setValue(0);
+    EXPECT_EQ(f().LabStyleSum[CostCategory::Prepress].caption(), "印前费用合计:33.3300018310547元");
+}
+
+TEST_F(CostPanelsTest, UntickingARowCancelsItAndTickingItRecordsItOnceAtTheEnd)
+{
+    open();
+    fillFullPackagingJob();
+    calculate();
+    const PanelRows& r = rows(CostCategory::Finishing);
+    const int film = rowOf(CostCategory::Finishing, "覆膜");
+    ASSERT_GE(film, 0);
+    const double before = panel(CostCategory::Finishing).sum();
+    const QString record = panel(CostCategory::Finishing).recordOf(film);
+
+    r.Che.at(film).setValue(0);
+    for (ControlArray* box : {&r.A, &r.B, &r.C, &r.D, &r.Sel})
+        EXPECT_FALSE(box->at(film).isVisible());
+    EXPECT_EQ(r.D.at(film).text(), "0.00");
+    EXPECT_LT(panel(CostCategory::Finishing).sum(), before);
+    EXPECT_FALSE(f().QuoteItems.contains(record));
+    EXPECT_EQ(f().CancelledItems, QStringList{"覆膜-项目被取消"});
+
+    r.Che.at(film).setValue(1);
+    EXPECT_EQ(f().QuoteItems.last(), record);
+    EXPECT_EQ(f().QuoteItems.count(record), 1);
+    EXPECT_EQ(panel(CostCategory::Finishing).sum(), before);
+    EXPECT_TRUE(f().CancelledItems.isEmpty());
+
+    // Once the job changes, the result no longer keeps its records; cancelling still counts.
+    quotation->shell().MarkChanged();
+    const QStringList records = f().QuoteItems;
+    r.Che.at(film).setValue(0);
+    EXPECT_EQ(f().QuoteItems, records);
+    EXPECT_EQ(f().CancelledItems, QStringList{"覆膜-项目被取消"});
+}
+
+TEST_F(CostPanelsTest, AMaterialRecordCarriesItsKindWithoutTheFieldSeparator)
+{
+    open();
+    fillPackagingJob();
+    f().StrComCL[Material::Paper].setText("A@B");
+    calculate();
+    const PanelRows& r = rows(CostCategory::Materials);
+    EXPECT_EQ(r.E->at(0).text(), "A@B");
+    ASSERT_FALSE(recordsOf("原材料").isEmpty());
+    EXPECT_TRUE(recordsOf("原材料").first().startsWith("原材料@A＠B@644@全张@"));
+
+    // Unticking the paper removes its record by the kind's key and hides the whole row.
+    r.Che.at(0).setValue(0);
+    EXPECT_TRUE(recordsOf("原材料").filter("原材料@A＠B@").isEmpty());
+    for (ControlArray* box : {r.E, &r.A, &r.B, &r.C, &r.D, &r.Sel})
+        EXPECT_FALSE(box->at(0).isVisible());
+    EXPECT_EQ(f().CancelledItems, QStringList{"纸张-项目被取消"});
+}
+
+TEST_F(CostPanelsTest, TheManagementFeeIsAShareOfThePaperAsShown)
+{
+    open();
+    const struct {
+        const char* rate;
+        const char* unitPrice;
+        const char* amount;
+    } cases[] = {{"5", "0.05", "50.00"}, {"1.234", "0.01", "10.00"}};
+    for (const auto& c : cases) {
+        context.options.set(Opt::PaperFeePercent, c.rate);
+        costRows::AmountContext ctx = quotation->amountContext();
+        costRows::MaterialRowPricer pricer(ctx, [](const QString&) { return priced(500, "全张", 2, "白卡纸"); });
+        fill(CostCategory::Materials, {"纸张", "管理费", "其它"},
+             [&](const QString& name) { return pricer.next(name); });
+        EXPECT_EQ(row(CostCategory::Materials, 1),
+                  QStringLiteral("管理费|1000|提取率|%1|%2").arg(c.unitPrice, c.amount));
+        EXPECT_EQ(f().txtCLE.at(1).text(), "管理费");
+        EXPECT_EQ(f().txtCLE.at(2).text(), "其它");
+    }
+}
+
+TEST_F(CostPanelsTest, MaterialRowsFollowTheFeeAndTheCorrugatedRule)
+{
+    open();
+    fillPackagingJob();
+    calculate();
+    const int withFee = f().CheCL.at(0).top();
+    EXPECT_EQ(captions(CostCategory::Materials), (QStringList{"纸张", "管理费", "其它"}));
+
+    setLibraryOption(Opt::PaperFeePercent, "0");
+    calculate();
+    EXPECT_EQ(captions(CostCategory::Materials), (QStringList{"纸张", "其它"}));
+    EXPECT_EQ(f().CheCL.at(0).top(), withFee + 300);
+
+    // Corrugated board is mounted at a price that includes it, unless the rules say otherwise.
+    f().StrComCL[Material::Backing].setText("瓦楞纸");
+    f().StrSeetGG[SheetSize::Backing].setText("自定");
+    sampleJobs::setRow(f().strTxtBK, {"", "", "", "300", "3", "", "4800", "0"});
+    for (const char* included : {"yes", "No"}) {
+        setLibraryOption(Opt::CorrugatedIncluded, included);
+        calculate();
+        const int backing = rowOf(CostCategory::Materials, "背纸");
+        ASSERT_GE(backing, 0);
+        const bool charged = QString(included) == "No";
+        EXPECT_EQ(f().CheCL.at(backing).isEnabled(), charged) << included;
+        EXPECT_EQ(f().txtCLD.at(backing).text() != "0.00", charged) << included;
+        EXPECT_EQ(recordsOf("原材料").filter("@瓦楞纸@").size(), charged ? 1 : 0) << included;
+    }
+}
+
+TEST_F(CostPanelsTest, AnEmptyPrepressListHidesItsRowAndCountsNothing)
+{
+    open();
+    fillFullPackagingJob();
+    calculate();
+    ASSERT_GT(panel(CostCategory::Prepress).sum(), 0.0);
+    f().StrComYJ[JobCombo::Prepress].setText("不计");
+    f().StrComYJ[JobCombo::Proofing].setText("不计");
+    calculate();
+    EXPECT_EQ(f().CheYQ.size(), 1);
+    EXPECT_FALSE(f().CheYQ.at(0).isVisible());
+    EXPECT_FALSE(f().txtYQD.at(0).isVisible());
+    EXPECT_FALSE(f().FraTitle[CostCategory::Prepress].isVisible());
+    EXPECT_EQ(panel(CostCategory::Prepress).sum(), 0.0);
+    EXPECT_TRUE(recordsOf("印前").isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "components/contracts/quote_list_printer.h"
+#include "cost_panels_fixture.h"
+#include "platform/program_folder.h"
+#include "quotation/quote_list_hand_over.h"
+
+#include <QObject>
+
+using namespace tarvex;
+using tarvex::testing::CostPanelsFixture;
+
+namespace {
+
+TEST(PrintList, PricedRecordsByCategoryAndRowThenTheSummary)
+{
+    const QStringList records{
+        "印刷@印刷@7.72@千色印@55@424.60@3", "后加工@覆膜@554@平米@0.4@221.60@0",
+        "印刷@开料@1@按最低@30@30.00@1",     "原材料@白卡纸@644@全张@2.29@1,474.76@0",
+        "印刷@印刷开机费@0@0@0@600@0",       "版材@菲林片@4@P@8@0.00@0",
+        "统计@包装(普通)@1@2@3@4@5@6",       "版材@钢刀版@1@块@165.8@165.80@2",
+        "印前@设计费@1@个@800@800.00@0",     "杂项@x@1@个@1@1.00@0",
+    };
+    EXPECT_EQ(quoteList::printList(records, "统计@S"),
+              (QStringList{"原材料@白卡纸@644@全张@2.29@1,474.76@0", "版材@钢刀版@1@块@165.8@165.80@2",
+                           "印刷@印刷开机费@0@0@0@600@0", "印刷@开料@1@按最低@30@30.00@1",
+                           "印刷@印刷@7.72@千色印@55@424.60@3", "后加工@覆膜@554@平米@0.4@221.60@0",
+                           "印前@设计费@1@个@800@800.00@0", "统计@S"}));
+    // Only amounts of 0: the summary alone.
+    EXPECT_EQ(quoteList::printList({"版材@菲林片@4@P@8@0.00@0", "后加工@其它@0@@0@abc@1"}, "统计@S"),
+              QStringList{"统计@S"});
+}
+
+// The quotation-list component as the tests see it: the calls it was given.
+class RecordingPrinter final : public QObject, public QuoteListPrinter {
+    Q_OBJECT
+    Q_INTERFACES(tarvex::QuoteListPrinter)
+
+  public:
+    struct Call {
+        QStringList lines;
+        QString folder;
+        QString company;
+    };
+    explicit RecordingPrinter(std::vector<Call>& calls) : m_calls(calls) {}
+    void iStar(const QStringList& lines, const QString& folder, const QString& company) override
+    {
+        m_calls.push_back({lines, folder, company});
+    }
+    ComponentStatus iStar2(const QString&, const QString&) override { return ComponentStatus::success(); }
+
+  private:
+    std::vector<Call>& m_calls;
+};
+
+class QuoteListTest : public CostPanelsFixture {
+  protected:
+    void installPrinter()
+    {
+        loader.registerFactory(QStringLiteral("PradnelDll.iStartCls"), [this](const QString&, const ComponentContext&) {
+            return std::make_unique<RecordingPrinter>(calls);
+        });
+    }
+    void print() { quotation->raise(f().modFrint, UserEvent::Click); }
+
+    std::vector<RecordingPrinter::Call> calls;
+};
+
+TEST_F(QuoteListTest, TheListEndsWithTheSummaryOfTheTotals)
+{
+    open();
+    installPrinter();
+    context.startup.CompanyName = "东方彩印";
+    f().StrComYStype.setText("包装(普通)");
+    f().strTxtYS[JobRow::Quantity].setText("1000");
+    context.options.set(Opt::TaxRatePercent, "5");
+    const double sums[] = {1000, 200, 300, 100, 50};
+    for (int i = 0; i < 5; ++i)
+        panel(CostCategory(i)).setSum(sums[i]);
+    panels().SumQuotation();
+    f().QuoteItems = QStringList{"印刷@开料@1@按最低@30@30.00@1", "原材料@白卡纸@644@全张@2.29@1,474.76@0"};
+
+    print();
+    ASSERT_EQ(calls.size(), 1u);
+    const QStringList expected{"原材料@白卡纸@644@全张@2.29@1,474.76@0", "印刷@开料@1@按最低@30@30.00@1",
+                               "统计@包装(普通)@1000@1200@450@32.5@1682.5@1.6825"};
+    EXPECT_EQ(calls[0].lines, expected);
+    EXPECT_EQ(calls[0].folder, ProgramFolder::path());
+    EXPECT_EQ(calls[0].company, "东方彩印");
+    EXPECT_EQ(f().QuoteItems, expected);
+
+    // Printed again, the same list with one summary.
+    print();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].lines, expected);
+
+    // A book's list names the product a book whatever the product type shows.
+    f().BookMode = true;
+    print();
+    EXPECT_EQ(calls[2].lines.last(), "统计@书版@1000@1200@450@32.5@1682.5@1.6825");
+}
+
+TEST_F(QuoteListTest, WithoutAQuotationTheLastListIsPrintedOnlyWhenAskedFor)
+{
+    open();
+    int made = 0;
+    loader.registerFactory(QStringLiteral("PradnelDll.iStartCls"), [&](const QString&, const ComponentContext&) {
+        ++made;
+        return std::make_unique<RecordingPrinter>(calls);
+    });
+    prompts.setNextAnswer(PromptAnswer::No);
+    print();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "您还没有计算,要打印上次的记录吗?    ");
+    EXPECT_EQ(prompts.last().title, "提示");
+    EXPECT_EQ(prompts.last().buttons, PromptButtons::YesNo);
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Question);
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(f().QuoteItems.isEmpty());
+
+    prompts.setNextAnswer(PromptAnswer::Yes);
+    print();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].lines.isEmpty());
+}
+
+TEST_F(QuoteListTest, AComponentThatCannotBeMadeIsToldInOneSentence)
+{
+    open();
+    f().QuoteItems = QStringList{"印刷@开料@1@按最低@30@30.00@1"};
+    print();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "不能打印清单:找不到部件 PradnelDll.iStartCls。");
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Exclamation);
+}
+
+TEST_F(QuoteListTest, AFreePricedQuotationPrintsItsSummaryAlone)
+{
+    context.startup.AutoPriceMode = false;
+    open();
+    installPrinter();
+    fillFullPackagingJob();
+    calculate();
+    print();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].lines, QStringList{"统计@包装(普通)@10000@0@0@0@0@0"});
+}
+
+TEST_F(QuoteListTest, APriceTypedOnAPanelIsThePricePrinted)
+{
+    open();
+    installPrinter();
+    fillFullPackagingJob();
+    calculate();
+    const int gluing = rowOf(CostCategory::Finishing, "粘盒");
+    f().txtGJC.at(gluing).setText("450");
+    print();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].lines.contains(QStringLiteral("后加工@粘盒@1@万个@450@450.00@%1").arg(gluing)))
+        << calls[0].lines.join('\n').toStdString();
+}
+
+} // namespace
+
+#include "quote_list_test.moc"
