@@ -133,11 +133,16 @@ class ScrollablePage final : public QWidget {
   protected:
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::ChildAdded)
+        if (event->type() == QEvent::ChildAdded) {
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
                 child->installEventFilter(this);
+        } else if (event->type() == QEvent::LayoutRequest) {
+            fit();
+        }
         return QWidget::event(event);
     }
+    // A child moved, changed size, came or went: the page is fitted once the changes are made
+    // (the requests of one pass of the event loop are one).
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
@@ -145,7 +150,7 @@ class ScrollablePage final : public QWidget {
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
-            fit();
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
             break;
         default:
             break;

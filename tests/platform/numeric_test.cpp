@@ -2,6 +2,7 @@
 #include "platform/numeric.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace tarvex;
 using namespace tarvex::num;
@@ -44,6 +45,28 @@ TEST(StrictNumber, AcceptsOnlyWholeNumbers)
             EXPECT_EQ(e.kind(), OperationError::Kind::Overflow);
         }
     }
+}
+
+TEST(GroupedNumber, TakesThousandsSeparatorsBetweenDigitsOfTheWholePart)
+{
+    const struct {
+        const char* text;
+        std::optional<double> expected;
+    } cases[] = {
+        {"1,250", 1250},
+        {"1,500.00", 1500},
+        {" -12,345.5 ", -12345.5},
+        {"1,2", 12},
+        {"42", 42},
+        {",5", std::nullopt},
+        {"1,", std::nullopt},
+        {"1,,2", std::nullopt},
+        {"1.2,5", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(groupedNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
 TEST(NumberReadings, ShareOneRuleForBlanks)

@@ -1,14 +1,17 @@
 // Opens the quotation window on a copy of the program folder with a pricing library set
-// up and saves its picture: the input tab of a single product, the paper records of a kind
-// open under its list, a custom sheet waiting for its size, the reference prices of a
-// finishing row, the input tab laid out for a book, and the profit tab.
+// up and saves its pictures: the input tab of a single product, the paper records of a kind
+// open under its list, a custom sheet waiting for its size, the input tab laid out for a
+// book; then, the sample packaging job calculated, its five cost tabs, the reference prices of
+// a finishing row and the profit tab.
 //
 //   window_shots <folder for the pictures>
 
 #include "installed_copy.h"
 #include "platform/install_settings.h"
 #include "quotation/frm_tarvex.h"
+#include "quotation/quotation_shell.h"
 #include "quotation/quotation_window.h"
+#include "sample_jobs.h"
 #include "startup/machine_services.h"
 #include "startup/program_context.h"
 #include "startup/startup_config.h"
@@ -28,6 +31,87 @@ bool save(QWidget& window, const QString& file)
     if (window.grab().save(file)) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     return false;
+}
+
+// The input tab: as the window opens, with the records of a paper kind, with a custom sheet,
+// and laid out for a book as the book calculation leaves it, with the cover imposed apart.
+bool saveInputTab(ProgramContext& context, const QString& out)
+{
+    FrmTarvex window(context);
+    window.show();
+    bool ok = save(window, out + QStringLiteral("/main_window_packaging.png"));
+
+    // A paper kind chosen: its records open under the list.
+    QuotationWindow& logic = window.logic();
+    TarvexForm& f = logic.form();
+    f.StrComCL[Material::Paper].setText(QStringLiteral("高光泽"));
+    ok = save(window, out + QStringLiteral("/main_window_record_grid.png")) && ok;
+
+    // A record picked on a sheet of its own size, and the film's records open.
+    f.labSelKF.setCaption(QStringLiteral("自定"));
+    logic.jobInputs().LayoutSheetRow(QStringLiteral("自定"));
+    f.strTxtYSpS[SheetRow::CustomWidth].setText(QStringLiteral("600"));
+    f.strTxtYSpS[SheetRow::CustomHeight].setText(QStringLiteral("450"));
+    f.StrComCL[Material::Paper].setText(QStringLiteral("无"));
+    f.StrComCL[Material::Paper].setText(QStringLiteral("高光泽"));
+    f.VewFixGrid.setValue(2);
+    logic.raise(f.VewFixGrid, UserEvent::Click);
+    f.StrComCL[Material::Film].setText(QStringLiteral("光膜"));
+    ok = save(window, out + QStringLiteral("/main_window_custom_sheet.png")) && ok;
+
+    f.StrComCL[Material::Paper].setText(QStringLiteral("无"));
+    f.labSelKF.setCaption(QStringLiteral("正度"));
+    logic.jobInputs().LayoutSheetRow(QStringLiteral("正度"));
+    f.BookMode = true;
+    f.BookImpositionText = QStringLiteral("单拼");
+    logic.layout().SetInputPanelMode();
+    logic.layout().SetInputStage(3);
+    logic.layout().SetInputStage(4);
+    f.pBookTp[BookPanel::Inner].setVisible(true);
+    f.FraFmYJ[PressFrame::Cover].setVisible(true);
+    f.FraFmYJ[PressFrame::Product].setCaption(QStringLiteral("内芯"));
+    f.FraFmYJ[PressFrame::Product].setBorder(true);
+    f.OptPF.setCaption(QStringLiteral("封面单独拼"));
+    f.Label6.setCaption(QStringLiteral("封面页码"));
+    return save(window, out + QStringLiteral("/main_window_book.png")) && ok;
+}
+
+// The sample packaging job calculated: the cost tabs, a row's reference prices, and the profit
+// tab with an item taken off.
+bool saveResultTabs(ProgramContext& context, const QString& out)
+{
+    FrmTarvex window(context);
+    window.show();
+    QuotationWindow& logic = window.logic();
+    TarvexForm& f = logic.form();
+    sampleJobs::fillPackagingJob(f);
+    logic.shell().MarkChanged();
+    logic.raise(f.LabInputOK, UserEvent::MouseDown);
+    logic.raise(f.LabInputOK, UserEvent::MouseUp);
+    bool ok = true;
+    const struct {
+        QuoteTab tab;
+        const char* file;
+    } panels[] = {{QuoteTab::Printing, "/main_window_printing.png"},
+                  {QuoteTab::Materials, "/main_window_materials.png"},
+                  {QuoteTab::Plates, "/main_window_plates.png"},
+                  {QuoteTab::Prepress, "/main_window_prepress.png"},
+                  {QuoteTab::Finishing, "/main_window_finishing.png"}};
+    for (const auto& shot : panels) {
+        f.SSTab1.setValue(int(shot.tab));
+        ok = save(window, out + QString::fromUtf8(shot.file)) && ok;
+    }
+
+    // The varnish row's prices, under its select button; then the lamination taken off the
+    // quotation, as the profit tab lists it.
+    CostPanelControls& rows = f;
+    for (int i = 0; i < rows.CheGJ.size(); ++i)
+        if (rows.CheGJ.at(i).caption() == QStringLiteral("上光油")) logic.raise(rows.CmdGJSel.at(i), UserEvent::Click);
+    ok = save(window, out + QStringLiteral("/main_window_reference_prices.png")) && ok;
+    for (int i = 0; i < rows.CheGJ.size(); ++i)
+        if (rows.CheGJ.at(i).caption() == QStringLiteral("覆膜")) rows.CheGJ.at(i).setValue(0);
+    f.SSTab1.setValue(int(QuoteTab::Profit));
+    return save(window, out + QStringLiteral("/main_window_profit_tab.png")) && ok;
 }
 
 } // namespace
@@ -52,65 +136,6 @@ int main(int argc, char* argv[])
     ProgramContext context(machine.services(), InstallSettings::load());
     context.quit = [] {};
     LoadConfig(context);
-    FrmTarvex window(context);
-    window.show();
-    bool ok = save(window, out + QStringLiteral("/main_window_packaging.png"));
-
-    // A paper kind chosen: its records open under the list.
-    QuotationWindow& logic = window.logic();
-    TarvexForm& f = logic.form();
-    f.StrComCL[Material::Paper].setText(QStringLiteral("高光泽"));
-    ok = save(window, out + QStringLiteral("/main_window_record_grid.png")) && ok;
-
-    // A record picked on a sheet of its own size, and the film's records open.
-    f.labSelKF.setCaption(QStringLiteral("自定"));
-    logic.jobInputs().LayoutSheetRow(QStringLiteral("自定"));
-    f.strTxtYSpS[SheetRow::CustomWidth].setText(QStringLiteral("600"));
-    f.strTxtYSpS[SheetRow::CustomHeight].setText(QStringLiteral("450"));
-    f.StrComCL[Material::Paper].setText(QStringLiteral("无"));
-    f.StrComCL[Material::Paper].setText(QStringLiteral("高光泽"));
-    f.VewFixGrid.setValue(2);
-    logic.raise(f.VewFixGrid, UserEvent::Click);
-    f.StrComCL[Material::Film].setText(QStringLiteral("光膜"));
-    ok = save(window, out + QStringLiteral("/main_window_custom_sheet.png")) && ok;
-
-    // The reference prices of a finishing row, under its select button.
-    f.SSTab1Tab[QuoteTab::Finishing].setEnabled(true);
-    f.SSTab1.setValue(int(QuoteTab::Finishing));
-    QuoteForm rows;
-    FormControl item(rows, ControlKind::CheckBox, QStringLiteral("CheGJ"), 0);
-    FormControl button(rows, ControlKind::CommandButton, QStringLiteral("CmdGJSel"), 0);
-    item.setCaption(QStringLiteral("上光油"));
-    const QPoint tab = f.windowPlace(f.SSTab1);
-    button.setLeft(tab.x() + 10260);
-    button.setTop(tab.y() + 840);
-    button.setWidth(300);
-    button.setHeight(285);
-    logic.jobInputs().ShowReferencePrices(QuoteTab::Finishing, item, button, QString());
-    ok = save(window, out + QStringLiteral("/main_window_reference_prices.png")) && ok;
-    f.GridAll.setVisible(false);
-    f.SSTab1.setValue(int(QuoteTab::Input));
-    f.SSTab1Tab[QuoteTab::Finishing].setEnabled(false);
-
-    // The book layout as the book calculation leaves it, with the cover imposed apart.
-    f.StrComCL[Material::Paper].setText(QStringLiteral("无"));
-    f.labSelKF.setCaption(QStringLiteral("正度"));
-    logic.jobInputs().LayoutSheetRow(QStringLiteral("正度"));
-    f.BookMode = true;
-    f.BookImpositionText = QStringLiteral("单拼");
-    logic.layout().SetInputPanelMode();
-    logic.layout().SetInputStage(3);
-    logic.layout().SetInputStage(4);
-    f.pBookTp[BookPanel::Inner].setVisible(true);
-    f.FraFmYJ[PressFrame::Cover].setVisible(true);
-    f.FraFmYJ[PressFrame::Product].setCaption(QStringLiteral("内芯"));
-    f.FraFmYJ[PressFrame::Product].setBorder(true);
-    f.OptPF.setCaption(QStringLiteral("封面单独拼"));
-    f.Label6.setCaption(QStringLiteral("封面页码"));
-    ok = save(window, out + QStringLiteral("/main_window_book.png")) && ok;
-
-    f.SSTab1Tab[QuoteTab::Profit].setEnabled(true);
-    f.SSTab1.setValue(int(QuoteTab::Profit));
-    ok = save(window, out + QStringLiteral("/main_window_profit_tab.png")) && ok;
-    return ok ? 0 : 1;
+    const bool inputs = saveInputTab(context, out);
+    return saveResultTabs(context, out) && inputs ? 0 : 1;
 }

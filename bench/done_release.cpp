@@ -1,0 +1,67 @@
+// Time from the release of Done to the five cost panels filled and the totals shown, for the
+// engine benchmark's packaging job on the factory database: the input check, the job record,
+// the item list, every row priced, shown and recorded, the sums, totals and gross profit, and
+// the widgets of the rows made and updated, offscreen. The pressing of Done (which reads the
+// pricing rules again) is not timed. Keep it under 16 ms.
+
+#include "platform/install_settings.h"
+#include "quotation/cost_panels.h"
+#include "quotation/frm_tarvex.h"
+#include "quotation/quotation_window.h"
+#include "sample_jobs.h"
+#include "startup/machine_services.h"
+#include "startup/program_context.h"
+#include "startup/startup_config.h"
+#include "windows_benchmark_main.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <exception>
+
+using namespace tarvex;
+
+namespace {
+
+void BM_DoneReleaseFillsThePanels(benchmark::State& state)
+{
+    MachineServices machine;
+    ProgramContext context(machine.services(), InstallSettings::load());
+    context.quit = [] {};
+    try {
+        LoadConfig(context);
+        context.priceDb.open(context.startup.DbPath, context.installation.databasePassword());
+        context.priceDb.LoadOptions(context.options);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    FrmTarvex window(context);
+    window.show();
+    QuotationWindow& logic = window.logic();
+    TarvexForm& f = logic.form();
+    sampleJobs::fillPackagingJob(f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        logic.shell().MarkChanged();
+        logic.raise(f.LabInputOK, UserEvent::MouseDown);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        logic.raise(f.LabInputOK, UserEvent::MouseUp);
+        QApplication::processEvents();
+    }
+    int rows = 0;
+    for (CostCategory category : {CostCategory::Materials, CostCategory::Plates, CostCategory::Printing,
+                                  CostCategory::Finishing, CostCategory::Prepress})
+        rows += logic.costPanels().panel(category).rowCount();
+    state.counters["rows"] = rows;
+    if (f.QuoteItems.isEmpty()) state.SkipWithError("the job was not priced");
+}
+BENCHMARK(BM_DoneReleaseFillsThePanels)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return tarvex::installed::runWindowBenchmarks(argc, argv, "9");
+}

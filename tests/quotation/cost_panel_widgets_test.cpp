@@ -1,0 +1,113 @@
+#include "cost_panels_fixture.h"
+#include "quotation/form_view.h"
+#include "quotation/frm_tarvex.h"
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarvex;
+
+namespace {
+
+class CostPanelWidgetsTest : public tarvex::testing::QuotationFixture, public tarvex::testing::WindowDriver<FrmTarvex> {
+  protected:
+    TarvexForm& f() { return window->logic().form(); }
+    // The sample packaging job entered and Done clicked.
+    void quoteSampleJob()
+    {
+        openWindow(context, &popups);
+        // Focus moves only in the active window.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        sampleJobs::fillPackagingJob(f());
+        f().StrSeetGG[SheetSize::Paper].addItem("1092*787");
+        f().StrSeetGG[SheetSize::Paper].setListIndex(0);
+        window->logic().shell().MarkChanged();
+        auto* done = find<QLabel>("LabInputOK");
+        QTest::mousePress(done, Qt::LeftButton);
+        QTest::mouseRelease(done, Qt::LeftButton);
+    }
+    void selectTab(QuoteTab tab) { find<TabControlWidget>("SSTab1")->tabBar()->setCurrentIndex(int(tab)); }
+    static void retype(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+};
+
+TEST_F(CostPanelWidgetsTest, TheRowsOfACalculationAreWidgetsThatTakeTheUsersEdits)
+{
+    quoteSampleJob();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    ASSERT_TRUE(find<TabControlWidget>("SSTab1")->tabBar()->isTabEnabled(int(QuoteTab::Printing)));
+    selectTab(QuoteTab::Printing);
+    EXPECT_EQ(find<QCheckBox>("CheYS_2")->text(), "专色印");
+    EXPECT_EQ(find<QLineEdit>("txtYSD_2")->text(), "180.60");
+    EXPECT_TRUE(visible("txtYSD_2"));
+    EXPECT_EQ(find("CheYS_2")->geometry().top(), f().CheYS.at(2).top() / 15);
+    EXPECT_EQ(find<QLineEdit>("TxtYSopen_0")->text(), f().TxtYSopen[StartupRow::Fee].text());
+    EXPECT_TRUE(find<QLabel>("LabStyleSum_2")->text().startsWith("印刷费用合计:"));
+
+    // A unit price typed and left is formatted; the amount and the sum follow at once.
+    selectTab(QuoteTab::Finishing);
+    const int gluing = int(f().CheGJ.size()) - 2; // 粘盒, before 其它
+    ASSERT_EQ(f().CheGJ.at(gluing).caption(), "粘盒");
+    auto* price = find<QLineEdit>(QStringLiteral("txtGJC_%1").arg(gluing));
+    retype(price, "450");
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtGJD_%1").arg(gluing))->text(), "450.00");
+    find<QLineEdit>(QStringLiteral("txtGJA_%1").arg(gluing))->setFocus();
+    EXPECT_EQ(price->text(), "450.00");
+    EXPECT_EQ(find<QLabel>("LabStyleSum_3")->text(), f().LabStyleSum[CostCategory::Finishing].caption());
+
+    // Unticked, the row's boxes go.
+    QTest::mouseClick(find<QCheckBox>(QStringLiteral("CheGJ_%1").arg(gluing)), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(5, 10));
+    EXPECT_FALSE(f().CheGJ.at(gluing).isTicked());
+    EXPECT_FALSE(visible(QStringLiteral("txtGJC_%1").arg(gluing)));
+    EXPECT_TRUE(f().CancelledItems.contains("粘盒-项目被取消"));
+    EXPECT_TRUE(find<QLabel>("StatusBar2_0")->text().contains("合计金额(元):"));
+}
+
+TEST_F(CostPanelWidgetsTest, AThinMarginBlinksAndLongListsScroll)
+{
+    quoteSampleJob();
+    auto* blink = window->findChild<QTimer*>("Timer3");
+    ASSERT_NE(blink, nullptr);
+    EXPECT_EQ(blink->interval(), 500);
+    EXPECT_FALSE(blink->isActive()); // the sample job's margin is comfortable
+    CostPanels& panels = window->logic().costPanels();
+    panels.panel(CostCategory::Materials).setSum(100000);
+    panels.SumQuotation();
+    EXPECT_TRUE(blink->isActive());
+
+    // Twenty printing rows do not fit the page: it scrolls to the last one.
+    f().InputsChanged = true;
+    QStringList names;
+    for (int i = 0; i < 20; ++i)
+        names << QStringLiteral("项目%1").arg(i);
+    panels.panel(CostCategory::Printing).fillRows(names, false, [](const QString&) {
+        return costRows::AmountResult();
+    });
+    selectTab(QuoteTab::Printing);
+    QApplication::processEvents();
+    QWidget* page = find("SSTab1Tab_3");
+    auto* area = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    QWidget* last = find("CheYS_19");
+    EXPECT_EQ(last->parentWidget(), page);
+    EXPECT_LE(last->geometry().bottom(), page->height());
+    // The first row stands where it is placed, counted from the tab control's top.
+    EXPECT_EQ(find("CheYS_0")->mapTo(find("SSTab1"), QPoint(0, 0)).y(), 970 / 15);
+}
+
+} // namespace
