@@ -4,20 +4,15 @@
 // the widgets of the rows made and updated, offscreen. The pressing of Done (which reads the
 // pricing rules again) is not timed. Keep it under 16 ms.
 
-#include "platform/install_settings.h"
+#include "entered_context.h"
 #include "quotation/cost_panels.h"
 #include "quotation/frm_tarvex.h"
 #include "quotation/quotation_window.h"
 #include "sample_jobs.h"
-#include "startup/machine_services.h"
-#include "startup/program_context.h"
-#include "startup/startup_config.h"
 #include "windows_benchmark_main.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-
-#include <exception>
 
 using namespace tarvex;
 
@@ -27,15 +22,7 @@ void BM_DoneReleaseFillsThePanels(benchmark::State& state)
 {
     MachineServices machine;
     ProgramContext context(machine.services(), InstallSettings::load());
-    context.quit = [] {};
-    try {
-        LoadConfig(context);
-        context.priceDb.open(context.startup.DbPath, context.installation.databasePassword());
-        context.priceDb.LoadOptions(context.options);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    if (!installed::enterContext(context, state)) return;
     FrmTarvex window(context);
     window.show();
     QuotationWindow& logic = window.logic();

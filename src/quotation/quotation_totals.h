@@ -80,8 +80,6 @@ class QuotationTotals {
     void setBlinkListener(std::function<void(bool)> listener) { m_blinkListener = std::move(listener); }
 
     const quoteTotals::Totals& QuoteTotals() const { return m_totals; }
-    const std::array<float, 5>& StatusFigures() const { return m_statusFigures; }
-    const std::array<float, 4>& InnerStatusFigures() const { return m_innerStatusFigures; }
 
   private:
     void setBlinking(bool on);
@@ -89,7 +87,8 @@ class QuotationTotals {
     void createPlateLines();
 
     CostPanels& m_panels;
-    quoteTotals::Totals m_totals{};
+    quoteTotals::Totals m_totals{}; // QuoteTotals
+    // StatusFigures and InnerStatusFigures: the production summary's figures.
     std::array<float, 5> m_statusFigures{};
     std::array<float, 4> m_innerStatusFigures{};
     int m_blinkPhase = 0;

@@ -28,7 +28,6 @@ class StartupFeeBoxes {
     void sumFromRows();
     // Scheme A: the rows but "印刷", "封面印刷" and "内芯印刷", plus (fee + printing) × sets.
     double SumPrintingWithOpenFee() const;
-    double rowsSum() const { return m_rowsSum; }
 
     // The fill's fee records, after the printing rows, whatever the boxes' ticks.
     void appendFeeRecords();
