@@ -23,7 +23,8 @@ void BM_DoneReleaseFillsThePanels(benchmark::State& state)
     MachineServices machine;
     ProgramContext context(machine.services(), InstallSettings::load());
     if (!installed::enterContext(context, state)) return;
-    FrmTarvex window(context);
+    sampleJobs::DismissedPopups popups;
+    FrmTarvex window(context, &popups);
     window.show();
     QuotationWindow& logic = window.logic();
     TarvexForm& f = logic.form();

@@ -4,11 +4,19 @@
 // of a print shop, filled into the quotation window's form as a user would enter it.
 
 #include "engine/quote_form.h"
+#include "quotation/quotation_services.h"
 
 #include <QString>
 #include <initializer_list>
 
 namespace tarvex::sampleJobs {
+
+// Pop-up menus dismissed: a job entered by program answers none (the spot colours' count asks
+// for their share of the sheet, which the job then sets itself).
+class DismissedPopups final : public PopupService {
+  public:
+    FormControl* popUp(const PopupMenu&) override { return nullptr; }
+};
 
 inline void setRow(ControlArray& row, std::initializer_list<const char*> texts)
 {
@@ -25,8 +33,9 @@ inline void fillPackagingJob(QuoteForm& f)
     f.StrComYStype.setText(QStringLiteral("包装(普通)"));
     setRow(f.strTxtYS, {"10000", "4", "0", "1"});
     f.LabZs[Coverage::Product].setCaption(QStringLiteral("1/4面积以下"));
-    setRow(f.strTxtYSpS, {"4", "0", "4"});
+    // The press before the sheet: the window's press list sets the sheet's division.
     setRow(f.StrComYJ, {"对开机", "四色机", "设计制作", "印刷打样"});
+    setRow(f.strTxtYSpS, {"4", "0", "4"});
     f.labSelKF.setCaption(QStringLiteral("正度"));
     f.SizeModeText = QStringLiteral("标准");
     f.StrComCL[Material::Paper].setText(QStringLiteral("白卡纸"));

@@ -54,7 +54,7 @@ float boxSingle(const FormControl& box)
 
 QString amountText(double amount)
 {
-    return num::Money::fromDouble(num::roundHalfEven(amount, 2)).formatGrouped();
+    return num::formatPattern(amount, u"#,##0.00");
 }
 
 CostPanel::CostPanel(CostPanels& owner, TarvexForm& form, PanelSpec spec, PanelRows rows)

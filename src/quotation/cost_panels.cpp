@@ -147,6 +147,13 @@ void CostPanels::registerHandlers()
         if (p->spec().freeRow)
             w.onEvent(rows.D, UserEvent::LostFocus,
                       [p](FormControl& c, const MouseInput&) { p->txtD_LostFocus(c.index()); });
+        // The reference prices of the table the row is priced from, under the row's button.
+        w.onEvent(rows.Sel, UserEvent::Click, [this, p](FormControl& button, const MouseInput&) {
+            const PanelRows& r = p->rows();
+            const int i = button.index();
+            m_window.jobInputs().ShowReferencePrices(p->spec().tab, r.Che.at(i), button,
+                                                     r.E != nullptr ? r.E->at(i).text() : QString());
+        });
     }
     w.onChange(f.CheYSopen, Value, [this](FormControl&) { m_fees.CheYSopen_Click(); });
     w.onChange(f.CheYSopenF, Value, [this](FormControl&) { m_fees.CheYSopenF_Click(); });

@@ -137,6 +137,7 @@ class ScrollablePage final : public QWidget {
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
                 child->installEventFilter(this);
         } else if (event->type() == QEvent::LayoutRequest) {
+            m_fitPosted = false;
             fit();
         }
         return QWidget::event(event);
@@ -150,7 +151,8 @@ class ScrollablePage final : public QWidget {
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
-            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+            if (!m_fitPosted) QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+            m_fitPosted = true;
             break;
         default:
             break;
@@ -161,6 +163,7 @@ class ScrollablePage final : public QWidget {
   private:
     QScrollArea* m_area;
     int m_strip;
+    bool m_fitPosted = false;
 };
 
 QPoint twipsOf(const QPointF& pixels)
@@ -284,7 +287,9 @@ QWidget* FormView::widgetFor(FormControl& control)
         }
         parent = holder;
     }
-    QWidget* widget = create(control, parent);
+    // An element loaded again takes the widget its predecessor left.
+    QWidget* widget = control.array() != nullptr ? m_spares.take({control.array(), control.index()}) : nullptr;
+    if (widget == nullptr) widget = create(control, parent);
     widget->setObjectName(control.objectName());
     m_widgets.insert(&control, widget);
     m_controls.insert(widget, &control);
@@ -713,7 +718,12 @@ void FormView::elementUnloading(ControlArray& array, int index)
     if (widget == nullptr) return;
     m_controls.remove(widget);
     widget->hide();
-    widget->deleteLater();
+    // Kept for the element loaded next at this index: a calculation unloads and loads the rows
+    // of every cost panel, and making their widgets anew each time is most of its cost.
+    disconnect(widget, nullptr, this, nullptr);
+    widget->removeEventFilter(this);
+    widget->setObjectName(QString());
+    m_spares.insert({&array, index}, widget);
 }
 
 } // namespace tarvex

@@ -99,6 +99,8 @@ class FormView final : public QObject, public QuoteFormObserver {
     QHash<const QObject*, FormControl*> m_controls;
     QHash<const FormControl*, QAction*> m_actions;
     QHash<const FormControl*, QMenu*> m_menus;
+    // Widgets of unloaded array elements, by array and index.
+    QHash<std::pair<const ControlArray*, int>, QWidget*> m_spares;
 };
 
 } // namespace tarvex

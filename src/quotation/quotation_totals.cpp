@@ -39,24 +39,17 @@ Totals totalsOf(const CategorySums& sums, const QString& taxRate, const QString&
     return t;
 }
 
-QString patternText(double value, int decimals)
+QString patternText(float value, QStringView pattern)
 {
-    QString text = num::formatTrimmed(value, decimals);
-    if (!text.contains(u'.')) text += u'.';
-    return text;
-}
-
-QString patternText(float value, int decimals)
-{
-    return patternText(num::shownDecimal(value), decimals);
+    return num::formatPattern(num::shownDecimal(value), pattern);
 }
 
 QString moneySummary(const Totals& t)
 {
-    return QStringLiteral("  原材料(元):") + patternText(t[Materials], 2) + QStringLiteral("    加工费(元):") +
-           patternText(t[Processing], 2) + QStringLiteral("    营业税(元):") + patternText(t[Tax], 2) +
-           QStringLiteral("    合计金额(元):") + patternText(t[GrandTotal], 2) + QStringLiteral("    单价(元):") +
-           patternText(t[UnitPrice], 4);
+    return QStringLiteral("  原材料(元):") + patternText(t[Materials], u"##0.##") + QStringLiteral("    加工费(元):") +
+           patternText(t[Processing], u"##0.##") + QStringLiteral("    营业税(元):") + patternText(t[Tax], u"##0.##") +
+           QStringLiteral("    合计金额(元):") + patternText(t[GrandTotal], u"##0.##") +
+           QStringLiteral("    单价(元):") + patternText(t[UnitPrice], u"##0.####");
 }
 
 GrossProfit grossProfitOf(float processing, float grandTotal)
@@ -159,8 +152,8 @@ void QuotationTotals::ShowStatusSummary(const QString& mode, const QString& pref
         } else {
             first.setCaption(QStringLiteral("  成品开幅:") + text(s[0]) + QStringLiteral("    纸张(全张):") +
                              text(s[1]) + QStringLiteral(" 张;    裱背纸(全张):") + text(s[2]) +
-                             QStringLiteral("    千印张:") + patternText(s[3], 2) + QStringLiteral("    千色印:") +
-                             text(s[4]));
+                             QStringLiteral("    千印张:") + patternText(s[3], u"##0.##") +
+                             QStringLiteral("    千色印:") + text(s[4]));
         }
     } else if (mode == QStringLiteral("B")) {
         first.setCaption(moneySummary(m_totals));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 #include <array>
 #include <functional>
@@ -30,10 +31,8 @@ using Totals = std::array<float, 5>;
 // that is no number levies no tax.
 Totals totalsOf(const CategorySums& sums, const QString& taxRate, const QString& quantity);
 
-// A figure in a pattern of optional decimals ("##0.##"): at most `decimals` places, and a
-// whole number keeps its point ("1200.").
-QString patternText(double value, int decimals);
-QString patternText(float value, int decimals);
+// A single-precision figure in a number pattern ("##0.##"), at the decimal it shows.
+QString patternText(float value, QStringView pattern);
 
 // The money summary of the status bar.
 QString moneySummary(const Totals& totals);

@@ -75,6 +75,18 @@ TEST_F(CostPanelWidgetsTest, TheRowsOfACalculationAreWidgetsThatTakeTheUsersEdit
     EXPECT_FALSE(visible(QStringLiteral("txtGJC_%1").arg(gluing)));
     EXPECT_TRUE(f().CancelledItems.contains("粘盒-项目被取消"));
     EXPECT_TRUE(find<QLabel>("StatusBar2_0")->text().contains("合计金额(元):"));
+
+    // Calculated again, the rows come back on the widgets of the last ones, bound anew.
+    window->logic().shell().MarkChanged();
+    auto* done = find<QLabel>("LabInputOK");
+    QTest::mousePress(done, Qt::LeftButton);
+    QTest::mouseRelease(done, Qt::LeftButton);
+    selectTab(QuoteTab::Finishing);
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("CheGJ_%1").arg(gluing))->isChecked());
+    EXPECT_TRUE(visible(QStringLiteral("txtGJC_%1").arg(gluing)));
+    retype(find<QLineEdit>(QStringLiteral("txtGJC_%1").arg(gluing)), "500");
+    EXPECT_EQ(f().txtGJC.at(gluing).text(), "500");
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtGJD_%1").arg(gluing))->text(), "500.00");
 }
 
 TEST_F(CostPanelWidgetsTest, AThinMarginBlinksAndLongListsScroll)

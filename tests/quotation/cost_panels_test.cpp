@@ -340,6 +340,17 @@ TEST_F(CostPanelsTest, MaterialRowsFollowTheFeeAndTheCorrugatedRule)
     }
 }
 
+TEST_F(CostPanelsTest, ARowsButtonAsksForTheReferencePricesOfItsItem)
+{
+    open();
+    fillFullPackagingJob();
+    calculate();
+    inputs.calls.clear();
+    quotation->raise(f().CmdCLSel.at(0), UserEvent::Click);
+    quotation->raise(f().CmdGJSel.at(rowOf(CostCategory::Finishing, "上光油")), UserEvent::Click);
+    EXPECT_EQ(inputs.calls, (QStringList{"ShowReferencePrices:纸张", "ShowReferencePrices:上光油"}));
+}
+
 TEST_F(CostPanelsTest, AnEmptyPrepressListHidesItsRowAndCountsNothing)
 {
     open();

@@ -33,8 +33,8 @@ bool save(QWidget& window, const QString& file)
     return false;
 }
 
-// The input tab: as the window opens, with the records of a paper kind, with a custom sheet,
-// and laid out for a book as the book calculation leaves it, with the cover imposed apart.
+// The input tab: as the window opens, with the records of a paper kind, and with a custom
+// sheet.
 bool saveInputTab(ProgramContext& context, const QString& out)
 {
     FrmTarvex window(context);
@@ -57,11 +57,17 @@ bool saveInputTab(ProgramContext& context, const QString& out)
     f.VewFixGrid.setValue(2);
     logic.raise(f.VewFixGrid, UserEvent::Click);
     f.StrComCL[Material::Film].setText(QStringLiteral("光膜"));
-    ok = save(window, out + QStringLiteral("/main_window_custom_sheet.png")) && ok;
+    return save(window, out + QStringLiteral("/main_window_custom_sheet.png")) && ok;
+}
 
-    f.StrComCL[Material::Paper].setText(QStringLiteral("无"));
-    f.labSelKF.setCaption(QStringLiteral("正度"));
-    logic.jobInputs().LayoutSheetRow(QStringLiteral("正度"));
+// The input tab laid out for a book as the book calculation leaves it, with the cover imposed
+// apart.
+bool saveBookLayout(ProgramContext& context, const QString& out)
+{
+    FrmTarvex window(context);
+    window.show();
+    QuotationWindow& logic = window.logic();
+    TarvexForm& f = logic.form();
     f.BookMode = true;
     f.BookImpositionText = QStringLiteral("单拼");
     logic.layout().SetInputPanelMode();
@@ -73,14 +79,15 @@ bool saveInputTab(ProgramContext& context, const QString& out)
     f.FraFmYJ[PressFrame::Product].setBorder(true);
     f.OptPF.setCaption(QStringLiteral("封面单独拼"));
     f.Label6.setCaption(QStringLiteral("封面页码"));
-    return save(window, out + QStringLiteral("/main_window_book.png")) && ok;
+    return save(window, out + QStringLiteral("/main_window_book.png"));
 }
 
 // The sample packaging job calculated: the cost tabs, a row's reference prices, and the profit
 // tab with an item taken off.
 bool saveResultTabs(ProgramContext& context, const QString& out)
 {
-    FrmTarvex window(context);
+    sampleJobs::DismissedPopups popups;
+    FrmTarvex window(context, &popups);
     window.show();
     QuotationWindow& logic = window.logic();
     TarvexForm& f = logic.form();
@@ -136,6 +143,6 @@ int main(int argc, char* argv[])
     ProgramContext context(machine.services(), InstallSettings::load());
     context.quit = [] {};
     LoadConfig(context);
-    const bool inputs = saveInputTab(context, out);
+    const bool inputs = saveInputTab(context, out) && saveBookLayout(context, out);
     return saveResultTabs(context, out) && inputs ? 0 : 1;
 }
