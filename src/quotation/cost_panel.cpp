@@ -134,7 +134,9 @@ void CostPanel::fillRows(const QStringList& names, bool bookMode, const Pricer& 
     for (int i = rowCount() - 1; i >= 1; --i)
         for (ControlArray* array : {&m_rows.Che, m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D, &m_rows.Sel})
             if (array != nullptr) array->unload(i);
-    for (ControlArray* array : {&m_rows.Che, m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D})
+    // The reference-price button too: the rows loaded next copy it, so one left disabled with
+    // a switched-off row 0 would disable every button of the next calculation.
+    for (ControlArray* array : {&m_rows.Che, m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D, &m_rows.Sel})
         if (array != nullptr) array->at(0).setEnabled(true);
     // A free row of the last calculation left the template's amount open for typing.
     m_rows.D.at(0).setReadOnly(true);

@@ -147,6 +147,27 @@ TEST_F(StartupFeesTest, CuttingIsNotChargedOnACustomSheetOrWhenTheRulesSaySo)
     }
 }
 
+TEST_F(StartupFeesTest, ARowSwitchedOffInOneCalculationLeavesTheButtonsOfTheNextUsable)
+{
+    open();
+    fillFullPackagingJob();
+    context.options.set(Opt::CuttingFree, "No");
+    calculate();
+    ASSERT_EQ(f().CheYS.at(0).caption(), "开料");
+    f().SizeModeText = "定张";
+    panels().SetRowStates("YS");
+    ASSERT_FALSE(f().CmdYSSel.at(0).isEnabled());
+
+    f().SizeModeText = "标准";
+    calculate();
+    ASSERT_EQ(f().SizeModeText, "标准");
+    ASSERT_GT(f().CmdYSSel.size(), 1);
+    // Only the rows the rules switch off in this calculation lose their button.
+    for (int i = 0; i < f().CmdYSSel.size(); ++i)
+        EXPECT_EQ(f().CmdYSSel.at(i).isEnabled(), f().CheYS.at(i).isEnabled())
+            << f().CheYS.at(i).caption().toStdString();
+}
+
 TEST_F(StartupFeesTest, ABookWithItsCoverApartRecordsTheCoverFeeThenTheInnerFee)
 {
     setLibraryOption(Opt::PrintScheme, "B"); // both fees charged
