@@ -164,7 +164,11 @@ void CostPanel::fillRows(const QStringList& names, bool bookMode, const Pricer& 
         showPriced(k, r);
         m_form.QuoteItems.append(pricedRecord(k, r));
     }
-    // The template row shows the boxes its item needs, also when it was ticked already.
+    // The template row shows the boxes its item needs, also when it was ticked already; a
+    // free row shows its amount alone, whatever the item before it showed.
+    if (isFreeRow(0))
+        for (ControlArray* array : {m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.Sel})
+            if (array != nullptr) array->at(0).setVisible(false);
     if (first.isTicked())
         Che_Click(0);
     else

@@ -201,6 +201,25 @@ TEST_F(CostPanelsTest, TheFreeRowTakesATypedAmount)
     EXPECT_EQ(f().QuoteItems.last(), "后加工@其它@0@@0.00@0@0");
 }
 
+TEST_F(CostPanelsTest, AFreeRowZeroShowsItsAmountAloneAfterAPricedOne)
+{
+    // The last calculation left a priced item on row 0 with all its boxes shown.
+    open();
+    fillPackagingJob();
+    calculate();
+    const PanelRows& r = rows(CostCategory::Finishing);
+    ASSERT_NE(r.Che.at(0).caption(), "其它");
+    ASSERT_TRUE(r.A.at(0).isVisible());
+
+    f().StrComYStype.setText(QStringLiteral("标签广告类"));
+    calculate();
+    ASSERT_EQ(captions(CostCategory::Finishing), QStringList{"其它"});
+    for (ControlArray* hidden : {&r.A, &r.B, &r.C, &r.Sel})
+        EXPECT_FALSE(hidden->at(0).isVisible()) << hidden->at(0).name().toStdString();
+    EXPECT_TRUE(r.D.at(0).isVisible());
+    EXPECT_FALSE(r.D.at(0).isReadOnly());
+}
+
 TEST_F(CostPanelsTest, TypedNumbersAreCheckedAndThePrintedLineFollowsThem)
 {
     open();
