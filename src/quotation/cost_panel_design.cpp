@@ -162,6 +162,8 @@ void TarvexForm::designCostPanels()
             box->at(0).setText(QStringLiteral("0"));
         // Amounts follow from quantity and unit price; only a free row takes a typed one.
         p.amount.at(0).setReadOnly(true);
+        // A material row shows the kind it was priced with, which names its quote record.
+        if (p.kind != nullptr) p.kind->at(0).setReadOnly(true);
 
         FormControl& frame = FraTitle[p.category];
         put(frame, page, 0, 0, 4400, kTitleHeight);

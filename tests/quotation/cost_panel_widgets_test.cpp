@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -87,6 +88,23 @@ TEST_F(CostPanelWidgetsTest, TheRowsOfACalculationAreWidgetsThatTakeTheUsersEdit
     retype(find<QLineEdit>(QStringLiteral("txtGJC_%1").arg(gluing)), "500");
     EXPECT_EQ(f().txtGJC.at(gluing).text(), "500");
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtGJD_%1").arg(gluing))->text(), "500.00");
+}
+
+TEST_F(CostPanelWidgetsTest, AMaterialRowKeepsTheKindItWasPricedWithAndOneRecord)
+{
+    quoteSampleJob();
+    selectTab(QuoteTab::Materials);
+    auto* kind = find<QLineEdit>("txtCLE_0");
+    const QString priced = kind->text();
+    ASSERT_FALSE(priced.isEmpty());
+    // The kind names the row's record: typing over it would leave the record behind.
+    retype(kind, "X");
+    EXPECT_EQ(f().txtCLE.at(0).text(), priced);
+
+    retype(find<QLineEdit>("txtCLC_0"), "3");
+    const QStringList paperRecords = f().QuoteItems.filter(QRegularExpression("^原材料@.*@0$"));
+    ASSERT_EQ(paperRecords.size(), 1) << paperRecords.join('\n').toStdString();
+    EXPECT_TRUE(paperRecords.first().startsWith("原材料@" + priced + "@"));
 }
 
 TEST_F(CostPanelWidgetsTest, AThinMarginBlinksAndLongListsScroll)
