@@ -126,6 +126,8 @@ void MaterialRows::StrComCL_Click(int index)
     }
     f.strPicTp.at(index).setVisible(true);
 
+    // A paper refused for its custom sheet shows no records; the records of another row left
+    // open would be picked as this row's.
     const bool paper = index == int(Material::Paper) || index == int(Material::Backing);
     if (paper && f.labSelKF.caption() == kCustom) {
         const QString width = f.strTxtYSpS[SheetRow::CustomWidth].text();
@@ -134,12 +136,14 @@ void MaterialRows::StrComCL_Click(int index)
             prompts.show({.title = QStringLiteral("输入错误"),
                           .text = QStringLiteral("自定尺寸输入非法,请重新输入.    "),
                           .icon = PromptIcon::Critical});
+            f.VewFixGrid.setVisible(false);
             return;
         }
         if (num::strictNumber(width) == 0.0 || num::strictNumber(height) == 0.0) {
             prompts.show({.title = kTitle,
                           .text = QStringLiteral("您选择的印张开幅是'自定'模式,请先输入自定开幅的横竖尺寸    "),
                           .icon = PromptIcon::Critical});
+            f.VewFixGrid.setVisible(false);
             return;
         }
     }

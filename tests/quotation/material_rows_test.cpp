@@ -188,6 +188,26 @@ TEST_F(RowsTest, ACustomSheetNeedsBothDimensionsBeforeAPaper)
     EXPECT_EQ(f().StrSeetGG[SheetSize::Paper].foreColour(), formColour::DarkRed);
 }
 
+TEST_F(RowsTest, APaperRefusedForItsCustomSheetLeavesNoOtherRowsRecordsOpen)
+{
+    open();
+    family("自定");
+    f().strTxtYSpS[SheetRow::CustomWidth].setText("500");
+    f().strTxtYSpS[SheetRow::CustomHeight].setText("120");
+    choose(Material::Paper, "铜版纸");
+    pick(Other);
+    choose(Material::Film, "光膜");
+    ASSERT_TRUE(f().VewFixGrid.isVisible());
+
+    // The film's records would be picked as the paper's.
+    f().strTxtYSpS[SheetRow::CustomWidth].setText("0");
+    prompts.clear();
+    quotation->raise(f().StrComCL[Material::Paper], UserEvent::Click);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "您选择的印张开幅是'自定'模式,请先输入自定开幅的横竖尺寸    ");
+    EXPECT_FALSE(f().VewFixGrid.isVisible());
+}
+
 TEST_F(RowsTest, BackingPaperWaitsForThePaperSizeAndTakesIt)
 {
     open();
