@@ -33,13 +33,14 @@ class PricingModes {
     // profit tabs.
     void ShowModeHelp(int tab);
 
+    // The imposition command and the version's picture follow the drawing program's link.
+    void showCorelLink();
+
     // The link settings, kept for the whole run so the window opens on the last choice.
     CorelLinkSettings& corelLinkSettings() { return m_corelLinkSettings; }
 
   private:
     void switchMode(bool automatic);
-    // After the link settings: the imposition command and the version's picture follow the link.
-    void showCorelLink();
 
     QuotationWindow& m_window;
     CorelLinkSettings m_corelLinkSettings;

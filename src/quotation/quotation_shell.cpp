@@ -9,7 +9,6 @@
 #include "imposition_exchange.h"
 #include "platform/program_folder.h"
 #include "quotation_window.h"
-#include "startup/corel_automation.h"
 #include "startup/program_context.h"
 
 #include <QFileInfo>
@@ -74,13 +73,7 @@ void QuotationShell::Form_Load()
     f.LabZs[Coverage::InnerPages].setCaption(QString());
     ApplyProductMode(0);
 
-    f.ImgCD.setVisible(false);
-    const CorelLinkState& link = context.corelLink;
-    if (!link.CorelVersion.isEmpty() && !link.CorelFolder.isEmpty()) {
-        f.menuQovn.setEnabled(true);
-        f.ImgCD.setVisible(true);
-        corel::ShowCorelVersionIcon(f.ImgCD, link.CorelVersion);
-    }
+    m_window.modes().showCorelLink();
     const QString preview = ProgramFolder::vellumkit(QStringLiteral("Corelpic/box.jpg"));
     f.ImgminPc.setPicture(QFileInfo::exists(preview) ? preview : QString());
     f.ImgminPc.setVisible(true);
