@@ -3,6 +3,7 @@
 #include "engine/book_items.h"
 #include "engine/book_job_record.h"
 #include "engine/fixed_lists.h"
+#include "engine/form_reading.h"
 #include "engine/input_checks.h"
 #include "engine/job_record.h"
 #include "engine/product_items.h"
@@ -133,7 +134,7 @@ bool QuotationShell::InputsComplete() const
     const TarvexForm& f = m_window.form();
     const QString paper = f.StrComCL[Material::Paper].text();
     const QString size = f.StrSeetGG[SheetSize::Paper].text();
-    if (paper.isEmpty() || paper == QStringLiteral("无")) return false;
+    if (formText::isNone(paper)) return false;
     if (size.isEmpty() || size == QStringLiteral(" 请选择")) return false;
     if (f.strTxtYS[JobRow::Quantity].text().isEmpty()) return false;
     if (f.strTxtYS[JobRow::FrontColours].text().isEmpty()) return false;
