@@ -17,7 +17,6 @@ namespace {
 using priceRecords::Field;
 
 const QString kNone = QStringLiteral("无");
-const QString kPaperTable = QStringLiteral("SeetTmpTable");
 const QString kFilmTable = QStringLiteral("B_CLytM_QZ");
 const QString kFoilTable = QStringLiteral("C_CLdhL_QZ");
 const QString kPaperKind = QStringLiteral("品 种");
@@ -159,7 +158,7 @@ void MaterialLists::fillPaperKinds(bool bookMode, bool connected, QStringList& f
     QStringList kinds;
     if (connected)
         attempt(failures, [&] {
-            kinds = priceRecords::readKinds(m_window.context().priceDb.database(), kPaperTable, kPaperKind);
+            kinds = priceRecords::readKinds(m_window.context().priceDb.database(), kSeetTmpTable, kPaperKind);
         });
     PromptService& prompts = m_window.context().prompts();
     QStringList printing;
@@ -212,7 +211,7 @@ void MaterialLists::ShowMaterialRecords(int index, const QString& kind, const QS
     case Material::Paper:
     case Material::Backing: {
         const PaperSearch search = paperSearch(kind, sizeName);
-        query = {kPaperTable, paperFields(), search.condition, search.values};
+        query = {kSeetTmpTable, paperFields(), search.condition, search.values};
         if (search.matchKind) {
             query.matchColumn = kPaperKind;
             query.matchText = kind;

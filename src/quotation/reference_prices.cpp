@@ -2,6 +2,7 @@
 
 #include "platform/prompt_service.h"
 #include "price_records.h"
+#include "pricingdb/schema.h"
 #include "quotation_window.h"
 #include "startup/program_context.h"
 
@@ -66,7 +67,7 @@ const std::vector<Mapping>& materialMappings()
 {
     static const std::vector<Mapping> mappings = {
         {.items = kPaperItems,
-         .table = QStringLiteral("SeetTmpTable"),
+         .table = kSeetTmpTable,
          .fields = {plain("报价日期"), plain("品 种"), plain("类 别"), plain("品牌/产地"), plain("规 格"),
                     plain("克数"), money("元/吨"), money("元/张")},
          .kindColumn = QStringLiteral("品 种"),
