@@ -6,6 +6,7 @@
 #include "pricing/paper_sheets.h"
 #include "pricingdb/schema.h"
 #include "quotation_window.h"
+#include "startup/list_routines.h"
 #include "startup/program_context.h"
 
 #include <functional>
@@ -191,9 +192,8 @@ void MaterialLists::fillKinds(FormControl& list, const QString& table, const QSt
 void MaterialLists::tellFailures(const QStringList& failures)
 {
     if (failures.isEmpty()) return;
-    QStringList distinct;
-    for (const QString& failure : failures)
-        if (!distinct.contains(failure)) distinct << failure;
+    QStringList distinct = failures;
+    listRoutines::DedupeCollection(distinct);
     m_window.context().prompts().show(
         {.title = QStringLiteral("提示"),
          .text =
@@ -240,7 +240,7 @@ void MaterialLists::ShowMaterialRecords(int index, const QString& kind, const QS
         records = priceRecords::readRecords(m_window.context().priceDb.database(), query, std::move(widths));
     } catch (const OperationError& e) {
         m_grid.clear();
-        prompts.show({.title = QStringLiteral("提示"), .text = e.message(), .icon = PromptIcon::Critical});
+        m_window.showError(e.message());
         notFound = true;
         return;
     }
