@@ -53,10 +53,8 @@ void QuoteListHandOver::modFrint_Click()
         const QString summary =
             quoteList::printSummary(productType, f.strTxtYS[JobRow::Quantity].text(), m_panels.totals().QuoteTotals());
         f.QuoteItems = quoteList::printList(f.QuoteItems, summary);
-    } else if (context.prompts().show({.title = QStringLiteral("提示"),
-                                       .text = QStringLiteral("您还没有计算,要打印上次的记录吗?    "),
-                                       .icon = PromptIcon::Question,
-                                       .buttons = PromptButtons::YesNo}) != PromptAnswer::Yes) {
+    } else if (!context.prompts().askYesNo(
+                   {.title = QStringLiteral("提示"), .text = QStringLiteral("您还没有计算,要打印上次的记录吗?    ")})) {
         return;
     }
     Component<QuoteListPrinter> printer =
