@@ -438,12 +438,10 @@ void CostPanels::RebuildPrintingItems()
         } else if (coverApart) {
             continue;
         }
-        const QString value = num::plainText(boxSingle(m_fees.feeBoxOf(*feeSwitch)));
         if (feeSwitch->isTicked())
-            UpdateQuoteItem(
-                QStringLiteral("印刷@") + feeName + QStringLiteral("@0@0@0@") + value + QStringLiteral("@0"), kAdd);
+            UpdateQuoteItem(StartupFeeBoxes::feeRecordOf(feeName, m_fees.feeBoxOf(*feeSwitch)), kAdd);
         else
-            UpdateQuoteItem(QStringLiteral("印刷@") + feeName + QStringLiteral("@0"), kRemove);
+            UpdateQuoteItem(StartupFeeBoxes::feeKeyOf(feeName), kRemove);
     }
 }
 

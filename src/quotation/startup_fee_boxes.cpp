@@ -23,7 +23,7 @@ bool StartupFeeBoxes::coverApart() const
     return f.BookMode && f.BookImpositionText != QStringLiteral("混拼");
 }
 
-FormControl& StartupFeeBoxes::feeBoxOf(const FormControl& feeSwitch)
+FormControl& StartupFeeBoxes::feeBoxOf(const FormControl& feeSwitch) const
 {
     TarvexForm& f = m_panels.window().form();
     return &feeSwitch == &f.CheYSopenF ? f.TxtYSopenF[StartupRow::Fee] : f.TxtYSopen[StartupRow::Fee];
@@ -31,10 +31,18 @@ FormControl& StartupFeeBoxes::feeBoxOf(const FormControl& feeSwitch)
 
 QString StartupFeeBoxes::feeRecord(const FormControl& feeSwitch) const
 {
-    const TarvexForm& f = m_panels.window().form();
-    const FormControl& fee = &feeSwitch == &f.CheYSopenF ? f.TxtYSopenF[StartupRow::Fee] : f.TxtYSopen[StartupRow::Fee];
-    return kPrinting + u'@' + recordField(feeSwitch.caption()) + QStringLiteral("@0@0@0@") +
-           num::plainText(boxSingle(fee)) + QStringLiteral("@0");
+    return feeRecordOf(feeSwitch.caption(), feeBoxOf(feeSwitch));
+}
+
+QString StartupFeeBoxes::feeRecordOf(const QString& name, const FormControl& fee)
+{
+    return kPrinting + u'@' + recordField(name) + QStringLiteral("@0@0@0@") + num::plainText(boxSingle(fee)) +
+           QStringLiteral("@0");
+}
+
+QString StartupFeeBoxes::feeKeyOf(const QString& name)
+{
+    return kPrinting + u'@' + recordField(name) + QStringLiteral("@0");
 }
 
 FormControl* StartupFeeBoxes::governingFeeBox(const QString& caption)
@@ -122,25 +130,14 @@ void StartupFeeBoxes::CheYSopenF_Click()
 void StartupFeeBoxes::feeClicked(FormControl& feeSwitch, NamedControls<StartupRow>& boxes)
 {
     FormControl& fee = boxes[StartupRow::Fee];
-    QString mode;
-    QString record;
-    if (!feeSwitch.isTicked()) {
-        fee.setText(QStringLiteral("0"));
-        fee.setReadOnly(true);
-        mode = QStringLiteral("No");
-        m_panels.SetRowStates(QStringLiteral("BC"));
-        m_panels.SetRowStates(QStringLiteral("YS"));
-        record = kPrinting + u'@' + recordField(feeSwitch.caption()) + QStringLiteral("@0");
-    } else {
-        fee.setText(boxes[StartupRow::KeptFee].text());
-        fee.setReadOnly(false);
-        mode = QStringLiteral("Add");
-        m_panels.SetRowStates(QStringLiteral("BC"));
-        m_panels.SetRowStates(QStringLiteral("YS"));
-        record = feeRecord(feeSwitch);
-    }
+    const bool ticked = feeSwitch.isTicked();
+    fee.setText(ticked ? boxes[StartupRow::KeptFee].text() : QStringLiteral("0"));
+    fee.setReadOnly(!ticked);
+    m_panels.SetRowStates(QStringLiteral("BC"));
+    m_panels.SetRowStates(QStringLiteral("YS"));
+    const QString mode = ticked ? QStringLiteral("Add") : QStringLiteral("No");
     m_panels.totals().LogCancelledItem(feeSwitch.caption(), mode);
-    m_panels.UpdateQuoteItem(record, mode);
+    m_panels.UpdateQuoteItem(ticked ? feeRecord(feeSwitch) : feeKeyOf(feeSwitch.caption()), mode);
 }
 
 void StartupFeeBoxes::TxtYSopen_Change(int element)

@@ -33,11 +33,14 @@ class StartupFeeBoxes {
     void appendFeeRecords();
     // The record of a fee box: its caption, its fee as a number.
     QString feeRecord(const FormControl& feeSwitch) const;
+    // A fee's record under `name` with the fee of the box `fee`, and the key that removes it.
+    static QString feeRecordOf(const QString& name, const FormControl& fee);
+    static QString feeKeyOf(const QString& name);
     // The fee box whose tick a printing, film or plate row follows under scheme C; nullptr when
     // none does (a book's row of neither its cover nor its inner pages).
     FormControl* governingFeeBox(const QString& caption);
     // The fee text of a fee box.
-    FormControl& feeBoxOf(const FormControl& feeSwitch);
+    FormControl& feeBoxOf(const FormControl& feeSwitch) const;
 
   private:
     void feeClicked(FormControl& feeSwitch, NamedControls<StartupRow>& boxes);
