@@ -1,9 +1,7 @@
 #include "toolbar_pictures.h"
 
 #include <QFont>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace tarvex::pictures {
 
