@@ -1,7 +1,6 @@
 #include "pricing_modes.h"
 
 #include "components/contracts/help_viewer.h"
-#include "platform/errors.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
 #include "quotation_window.h"
