@@ -59,12 +59,6 @@ RecordKey keyOfRecord(const QString& record)
     return {fields.value(0), fields.value(1), fields.last().toInt()};
 }
 
-PanelRows rowsOf(ControlArray& che, ControlArray* kind, ControlArray& a, ControlArray& b, ControlArray& c,
-                 ControlArray& d, ControlArray& sel)
-{
-    return {che, kind, a, b, c, d, sel};
-}
-
 } // namespace
 
 CostPanels::CostPanels(QuotationWindow& window) : m_window(window), m_fees(*this), m_totals(*this), m_quoteList(*this)
@@ -81,7 +75,7 @@ CostPanels::CostPanels(QuotationWindow& window) : m_window(window), m_fees(*this
          .sumCaption = QStringLiteral("原材料费用合计:"),
          .topBase = 4000,
          .freeRow = true},
-        rowsOf(f.CheCL, &f.txtCLE, f.txtCLA, f.txtCLB, f.txtCLC, f.txtCLD, f.CmdCLSel));
+        {f.CheCL, &f.txtCLE, f.txtCLA, f.txtCLB, f.txtCLC, f.txtCLD, f.CmdCLSel});
     add({.category = CostCategory::Plates,
          .code = QStringLiteral("BC"),
          .tab = QuoteTab::Plates,
@@ -89,7 +83,7 @@ CostPanels::CostPanels(QuotationWindow& window) : m_window(window), m_fees(*this
          .sumCaption = QStringLiteral("菲林/版材费用合计:"),
          .selectLeft = 9335,
          .switchedOffRows = true},
-        rowsOf(f.CheBC, nullptr, f.txtBCA, f.txtBCB, f.txtBCC, f.txtBCD, f.CmdBCSel));
+        {f.CheBC, nullptr, f.txtBCA, f.txtBCB, f.txtBCC, f.txtBCD, f.CmdBCSel});
     add({.category = CostCategory::Printing,
          .code = QStringLiteral("YS"),
          .tab = QuoteTab::Printing,
@@ -101,7 +95,7 @@ CostPanels::CostPanels(QuotationWindow& window) : m_window(window), m_fees(*this
          .bookCheckWidth = 1230,
          .freeRow = true,
          .switchedOffRows = true},
-        rowsOf(f.CheYS, nullptr, f.txtYSA, f.txtYSB, f.txtYSC, f.txtYSD, f.CmdYSSel));
+        {f.CheYS, nullptr, f.txtYSA, f.txtYSB, f.txtYSC, f.txtYSD, f.CmdYSSel});
     add({.category = CostCategory::Finishing,
          .code = QStringLiteral("GJ"),
          .tab = QuoteTab::Finishing,
@@ -112,7 +106,7 @@ CostPanels::CostPanels(QuotationWindow& window) : m_window(window), m_fees(*this
          .productCheckWidth = 1065,
          .bookCheckWidth = 1230,
          .freeRow = true},
-        rowsOf(f.CheGJ, nullptr, f.txtGJA, f.txtGJB, f.txtGJC, f.txtGJD, f.CmdGJSel));
+        {f.CheGJ, nullptr, f.txtGJA, f.txtGJB, f.txtGJC, f.txtGJD, f.CmdGJSel});
     add({.category = CostCategory::Prepress,
          .code = QStringLiteral("YQ"),
          .tab = QuoteTab::Prepress,
@@ -124,7 +118,7 @@ CostPanels::CostPanels(QuotationWindow& window) : m_window(window), m_fees(*this
          .productCheckWidth = 1300,
          .bookCheckWidth = 1300,
          .singleSum = true},
-        rowsOf(f.CheYQ, nullptr, f.txtYQA, f.txtYQB, f.txtYQC, f.txtYQD, f.CmdYQSel));
+        {f.CheYQ, nullptr, f.txtYQA, f.txtYQB, f.txtYQC, f.txtYQD, f.CmdYQSel});
     registerHandlers();
 }
 
