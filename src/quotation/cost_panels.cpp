@@ -249,7 +249,6 @@ void CostPanels::FillPrepressPanel()
     fillPanel(p, m_itemsYQ, rowsPricedBy(m_pricing->prepress));
     p.placeHeadings();
     if (!m_itemsYQ.isEmpty()) zeroUnitPricesInFreeMode(p);
-    m_itemsYQ.clear();
     FillFinishingPanel();
 }
 
@@ -260,7 +259,6 @@ void CostPanels::FillFinishingPanel()
     p.placeHeadings();
     zeroUnitPricesInFreeMode(p);
     SetRowStates(QStringLiteral("GJ"));
-    m_itemsGJ.clear();
     FillPrintingPanel();
 }
 
@@ -282,7 +280,6 @@ void CostPanels::FillPrintingPanel()
         f.TxtYSopen[StartupRow::Fee].setText(QStringLiteral("0"));
         f.TxtYSopenF[StartupRow::Fee].setText(QStringLiteral("0"));
     }
-    m_itemsYS.clear();
     FillPlatePanel();
 }
 
@@ -292,7 +289,6 @@ void CostPanels::FillPlatePanel()
     fillPanel(p, m_itemsBC, rowsPricedBy(m_pricing->plates));
     p.placeHeadings();
     zeroUnitPricesInFreeMode(p);
-    m_itemsBC.clear();
     SetRowStates(QStringLiteral("BC"));
     FillMaterialPanel();
 }
@@ -306,7 +302,6 @@ void CostPanels::FillMaterialPanel()
     SetRowStates(QStringLiteral("CL"));
     p.placeHeadings();
     zeroUnitPricesInFreeMode(p);
-    m_itemsCL.clear();
 }
 
 // --- Rows switched by the pricing rules -----------------------------------------------------------
