@@ -14,10 +14,6 @@ namespace tarvex {
 
 namespace {
 
-const QString kOther = QStringLiteral("其它");
-const QString kAdd = QStringLiteral("Add");
-const QString kRemove = QStringLiteral("No");
-
 // Rows are placed as if they stood 300 twips apart; long printing lists are centred in the
 // panel's area. A list that does not fit that area starts where a centred list of 13 rows
 // does and scrolls.
@@ -72,7 +68,7 @@ bool CostPanel::rowComplete(int index) const
 
 bool CostPanel::isFreeRow(int index) const
 {
-    return m_spec.freeRow && m_rows.Che.at(index).caption() == kOther;
+    return m_spec.freeRow && m_rows.Che.at(index).caption() == kFreeRowItem;
 }
 
 QString CostPanel::itemOf(int index) const
@@ -285,7 +281,7 @@ void CostPanel::Che_Click(int index)
                 if (array != nullptr) array->at(index).setVisible(false);
         }
         amount.setText(QStringLiteral("0"));
-        mode = kRemove;
+        mode = kRemoveMode;
         record = keyOf(index);
     } else if (check.isEnabled() || !m_spec.switchedOffRows) {
         if (free) {
@@ -296,12 +292,12 @@ void CostPanel::Che_Click(int index)
                 if (array != nullptr) array->at(index).setVisible(true);
             CalcRow(index);
         }
-        mode = kAdd;
+        mode = kAddMode;
         record = recordOf(index);
     } else {
         // Switched off by the pricing rules: the row keeps no record.
         if (free) return;
-        mode = kRemove;
+        mode = kRemoveMode;
         record = keyOf(index);
     }
     m_owner.totals().LogCancelledItem(name, mode);
@@ -357,7 +353,7 @@ void CostPanel::txtD_Change(int index)
     }
     m_owner.amountsChanged(*this);
     // The record of a charged row follows its amount, so that the printed line is the row.
-    if (rowComplete(index) && isCharged(index)) m_owner.UpdateQuoteItem(recordOf(index), kAdd);
+    if (rowComplete(index) && isCharged(index)) m_owner.UpdateQuoteItem(recordOf(index), kAddMode);
 }
 
 void CostPanel::txtD_LostFocus(int index)

@@ -121,6 +121,13 @@ class CostPanel {
     double m_sum = 0.0;
 };
 
+// The modes of a quote record's update and of the cancelled-items log: the row counts ("Add")
+// or is taken off ("No").
+inline const QString kAddMode = QStringLiteral("Add");
+inline const QString kRemoveMode = QStringLiteral("No");
+// The caption of a panel's free row, which takes a typed amount and is never priced.
+inline const QString kFreeRowItem = QStringLiteral("其它");
+
 // A quote record field: "@" separates the fields, so one inside a text becomes "＠".
 QString recordField(const QString& text);
 // A number box as a number, thousands separators taken; 0 when it is no number.

@@ -12,10 +12,6 @@ namespace tarvex {
 
 namespace {
 
-const QString kAdd = QStringLiteral("Add");
-const QString kRemove = QStringLiteral("No");
-const QString kOther = QStringLiteral("其它");
-
 bool isFilmRow(const QString& caption)
 {
     return caption == QStringLiteral("封面菲林") || caption == QStringLiteral("菲林片") ||
@@ -235,7 +231,7 @@ void CostPanels::fillPanel(CostPanel& panel, const QStringList& names, const Cos
 CostPanel::Pricer CostPanels::rowsPricedBy(const costRows::PanelPricing::Amount& amount)
 {
     // A free row is not priced.
-    return [&amount](const QString& name) { return name == kOther ? costRows::AmountResult() : amount(name); };
+    return [&amount](const QString& name) { return name == kFreeRowItem ? costRows::AmountResult() : amount(name); };
 }
 
 void CostPanels::zeroUnitPricesInFreeMode(CostPanel& panel)
@@ -382,7 +378,7 @@ void CostPanels::UpdateQuoteItem(const QString& record, const QString& mode)
 {
     TarvexForm& f = m_window.form();
     if (f.InputsChanged) return;
-    if (mode != kAdd && mode != kRemove) return;
+    if (mode != kAddMode && mode != kRemoveMode) return;
     const RecordKey key = keyOfRecord(record);
     for (qsizetype i = f.QuoteItems.size() - 1; i >= 0; --i) {
         const RecordKey held = keyOfRecord(f.QuoteItems[i]);
@@ -391,7 +387,7 @@ void CostPanels::UpdateQuoteItem(const QString& record, const QString& mode)
             break;
         }
     }
-    if (mode == kAdd) f.QuoteItems.append(record);
+    if (mode == kAddMode) f.QuoteItems.append(record);
 }
 
 void CostPanels::RebuildQuoteItems()
@@ -399,12 +395,12 @@ void CostPanels::RebuildQuoteItems()
     for (CostCategory category : {CostCategory::Materials, CostCategory::Plates}) {
         CostPanel& p = panel(category);
         for (int i = 0; i < p.rowCount(); ++i)
-            if (!p.rows().Che.at(i).isEnabled()) UpdateQuoteItem(p.keyOf(i), kRemove);
+            if (!p.rows().Che.at(i).isEnabled()) UpdateQuoteItem(p.keyOf(i), kRemoveMode);
     }
     RebuildPrintingItems();
     CostPanel& finishing = panel(CostCategory::Finishing);
     for (int i = 0; i < finishing.rowCount(); ++i)
-        if (!finishing.rows().Che.at(i).isEnabled()) UpdateQuoteItem(finishing.keyOf(i), kRemove);
+        if (!finishing.rows().Che.at(i).isEnabled()) UpdateQuoteItem(finishing.keyOf(i), kRemoveMode);
     rewriteRecordsFromBoxes();
 }
 
@@ -415,7 +411,7 @@ void CostPanels::RebuildPrintingItems()
     const bool coverApart = f.BookMode && f.BookImpositionText != QStringLiteral("混拼");
     for (int i = 0; i < p.rowCount(); ++i) {
         const QString caption = p.rows().Che.at(i).caption();
-        if (!p.rows().Che.at(i).isEnabled()) UpdateQuoteItem(p.keyOf(i), kRemove);
+        if (!p.rows().Che.at(i).isEnabled()) UpdateQuoteItem(p.keyOf(i), kRemoveMode);
         if (!isPrintingRow(caption)) continue;
         FormControl* feeSwitch = &f.CheYSopen;
         QString feeName = QStringLiteral("印刷开机费");
@@ -428,9 +424,9 @@ void CostPanels::RebuildPrintingItems()
             continue;
         }
         if (feeSwitch->isTicked())
-            UpdateQuoteItem(StartupFeeBoxes::feeRecordOf(feeName, m_fees.feeBoxOf(*feeSwitch)), kAdd);
+            UpdateQuoteItem(StartupFeeBoxes::feeRecordOf(feeName, m_fees.feeBoxOf(*feeSwitch)), kAddMode);
         else
-            UpdateQuoteItem(StartupFeeBoxes::feeKeyOf(feeName), kRemove);
+            UpdateQuoteItem(StartupFeeBoxes::feeKeyOf(feeName), kRemoveMode);
     }
 }
 

@@ -256,11 +256,11 @@ void QuotationTotals::createPlateLines()
 void QuotationTotals::LogCancelledItem(const QString& name, const QString& mode)
 {
     QStringList& cancelled = m_panels.window().form().CancelledItems;
-    if (mode == QStringLiteral("No")) {
+    if (mode == kRemoveMode) {
         for (const QString& entry : cancelled)
             if (nameOfCancelled(entry) == name) return;
         cancelled.append(name + kCancelled);
-    } else if (mode == QStringLiteral("Add")) {
+    } else if (mode == kAddMode) {
         for (qsizetype i = cancelled.size() - 1; i >= 0; --i)
             if (nameOfCancelled(cancelled[i]) == name) {
                 cancelled.removeAt(i);

@@ -135,7 +135,7 @@ void StartupFeeBoxes::feeClicked(FormControl& feeSwitch, NamedControls<StartupRo
     fee.setReadOnly(!ticked);
     m_panels.SetRowStates(QStringLiteral("BC"));
     m_panels.SetRowStates(QStringLiteral("YS"));
-    const QString mode = ticked ? QStringLiteral("Add") : QStringLiteral("No");
+    const QString mode = ticked ? kAddMode : kRemoveMode;
     m_panels.totals().LogCancelledItem(feeSwitch.caption(), mode);
     m_panels.UpdateQuoteItem(ticked ? feeRecord(feeSwitch) : feeKeyOf(feeSwitch.caption()), mode);
 }
@@ -155,7 +155,7 @@ void StartupFeeBoxes::feeChanged(FormControl& feeSwitch, int element)
     showPrintingSum(m_rowsSum);
     // The record of a charged fee follows the fee, so that the printed line is the fee shown.
     if (element == int(StartupRow::Fee) && feeSwitch.isTicked())
-        m_panels.UpdateQuoteItem(feeRecord(feeSwitch), QStringLiteral("Add"));
+        m_panels.UpdateQuoteItem(feeRecord(feeSwitch), kAddMode);
 }
 
 } // namespace tarvex
