@@ -1,5 +1,7 @@
 #include "prompt_service.h"
 
+#include "errors.h"
+
 namespace tarvex {
 
 bool PromptService::askYesNo(PromptRequest request)
@@ -12,6 +14,15 @@ bool PromptService::askYesNo(PromptRequest request)
 QString programTitle()
 {
     return QStringLiteral("Tarvex");
+}
+
+void runShowingErrors(PromptService& prompts, const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const OperationError& e) {
+        prompts.show({.text = e.message(), .icon = PromptIcon::Critical});
+    }
 }
 
 } // namespace tarvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tarvex {
@@ -43,6 +44,10 @@ class PromptService {
 
 // The caption used where a message names none.
 QString programTitle();
+
+// Runs one user action. An OperationError that ends it is shown through `prompts` as a
+// critical message, its sentence under the program's title.
+void runShowingErrors(PromptService& prompts, const std::function<void()>& action);
 
 // File and folder choice. Cancelling answers nothing.
 class DialogService {

@@ -4,7 +4,6 @@
 #include "corel_automation.h"
 #include "corel_detection.h"
 #include "corel_link.h"
-#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
@@ -28,15 +27,6 @@ CorelLinkSettings::CorelLinkSettings(CorelSystem& system, DialogService& dialogs
                                      std::function<void()> enableImpositionMenu)
     : m_system(system), m_dialogs(dialogs), m_link(link), m_enableImpositionMenu(std::move(enableImpositionMenu))
 {
-}
-
-void CorelLinkSettings::guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const OperationError& e) {
-        m_system.prompts.show({.title = QString(), .text = e.message(), .icon = PromptIcon::Critical});
-    }
 }
 
 bool CorelLinkSettings::takeFocusRequest()
@@ -192,7 +182,7 @@ void CorelLinkSettings::replaceByDeduplicatedList()
 
 void CorelLinkSettings::CmdFind_Click()
 {
-    guarded([this] {
+    runShowingErrors(m_system.prompts, [this] {
         QString folder = fileOps::BrowseFolder(m_dialogs, 0, QStringLiteral("请选择一个目录."));
         if (folder.isEmpty()) return;
         folder = corel::withTrailingSeparator(folder);
@@ -248,7 +238,7 @@ void CorelLinkSettings::CmdFind_Click()
 
 void CorelLinkSettings::CmdTest_Click()
 {
-    guarded([this] {
+    runShowingErrors(m_system.prompts, [this] {
         if (corel::TestCorelConnection(m_system, m_link, SelectedVersion)) {
             m_system.prompts.show({.title = QStringLiteral("提示"),
                                    .text = QStringLiteral("测试通过,请重新关闭打开的CD,然后点击【保存】    "),
@@ -301,7 +291,7 @@ bool CorelLinkSettings::ValidateCorelPath(QString& folder)
 
 void CorelLinkSettings::CmdSaveExit_Click()
 {
-    guarded([this] { save(); });
+    runShowingErrors(m_system.prompts, [this] { save(); });
 }
 
 void CorelLinkSettings::save()
@@ -339,7 +329,7 @@ void CorelLinkSettings::save()
 
 void CorelLinkSettings::CmdExit_Click()
 {
-    guarded([this] {
+    runShowingErrors(m_system.prompts, [this] {
         if (m_linkState != LinkState::LinkTested && m_linkState != LinkState::LinkOfficial) {
             m_link.CorelVersion.clear();
             m_link.CorelInstalls = std::make_shared<QStringList>();
@@ -360,7 +350,7 @@ void CorelLinkSettings::CmdExit_Click()
 
 void CorelLinkSettings::CmdHelp_Click()
 {
-    guarded([this] {
+    runShowingErrors(m_system.prompts, [this] {
         auto help = m_system.components.create<HelpViewer>(QStringLiteral("Hodrin.HelpCls"), m_system.prompts);
         if (!help) {
             // The window stays open; only the help is missing.

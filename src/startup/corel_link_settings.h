@@ -70,7 +70,6 @@ class CorelLinkSettings {
     bool closeRequested() const { return m_closeRequested; }
 
   private:
-    void guarded(const std::function<void()>& handler);
     void txtPath_Change();
     void selectButton(int index);
     void ShowLinkState();

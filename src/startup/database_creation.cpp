@@ -1,6 +1,5 @@
 #include "database_creation.h"
 
-#include "platform/errors.h"
 #include "platform/prompt_service.h"
 #include "pricing/display_names.h"
 #include "pricingdb/price_db.h"
@@ -16,15 +15,6 @@ DatabaseCreation::DatabaseCreation(ProgramContext& context)
 {
 }
 
-void DatabaseCreation::guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const OperationError& e) {
-        m_context.prompts().show({.text = e.message(), .icon = PromptIcon::Critical});
-    }
-}
-
 void DatabaseCreation::Form_Load()
 {
     QString baseName;
@@ -34,7 +24,7 @@ void DatabaseCreation::Form_Load()
     // The window keeps its own list of the factory file's tables: the program-wide list
     // belongs to the user's library.
     m_controls.CmdCreateMdbEnabled = true;
-    guarded([this] {
+    runShowingErrors(m_context.prompts(), [this] {
         if (LoadTableNames(m_tableNames, m_databasePath) == 0) {
             m_controls.Combo2 = m_tableNames;
             m_controls.CmdCreateMdbEnabled = false;
@@ -129,7 +119,7 @@ void DatabaseCreation::enableCreateWhenColumnsChosen()
 
 void DatabaseCreation::CmdCreateOk_Click()
 {
-    guarded([this] {
+    runShowingErrors(m_context.prompts(), [this] {
         const QString display = m_controls.ComTabe.value(m_controls.ComTabeCurrent);
         const QString table = displayNames::TableOfDisplayName(namingOptions(), display);
         QString state;
@@ -149,7 +139,7 @@ void DatabaseCreation::CmdDel_Click()
             {.title = QStringLiteral("删除提示"),
              .text = QStringLiteral("确定要删除 ' ") + table + QStringLiteral(" ' 数据表吗?    ")}))
         return;
-    guarded([this, &table] {
+    runShowingErrors(m_context.prompts(), [this, &table] {
         PriceDb db;
         db.open(m_databasePath, m_context.installation.databasePassword());
         const QString text = db.deleteTable(table) ? QStringLiteral("成功删除")

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace tarvex {
 
 class ProgramContext;
@@ -58,7 +56,6 @@ class DatabaseCreation {
     const Controls& controls() const { return m_controls; }
 
   private:
-    void guarded(const std::function<void()>& handler);
     // The pricing rules that choose between twin tables: the loaded ones, or the factory
     // defaults before any library is configured.
     OptionArray namingOptions() const;
