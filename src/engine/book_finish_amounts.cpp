@@ -3,8 +3,6 @@
 #include "book_job_record.h"
 #include "job_record.h"
 
-#include <initializer_list>
-
 namespace tarvex::bookCost {
 
 namespace {
@@ -17,13 +15,6 @@ constexpr BookJobPart kInner = BookJobPart::Inner;
 QString withoutCoverPrefix(const QString& item)
 {
     return item.startsWith(QStringLiteral("封面")) ? item.mid(2) : item;
-}
-
-bool isOneOf(const QString& name, std::initializer_list<const char16_t*> names)
-{
-    for (const char16_t* n : names)
-        if (name == QStringView(n)) return true;
-    return false;
 }
 
 // The division of one cover spread, front and back: half the book's.
@@ -196,8 +187,7 @@ AmountResult BookFinishAmount(AmountContext& ctx, const QString& item, const QSt
     const QString name = withoutCoverPrefix(item);
     if (name == QStringLiteral("覆膜")) return lamination(ctx, mixed);
     if (name == QStringLiteral("烫金") || name == QStringLiteral("压凸")) return foilOrEmbossing(ctx, name, mixed);
-    if (isOneOf(name, {u"上光油", u"上吸塑油", u"磨光", u"上UV油", u"局部UV", u"光油磨光"}))
-        return varnishing(ctx, name, mixed);
+    if (costRows::isVarnishItem(name)) return varnishing(ctx, name, mixed);
     if (name == QStringLiteral("压纹") || name == QStringLiteral("浮雕")) return texture(ctx, name, impositionKind);
     if (item == QStringLiteral("模切")) return dieCutting(ctx, mixed);
     if (item == QStringLiteral("装订")) return binding(ctx, mixed);

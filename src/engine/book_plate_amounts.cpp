@@ -3,23 +3,15 @@
 #include "book_job_record.h"
 #include "hand_over_text.h"
 
-#include <initializer_list>
-
 namespace tarvex::bookCost {
 
 namespace {
 
+using costRows::isOneOf;
 using handOverText::ExtraPlateField;
 
 constexpr BookJobPart kFirst = BookJobPart::CoverOrBook;
 constexpr BookJobPart kInner = BookJobPart::Inner;
-
-bool isOneOf(const QString& item, std::initializer_list<const char16_t*> names)
-{
-    for (const char16_t* name : names)
-        if (item == QStringView(name)) return true;
-    return false;
-}
 
 handOverText::ExtraPlateResult extraPlate(const AmountContext& ctx)
 {

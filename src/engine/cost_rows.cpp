@@ -73,6 +73,18 @@ QString panelName(const QString& category)
 
 } // namespace
 
+bool isOneOf(const QString& item, std::initializer_list<const char16_t*> names)
+{
+    for (const char16_t* name : names)
+        if (item == QStringView(name)) return true;
+    return false;
+}
+
+bool isVarnishItem(const QString& item)
+{
+    return isOneOf(item, {u"上光油", u"上吸塑油", u"磨光", u"上UV油", u"局部UV", u"光油磨光"});
+}
+
 void applyMinimumCharge(AmountResult& r, float minimum, const QString& minimumUnit)
 {
     const float charged = num::toSingle(r.unitPrice.toDouble() * double(r.quantity));

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,12 @@ template <typename Found> num::Money priceOrMissing(AmountResult& r, const std::
 // stays at 0 with no minimum.
 void chargeWithMinimum(AmountResult& r, const std::optional<FoundPrice>& found,
                        const QString& minimumUnit = kMinimumChargeUnit);
+
+// True when `item` is one of `names`.
+bool isOneOf(const QString& item, std::initializer_list<const char16_t*> names);
+// The varnish and polish items of the finishing panel ("上光油", "局部UV"...), priced by one
+// procedure for single products and books alike.
+bool isVarnishItem(const QString& item);
 
 // Item of the start-up fee call that leads the printing rows.
 inline const QString kStartupFeeItem = QStringLiteral("印刷开机费");

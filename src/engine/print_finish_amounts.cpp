@@ -297,16 +297,6 @@ AmountResult dieCutting(AmountContext& ctx)
     return r;
 }
 
-bool isVarnish(const QString& item)
-{
-    static const QString varnishes[] = {QStringLiteral("上光油"), QStringLiteral("上吸塑油"),
-                                        QStringLiteral("磨光"),   QStringLiteral("上UV油"),
-                                        QStringLiteral("局部UV"), QStringLiteral("光油磨光")};
-    for (const QString& v : varnishes)
-        if (item == v) return true;
-    return false;
-}
-
 } // namespace
 
 AmountResult PrintAndFinishAmount(AmountContext& ctx, const QString& item)
@@ -321,7 +311,7 @@ AmountResult PrintAndFinishAmount(AmountContext& ctx, const QString& item)
     if (item == QStringLiteral("切成品")) return trimming(ctx);
     if (item == QStringLiteral("覆膜")) return lamination(ctx);
     if (item == QStringLiteral("裱背纸")) return mounting(ctx);
-    if (isVarnish(item)) return varnishing(ctx, item);
+    if (costRows::isVarnishItem(item)) return varnishing(ctx, item);
     if (item == QStringLiteral("烫金") || item == QStringLiteral("压凸")) return foilOrEmbossing(ctx, item);
     if (item == QStringLiteral("压纹") || item == QStringLiteral("浮雕")) return texture(ctx, item);
     if (item == QStringLiteral("粘盒")) return boxGluing(ctx);
