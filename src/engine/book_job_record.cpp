@@ -4,7 +4,6 @@
 #include "hand_over_text.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
-#include "pricing/display_names.h"
 #include "pricing/paper_sheets.h"
 
 namespace tarvex::bookCost {
@@ -48,14 +47,6 @@ bool isSizeText(const QString& size)
 
 } // namespace
 
-qint16 pressSizeOf(const FormControl& pressCombo)
-{
-    const QString number = displayNames::PressSizeMap(pressCombo.text(), false);
-    if (number.isEmpty())
-        throw OperationError(OperationError::Kind::Input, QStringLiteral("请先在界面左侧选择印机开幅。"));
-    return num::strictInt16(number);
-}
-
 void ReadBookJob(QuoteForm& frm, EngineState& state, const QString& impositionKind, const QString& bindingMethod,
                  const QString& proofOption)
 {
@@ -63,7 +54,7 @@ void ReadBookJob(QuoteForm& frm, EngineState& state, const QString& impositionKi
     BookJob& job = state.bookJob;
     const bool mixed = isMixed(impositionKind);
 
-    job.PressSize = pressSizeOf(frm.StrComYJ[JobCombo::PressSize]);
+    job.PressSize = formText::pressSizeOf(frm.StrComYJ[JobCombo::PressSize]);
 
     job.PrintRun = num::toInt32(formText::valueOf(frm.strTxtYS[JobRow::Quantity], QStringLiteral("印刷数量")));
     job.ProductKai = num::toInt16(formText::valueOf(frm.strTxtYSpS[SheetRow::Division], QStringLiteral("画册开幅")));

@@ -15,10 +15,6 @@ inline bool isMixed(const QString& impositionKind)
     return impositionKind == QStringLiteral("混拼");
 }
 
-// The size number of a press combo ("对开机" gives 2). A press not chosen stops the
-// calculation with a message.
-qint16 pressSizeOf(const FormControl& pressCombo);
-
 // Fills `state.bookJob` from the window and the hand-over strings, after the book input check
 // has passed and the item list is built. `bindingMethod` and `proofOption` are the window's
 // last binding method and book proof choice. The rows' own fields (included impressions,

@@ -1,6 +1,7 @@
 #include "book_amounts.h"
 
 #include "book_job_record.h"
+#include "form_reading.h"
 #include "hand_over_text.h"
 
 namespace tarvex::bookCost {
@@ -47,7 +48,7 @@ AmountResult plates(AmountContext& ctx, const QString& item, bool mixed, bool ct
         r.quantity = job.Plates[kInner];
     } else {
         // The rows without a part are priced with the cover's press, and count no plates apart.
-        pressSize = pressSizeOf(ctx.frm.StrComYJ[JobCombo::CoverPressSize]);
+        pressSize = formText::pressSizeOf(ctx.frm.StrComYJ[JobCombo::CoverPressSize]);
         if (item.startsWith(QStringLiteral("封面"))) r.quantity = job.Plates[kFirst];
     }
     r.unit = QStringLiteral("块");

@@ -1,6 +1,7 @@
 #include "book_amounts.h"
 
 #include "book_job_record.h"
+#include "form_reading.h"
 #include "hand_over_text.h"
 #include "platform/errors.h"
 #include "pricing/display_names.h"
@@ -101,7 +102,7 @@ AmountResult beyondStartPoint(AmountContext& ctx, float excess, float coveredQua
 AmountResult coverOrBookPrinting(AmountContext& ctx, bool mixed, const QString& workAndTurn)
 {
     const BookJob& job = ctx.state.bookJob;
-    const qint16 press = mixed ? job.PressSize : pressSizeOf(ctx.frm.StrComYJ[JobCombo::CoverPressSize]);
+    const qint16 press = mixed ? job.PressSize : formText::pressSizeOf(ctx.frm.StrComYJ[JobCombo::CoverPressSize]);
     const qint16 colours = coloursIn(ctx.frm.strTxtYS[JobRow::FrontColours]);
     const double spot = num::shownDecimal(job.KiloSpotImpressions[kFirst]);
     if (ctx.options[Opt::PrintScheme] == QStringLiteral("A")) {
@@ -182,7 +183,7 @@ AmountResult spotRow(AmountContext& ctx, const QString& item, bool mixed)
     if (item == QStringLiteral("封面专色"))
         return mixed ? noSpotColours()
                      : spotColours(ctx, job.KiloSpotImpressions[kFirst],
-                                   pressSizeOf(frm.StrComYJ[JobCombo::CoverPressSize]), bookCoverage);
+                                   formText::pressSizeOf(frm.StrComYJ[JobCombo::CoverPressSize]), bookCoverage);
     if (item == QStringLiteral("内芯专色"))
         return mixed ? noSpotColours()
                      : spotColours(ctx, job.KiloSpotImpressions[kInner], job.PressSize, innerCoverage);

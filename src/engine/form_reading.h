@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/numeric.h"
+#include "pricing/display_names.h"
 #include "quote_form.h"
 
 #include <QString>
@@ -30,6 +31,16 @@ inline double valueOf(const FormControl& box, const QString& what)
 inline bool failsEmptyOrZero(const QString& text)
 {
     return numberOrZero(text) == 0.0;
+}
+
+// The size number of a press combo ("对开机" gives 2). A press not chosen stops the
+// calculation with a message.
+inline qint16 pressSizeOf(const FormControl& pressCombo)
+{
+    const QString number = displayNames::PressSizeMap(pressCombo.text(), false);
+    if (number.isEmpty())
+        throw OperationError(OperationError::Kind::Input, QStringLiteral("请先在界面左侧选择印机开幅。"));
+    return num::strictInt16(number);
 }
 
 // A material choice that means "none": "无" or nothing chosen.

@@ -3,7 +3,6 @@
 #include "form_reading.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
-#include "pricing/display_names.h"
 #include "pricing/paper_sheets.h"
 
 namespace tarvex::productCost {
@@ -55,10 +54,7 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
     job.TotalColours = fitting(tooLarge(QStringLiteral("正反色数之和"), QStringLiteral("32767")),
                                [&] { return num::toInt16(double(job.FrontColours) + job.BackColours); });
 
-    const QString pressNumber = displayNames::PressSizeMap(frm.StrComYJ[JobCombo::PressSize].text(), false);
-    if (pressNumber.isEmpty())
-        throw OperationError(OperationError::Kind::Input, QStringLiteral("请先在界面左侧选择印机开幅。"));
-    job.PressSize = num::strictInt16(pressNumber);
+    job.PressSize = formText::pressSizeOf(frm.StrComYJ[JobCombo::PressSize]);
 
     job.SheetKai = int16In(frm.strTxtYSpS[SheetRow::Division],
                            fixedSheet ? QStringLiteral("割纸尺寸") : QStringLiteral("印张开幅"));
