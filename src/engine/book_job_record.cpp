@@ -38,13 +38,6 @@ float spoilageIn(const FormControl& box)
     return num::toSingle(num::leadingNumber(box.text()) / 100.0);
 }
 
-// A size text "W*H" with both parts numbers.
-bool isSizeText(const QString& size)
-{
-    const qsizetype star = size.indexOf(QLatin1Char('*'));
-    return star >= 0 && num::isNumeric(size.left(star)) && num::isNumeric(size.mid(star + 1));
-}
-
 } // namespace
 
 void ReadBookJob(QuoteForm& frm, EngineState& state, const QString& impositionKind, const QString& bindingMethod,
@@ -61,7 +54,7 @@ void ReadBookJob(QuoteForm& frm, EngineState& state, const QString& impositionKi
     job.BindingKind = frm.StrComBook.text();
     job.BindingMethod = bindingMethod;
     job.ProofOption = proofOption;
-    if (!isSizeText(handOver.BookSize))
+    if (!paperSheets::isValidSize(handOver.BookSize))
         throw OperationError(
             OperationError::Kind::Input,
             QStringLiteral("书版计算留下的成品尺寸“%1”不是“宽*高”的格式,请在书版计算窗口重新测算后点击[完 成]。")

@@ -30,13 +30,6 @@ SizeParts requireSize(const QString& size)
                          QStringLiteral("尺寸“%1”不是“宽*高”的格式,操作已停止。").arg(size));
 }
 
-// True when the text is width "*" height with both parts numbers.
-bool isValidSize(const QString& size)
-{
-    const auto parts = splitSize(size);
-    return parts && num::isNumeric(parts->width) && num::isNumeric(parts->height);
-}
-
 // Width and height in metres, each held as a float (leading-number reading).
 struct Metres {
     float width = 0.0f;
@@ -85,6 +78,12 @@ Fraction fractionOf(qint16 pressClass, const QString& size)
     return {times(4), p > 25.0f};
 }
 } // namespace
+
+bool isValidSize(const QString& size)
+{
+    const auto parts = splitSize(size);
+    return parts && num::isNumeric(parts->width) && num::isNumeric(parts->height);
+}
 
 qint32 SheetsPerTonne(const QString& size, qint16 weight)
 {

@@ -11,6 +11,9 @@
 // (conversion, overflow, division by zero) to end the caller's operation.
 namespace tarvex::paperSheets {
 
+// True when the text is width "*" height with both parts numbers.
+bool isValidSize(const QString& size);
+
 qint32 SheetsPerTonne(const QString& size, qint16 weight);
 float SheetsPerTonneOfArea(qint16 weight);
 // Empties `size` when it is not a valid size text; 0 when nothing can be computed.
