@@ -1,5 +1,7 @@
 #include "toolbar_pictures.h"
 
+#include "startup/picture_palette.h"
+
 #include <QFont>
 #include <QPainter>
 
@@ -7,22 +9,11 @@ namespace tarvex::pictures {
 
 namespace {
 
-const QColor kInkBlue(31, 78, 140);
-// Cyan, magenta, yellow and black, as on a press sheet's colour bar.
-const QColor kInks[] = {QColor(0, 160, 220), QColor(220, 30, 120), QColor(250, 210, 20), QColor(40, 40, 40)};
-
 QColor shade(const QColor& colour, bool available)
 {
     if (available) return colour;
     const int grey = qGray(colour.rgb());
     return QColor(grey, grey, grey).lighter(130);
-}
-
-QPixmap blank(QSize size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
 }
 
 void drawBox(QPainter& p, const QRectF& r, bool available)

@@ -1,5 +1,7 @@
 #include "drawn_pictures.h"
 
+#include "picture_palette.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,17 +11,7 @@ namespace tarvex::pictures {
 
 namespace {
 
-const QColor kInkBlue(31, 78, 140);
 const QColor kPaper(247, 249, 252);
-// Cyan, magenta, yellow and black, as on a press sheet's colour bar.
-const QColor kInks[] = {QColor(0, 160, 220), QColor(220, 30, 120), QColor(250, 210, 20), QColor(40, 40, 40)};
-
-QPixmap blank(QSize size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 QFont titleFont(int pixelSize, bool bold)
 {
