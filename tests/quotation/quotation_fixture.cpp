@@ -1,6 +1,7 @@
 #include "quotation_fixture.h"
 
 #include "platform/install_settings.h"
+#include "platform/profile_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,17 +41,7 @@ QuotationFixture::QuotationFixture()
 
 QString QuotationFixture::setting(const QString& section, const QString& key) const
 {
-    QFile file(home.file(QStringLiteral("CONFIG.ini")));
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    QString current;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(u'['))
-            current = trimmed.mid(1, trimmed.size() - 2);
-        else if (current == section && trimmed.startsWith(key + u'='))
-            return trimmed.mid(key.size() + 1);
-    }
-    return QString();
+    return ProfileFile(home.file(QStringLiteral("CONFIG.ini"))).readString(section, key);
 }
 
 void QuotationFixture::setLibraryOption(Opt slot, const QString& value)
