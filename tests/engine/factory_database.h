@@ -6,8 +6,6 @@
 #include "support/scripted_services.h"
 #include "support/temp_program_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -21,12 +19,8 @@ namespace tarvex::testing {
 struct FactoryDatabase {
     void open()
     {
-        // Test programs live in <build>/tests, the program folder is <build>/program.
-        const auto built = [](const QString& relative) {
-            return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../program/") + relative);
-        };
-        const QString factory = built("Vellumkit/AccMdb/DOReviZiri.mdb");
-        const QString installation = built("installation.ini");
+        const QString factory = builtProgramFile("Vellumkit/AccMdb/DOReviZiri.mdb");
+        const QString installation = builtProgramFile("installation.ini");
         ASSERT_TRUE(QFileInfo::exists(factory)) << "no factory database at " << factory.toStdString();
         ASSERT_TRUE(QFileInfo::exists(installation));
 

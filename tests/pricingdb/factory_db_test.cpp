@@ -4,33 +4,27 @@
 #include "pricingdb/password_digest.h"
 #include "pricingdb/price_db.h"
 #include "pricingdb/schema.h"
+#include "support/temp_program_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tarvex;
+using tarvex::testing::builtProgramFile;
 
 // The factory database that the build generates into the program folder, checked on
 // a copy so that the shipped file stays as built.
 namespace {
 
-// Test programs live in <build>/tests, the program folder is <build>/program.
-QString programFolder()
-{
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../program"));
-}
-
 class FactoryDatabase : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        const QString built = programFolder() + QStringLiteral("/Vellumkit/AccMdb/DOReviZiri.mdb");
+        const QString built = builtProgramFile(QStringLiteral("Vellumkit/AccMdb/DOReviZiri.mdb"));
         ASSERT_TRUE(QFile::exists(built)) << "build the factory_database target first: " << built.toStdString();
-        m_settings = InstallSettings::loadFrom(programFolder() + QStringLiteral("/installation.ini"));
+        m_settings = InstallSettings::loadFrom(builtProgramFile(QStringLiteral("installation.ini")));
         ASSERT_FALSE(m_settings.databasePassword().isEmpty());
         m_path = m_dir.filePath(QStringLiteral("DOReviZiri.mdb"));
         ASSERT_TRUE(QFile::copy(built, m_path));

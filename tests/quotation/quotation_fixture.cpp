@@ -3,18 +3,11 @@
 #include "platform/install_settings.h"
 #include "platform/profile_file.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace tarvex::testing {
 
 namespace {
-
-// Test programs live in <build>/tests, the program folder is <build>/program.
-QString builtProgramFile(const QString& relative)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../program/") + relative);
-}
 
 InstallSettings installSettingsIn(const TempProgramFolder& home)
 {

@@ -1,10 +1,16 @@
 #include "temp_program_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace tarvex::testing {
+
+QString builtProgramFile(const QString& relative)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../program/") + relative);
+}
 
 TempProgramFolder::TempProgramFolder()
 {

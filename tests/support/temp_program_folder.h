@@ -6,6 +6,10 @@
 
 namespace tarvex::testing {
 
+// A file of the program folder the build lays out (the factory database, the
+// installation settings): test programs live in <build>/tests, the folder is <build>/program.
+QString builtProgramFile(const QString& relative);
+
 // A fresh program folder for one test: TARVEX_HOME points at a temporary folder
 // for the object's lifetime and is restored afterwards.
 class TempProgramFolder {
