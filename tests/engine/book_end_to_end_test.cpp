@@ -18,13 +18,6 @@ using costRows::PricedRow;
 // Books quoted from the book window's figures to priced rows against the factory database.
 namespace {
 
-void setRow(ControlArray& row, std::initializer_list<const char*> texts)
-{
-    int i = 0;
-    for (const char* t : texts)
-        row.at(i++).setText(QString::fromUtf8(t));
-}
-
 struct FactoryBook : ::testing::Test, FactoryDatabase {
     void SetUp() override
     {

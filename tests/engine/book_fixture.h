@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 namespace tarvex::testing {
 
 // A book as the window holds it once the book window has handed it over.
@@ -71,13 +69,6 @@ struct BookJobFixture : ::testing::Test {
     }
 
     void read() { bookCost::ReadBookJob(f, state, f.BookImpositionText, f.BindingMethodText, f.BookProofText); }
-
-    static void setRow(ControlArray& row, std::initializer_list<const char*> texts)
-    {
-        int i = 0;
-        for (const char* t : texts)
-            row.at(i++).setText(QString::fromUtf8(t));
-    }
 
     LoadedForm lf;
     QuoteForm& f = lf.form;

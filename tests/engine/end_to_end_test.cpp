@@ -63,13 +63,6 @@ struct FactoryDatabaseJob : ::testing::Test, FactoryDatabase {
         f.StrComGy.setText("光油");
     }
 
-    static void setRow(ControlArray& row, std::initializer_list<const char*> texts)
-    {
-        int i = 0;
-        for (const char* t : texts)
-            row.at(i++).setText(t);
-    }
-
     std::optional<std::vector<PricedRow>> quote()
     {
         costRows::AmountContext ctx{form->form, state, options, *lookups, prompts};

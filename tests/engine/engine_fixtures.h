@@ -11,6 +11,14 @@
 
 namespace tarvex::testing {
 
+// Fills the row's controls from the left with the texts.
+inline void setRow(ControlArray& row, std::initializer_list<const char*> texts)
+{
+    int i = 0;
+    for (const char* t : texts)
+        row.at(i++).setText(QString::fromUtf8(t));
+}
+
 // A settings row with the factory's default press and the given fields overridden.
 inline OptionArray optionsWith(std::initializer_list<std::pair<Opt, QString>> fields = {})
 {
