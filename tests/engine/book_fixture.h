@@ -4,6 +4,7 @@
 #include "engine/book_job_record.h"
 #include "engine_fixtures.h"
 #include "fake_price_lookups.h"
+#include "sample_book.h"
 #include "support/error_kind.h"
 #include "support/qt_printers.h"
 #include "support/scripted_services.h"
@@ -14,10 +15,8 @@ namespace tarvex::testing {
 
 // A book as the window holds it once the book window has handed it over.
 //
-// Apart ("单拼", the default): 2000 copies of a 16开 book of 196*273 on 正度 sheets; a cover of 4
-// pages, 4 up on a 4开 sheet of 250 g 白卡纸 (5 % spoilage) on a 四开 four-colour press; 96
-// inner pages on 2开 sheets of 80 g 胶版纸 (3 % spoilage) on a 对开 four-colour press; 简装 with
-// 胶订; nothing else. Its results: cover 1000@2@4@4@8@4@0 and inner 6000@12@0@32@48@32@0.
+// Apart ("单拼", the default): the book of fillApartBook(), with nothing else: no extra plate,
+// no blank pages, no proofs, no further work.
 //
 // Together ("混拼", `mixedBook()`): 3000 copies of the same size, 100 pages on 2开 sheets of
 // 157 g 高光泽 (3 % spoilage) on a 对开 four-colour press; its result 3000@6@0@16@24@16@0.
@@ -26,32 +25,14 @@ struct BookJobFixture : ::testing::Test {
 
     void separateBook()
     {
-        f.BookImpositionText = "单拼";
-        f.BindingMethodText = "胶订";
+        fillApartBook(f, handOver);
         f.BookProofText = "";
-        f.StrComYStype.setText("书版");
-        setRow(f.strTxtYS, {"2000", "4/0", "0", "0"});
-        f.strTxtYSpS[SheetRow::Division].setText("16");
-        setRow(f.StrComYJ, {"对开机", "四色机", "不计", "不计", "四开机", "四色机"});
-        setRow(f.StrComCL, {"白卡纸", "胶版纸", "无", "无"});
-        setRow(f.StrSeetGG, {"1092*787", "1092*787"});
-        setRow(f.strTxtSeet, {"", "", "", "250", "5", "", "7600", "0"});
-        setRow(f.strTxtBK, {"", "", "", "80", "3", "", "6500", "0"});
-        setRow(f.strTxtFNx, {"4", "4"});
-        setRow(f.strTxtNx, {"96", "2", "4"});
-        f.StrComBook.setText("简装");
-        f.OptPJZ[BindingMethod::PerfectBound].setValue(1);
         f.CheCTP.setValue(0);
         f.CheTwoFlim.setValue(0);
         f.strCheYT.setValue(0);
         f.strChe[FinishSwitch::DieCutting].setValue(0);
-
-        handOver.BookCoverResult = "1000@2@4@4@8@4@0";
-        handOver.BookInnerResult = "6000@12@0@32@48@32@0";
         handOver.BookExtraPlateResult = "";
         handOver.BookBlankResult = "";
-        handOver.BookSummary = "单拼@2000@16@正度@96@2@4@4@4:4:0:0?96:4:0@0?0@?@No";
-        handOver.BookSize = "196*273";
     }
 
     void mixedBook()

@@ -1,5 +1,6 @@
 #include "cost_panels_fixture.h"
 #include "engine/book_items.h"
+#include "engine/sample_book.h"
 #include "platform/numeric.h"
 
 using namespace tarvex;
@@ -174,25 +175,8 @@ TEST_F(StartupFeesTest, ABookWithItsCoverApartRecordsTheCoverFeeThenTheInnerFee)
     open();
     TarvexForm& form = f();
     form.BookMode = true;
-    form.BookImpositionText = "单拼";
-    form.BindingMethodText = "胶订";
-    form.StrComYStype.setText("书版");
-    sampleJobs::setRow(form.strTxtYS, {"2000", "4/0", "0", "0"});
-    form.strTxtYSpS[SheetRow::Division].setText("16");
-    sampleJobs::setRow(form.StrComYJ, {"对开机", "四色机", "不计", "不计", "四开机", "四色机"});
-    sampleJobs::setRow(form.StrComCL, {"白卡纸", "胶版纸", "无", "无"});
-    sampleJobs::setRow(form.StrSeetGG, {"1092*787", "1092*787"});
-    sampleJobs::setRow(form.strTxtSeet, {"", "", "", "250", "5", "", "7600", "0"});
-    sampleJobs::setRow(form.strTxtBK, {"", "", "", "80", "3", "", "6500", "0"});
-    sampleJobs::setRow(form.strTxtFNx, {"4", "4"});
-    sampleJobs::setRow(form.strTxtNx, {"96", "2", "4"});
-    form.StrComBook.setText("简装");
-    form.OptPJZ[BindingMethod::PerfectBound].setValue(1);
     BookHandOver& handOver = context.engine.bookHandOver;
-    handOver.BookCoverResult = "1000@2@4@4@8@4@0";
-    handOver.BookInnerResult = "6000@12@0@32@48@32@0";
-    handOver.BookSummary = "单拼@2000@16@正度@96@2@4@4@4:4:0:0?96:4:0@0?0@?@No";
-    handOver.BookSize = "196*273";
+    tarvex::testing::fillApartBook(form, handOver);
     calculate();
     ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/book_hand_over.h"
+#include "engine_fixtures.h"
+
+namespace tarvex::testing {
+
+// A book imposed apart ("单拼") as the window holds it once the book window has handed it
+// over: 2000 copies of a 16开 book of 196*273 on 正度 sheets; a cover of 4 pages, 4 up on a
+// 4开 sheet of 250 g 白卡纸 (5 % spoilage) on a 四开 four-colour press; 96 inner pages on 2开
+// sheets of 80 g 胶版纸 (3 % spoilage) on a 对开 four-colour press; 简装 with 胶订. Its results:
+// cover 1000@2@4@4@8@4@0 and inner 6000@12@0@32@48@32@0.
+inline void fillApartBook(QuoteForm& f, BookHandOver& handOver)
+{
+    f.BookImpositionText = "单拼";
+    f.BindingMethodText = "胶订";
+    f.StrComYStype.setText("书版");
+    setRow(f.strTxtYS, {"2000", "4/0", "0", "0"});
+    f.strTxtYSpS[SheetRow::Division].setText("16");
+    setRow(f.StrComYJ, {"对开机", "四色机", "不计", "不计", "四开机", "四色机"});
+    setRow(f.StrComCL, {"白卡纸", "胶版纸", "无", "无"});
+    setRow(f.StrSeetGG, {"1092*787", "1092*787"});
+    setRow(f.strTxtSeet, {"", "", "", "250", "5", "", "7600", "0"});
+    setRow(f.strTxtBK, {"", "", "", "80", "3", "", "6500", "0"});
+    setRow(f.strTxtFNx, {"4", "4"});
+    setRow(f.strTxtNx, {"96", "2", "4"});
+    f.StrComBook.setText("简装");
+    f.OptPJZ[BindingMethod::PerfectBound].setValue(1);
+
+    handOver.BookCoverResult = "1000@2@4@4@8@4@0";
+    handOver.BookInnerResult = "6000@12@0@32@48@32@0";
+    handOver.BookSummary = "单拼@2000@16@正度@96@2@4@4@4:4:0:0?96:4:0@0?0@?@No";
+    handOver.BookSize = "196*273";
+}
+
+} // namespace tarvex::testing
