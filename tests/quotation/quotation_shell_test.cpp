@@ -1,6 +1,7 @@
 #include "engine/fixed_lists.h"
 #include "platform/errors.h"
 #include "quotation_fixture.h"
+#include "sample_jobs.h"
 
 #include <QFile>
 
@@ -290,11 +291,7 @@ TEST_F(ShellTest, TheBookRoadChecksReadsAndListsTheBook)
 {
     load();
     TarvexForm& form = f();
-    const auto setRow = [](ControlArray& row, std::initializer_list<const char*> texts) {
-        int i = 0;
-        for (const char* t : texts)
-            row.at(i++).setText(QString::fromUtf8(t));
-    };
+    using sampleJobs::setRow;
     form.BookMode = true;
     form.BookImpositionText = QStringLiteral("单拼");
     form.BindingMethodText = QStringLiteral("胶订");
