@@ -17,10 +17,8 @@ namespace tarvex::rulesWizard {
 namespace {
 
 constexpr int kLastPage = 5;
-constexpr int kCollapsedSchemeHeight = 390;
 constexpr int kExpandedSchemeHeight = 1350;
 constexpr int kSchemeGap = 20;
-constexpr int kTaxPanelOpenHeight = 1755;
 constexpr int kTaxPanelClosedHeight = 570;
 
 constexpr QLatin1String kSchemeLetters[] = {QLatin1String("A"), QLatin1String("B"), QLatin1String("C")};

@@ -47,6 +47,10 @@ class FrmOpt : public QDialog {
   private:
     // Where the cancel button stands on the steps; on the welcome page it takes the back button's place.
     static constexpr int kExitLeftOnSteps = 3255;
+    // A scheme panel shows its option alone until it is chosen.
+    static constexpr int kCollapsedSchemeHeight = 390;
+    // The tax panel shows its options only while the tax is ticked.
+    static constexpr int kTaxPanelOpenHeight = 1755;
 
     // Building the window (frm_opt_pages.cpp): the controls in their built-in states.
     void buildWindow();

@@ -178,7 +178,7 @@ QWidget* FrmOpt::buildSchemePage()
     const int noteIndex[] = {2, 1, 0};
     for (int i = 0; i < 3; ++i) {
         FraTp[i] = named(panel(page), QStringLiteral("FraTp"), i);
-        placeTwips(FraTp[i], kMargin, 600, kContentWidth, 390);
+        placeTwips(FraTp[i], kMargin, 600, kContentWidth, kCollapsedSchemeHeight);
         FraTp[i]->setFrameShape(QFrame::NoFrame);
         OptYS[i] = named(new OptionButton(schemes[i], FraTp[i]), QStringLiteral("OptYS"), i);
         placeTwips(OptYS[i], 120, 45, kContentWidth - 240, kRowHeight);
@@ -275,7 +275,7 @@ QWidget* FrmOpt::buildProfitPage()
     txtGLF[PaperFeeText] = named(numberBoxInGap(LabOpt[0], QStringLiteral("0")), QStringLiteral("txtGLF"), 0);
 
     FraTpD[0] = named(panel(page), QStringLiteral("FraTpD"), 0);
-    placeTwips(FraTpD[0], kMargin, 840, kContentWidth, 1755);
+    placeTwips(FraTpD[0], kMargin, 840, kContentWidth, kTaxPanelOpenHeight);
     CheGL[TaxBox] = named(checkBox(QStringLiteral("提取营业税"), FraTpD[0], true), QStringLiteral("CheGL"), 0);
     placeTwips(CheGL[TaxBox], 120, 120, 3000, kRowHeight);
     OptShui[AddedValue] = named(new OptionButton(QStringLiteral("按剔除原材料后的增值部分提取"), FraTpD[0]),
@@ -290,7 +290,7 @@ QWidget* FrmOpt::buildProfitPage()
     txtGLF[TaxRateText] = named(numberBoxInGap(LabOpt[1], QStringLiteral("15")), QStringLiteral("txtGLF"), 1);
 
     FraTpD[1] = named(panel(page), QStringLiteral("FraTpD"), 1);
-    placeTwips(FraTpD[1], kMargin, 840 + 1755, kContentWidth, 1560);
+    placeTwips(FraTpD[1], kMargin, 840 + kTaxPanelOpenHeight, kContentWidth, 1560);
     CheGL[YellowBox] = named(checkBox(QStringLiteral("毛利接近成本或低于成本时给予黄色警示"), FraTpD[1], true),
                              QStringLiteral("CheGL"), 1);
     placeTwips(CheGL[YellowBox], 120, 120, kContentWidth - 240, kRowHeight);
