@@ -114,7 +114,6 @@ void FrmHelp::Form_Load()
     PicBookTp->hide();
     int first = 0;
     if (m_state.bookStyle()) {
-        PicBookTp->move(PicBookTp->x(), twipsToPixels(kBookPanelTop));
         PicBookTp->show();
         first = m_state.TopicKey.isEmpty() ? kFirstBookTopic : TopicIndex(m_state.TopicKey);
     } else {
