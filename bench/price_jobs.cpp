@@ -25,7 +25,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <functional>
