@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/component_loader.h"
 #include "quotation/quotation_services.h"
 #include "quotation/quotation_window.h"
 #include "startup/program_context.h"
-#include "support/fake_system.h"
-#include "support/scripted_services.h"
-#include "support/temp_program_folder.h"
+#include "support/fake_machine.h"
 
 #include <QDir>
 #include <QStringList>
@@ -104,7 +101,7 @@ class RecordingJobInputs final : public JobInputs {
 // A program folder with the installation settings and a pricing library (a copy of the
 // factory database), the machine as fakes and the program-wide context over them, set as
 // the start-up load leaves it for a library in use.
-class QuotationFixture : public ::testing::Test {
+class QuotationFixture : public ::testing::Test, protected FakeMachine {
   protected:
     QuotationFixture();
 
@@ -117,13 +114,6 @@ class QuotationFixture : public ::testing::Test {
     // A single product the input check accepts: 10000 boxes of 白卡纸 on a 4开 sheet, 4 up.
     void fillPackagingJob();
 
-    TempProgramFolder home;
-    FakeRegistry registry;
-    FakeFileSystem fileSystem;
-    FakeProcessTable processes;
-    FakeWindows windows;
-    ComponentLoader loader{home.file(QStringLiteral("components"))};
-    ScriptedPrompts prompts;
     ScriptedDialogs dialogs;
     QString library;
     ProgramContext context;

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "platform/component_loader.h"
 #include "startup/corel_install_finder.h"
 #include "startup/corel_link.h"
-#include "support/fake_system.h"
-#include "support/scripted_services.h"
-#include "support/temp_program_folder.h"
+#include "support/fake_machine.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -14,7 +11,7 @@ namespace tarvex::testing {
 
 // A program folder holding two macro files, a machine made of fakes, and the link
 // state, for the tests of the drawing-program link.
-class CorelFixture : public ::testing::Test {
+class CorelFixture : public ::testing::Test, protected FakeMachine {
   protected:
     CorelFixture();
 
@@ -35,13 +32,6 @@ class CorelFixture : public ::testing::Test {
     // The settings file's value, without creating the key.
     QString setting(const QString& section, const QString& key) const;
 
-    TempProgramFolder home;
-    FakeRegistry registry;
-    FakeFileSystem fileSystem;
-    FakeProcessTable processes;
-    FakeWindows windows;
-    ComponentLoader loader{home.file(QStringLiteral("components"))};
-    ScriptedPrompts prompts;
     CorelSystem system{registry, fileSystem, processes, windows, loader, prompts};
     CorelInstallFinder finder{registry, fileSystem};
     CorelLinkState link;
