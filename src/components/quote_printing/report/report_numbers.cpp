@@ -31,7 +31,7 @@ float readLineSingle(const QString& text)
     return num::toSingle(readLineNumber(text));
 }
 
-QString singleText(float value)
+QString FormatPlainNumber(float value)
 {
     if (value == 0.0f) return QStringLiteral("0");
     // Seven significant digits in scientific form ("-1.234568e+07"), then the point
@@ -60,16 +60,11 @@ QString singleText(float value)
 
 QString FormatQuantity(float value, qint16 digits)
 {
-    const QString plain = singleText(value);
+    const QString plain = FormatPlainNumber(value);
     if (!plain.contains(u'.')) return plain;
     const int places = digits != 0 ? digits : 2;
     if (places < 2 || places > 5) return QString();
     return num::formatTrimmed(num::shownDecimal(value), places);
-}
-
-QString FormatPlainNumber(float value)
-{
-    return singleText(value);
 }
 
 QString twoDecimalsTrimmed(float value)

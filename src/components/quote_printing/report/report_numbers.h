@@ -17,14 +17,12 @@ float readLineSingle(const QString& text);
 
 // A Single's plain text: seven significant digits, never an exponent, and a "0"
 // before the point of a value below 1 (12345678 -> "12345680", 0.5 -> "0.5").
-QString singleText(float value);
+QString FormatPlainNumber(float value);
 
 // The value with at most `digits` decimals (0 counts as 2; 2 to 5 allowed, any other
 // count gives ""), trailing zeros and a bare point dropped; a plain text without a
 // point comes back as it is.
 QString FormatQuantity(float value, qint16 digits);
-// The plain text of the value.
-QString FormatPlainNumber(float value);
 
 // Rounded at two decimals, at most two shown: "#0.##" (12.125 -> "12.12").
 QString twoDecimalsTrimmed(float value);
