@@ -4,7 +4,7 @@
 // Runs offscreen. Keep it under 16 ms.
 
 #include "entered_context.h"
-#include "quotation/frm_tarvex.h"
+#include "quotation/widgets/frm_tarvex.h"
 #include "windows_benchmark_main.h"
 
 #include <QApplication>

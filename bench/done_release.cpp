@@ -6,8 +6,8 @@
 
 #include "entered_context.h"
 #include "quotation/cost_panels.h"
-#include "quotation/frm_tarvex.h"
-#include "quotation/quotation_window.h"
+#include "quotation/widgets/frm_tarvex.h"
+#include "quotation/quotation_controller.h"
 #include "sample_jobs.h"
 #include "windows_benchmark_main.h"
 
@@ -26,7 +26,7 @@ void BM_DoneReleaseFillsThePanels(benchmark::State& state)
     sampleJobs::DismissedPopups popups;
     FrmTarvex window(context, &popups);
     window.show();
-    QuotationWindow& logic = window.logic();
+    QuotationController& logic = window.logic();
     TarvexForm& f = logic.form();
     sampleJobs::fillPackagingJob(f);
     for (auto _ : state) {

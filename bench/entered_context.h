@@ -5,8 +5,8 @@
 // and its rules loaded.
 
 #include "platform/install_settings.h"
-#include "startup/machine_services.h"
-#include "startup/program_context.h"
+#include "context/widgets/machine_services.h"
+#include "context/program_context.h"
 #include "startup/startup_config.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 // notice is not due. Runs offscreen. Keep it well under 300 ms.
 
 #include "entered_context.h"
-#include "quotation/frm_tarvex.h"
+#include "quotation/widgets/frm_tarvex.h"
 #include "windows_benchmark_main.h"
 
 #include <QApplication>

@@ -6,9 +6,9 @@
 // Keep it well under 300 ms.
 
 #include "platform/install_settings.h"
-#include "startup/launcher_window.h"
-#include "startup/machine_services.h"
-#include "startup/program_context.h"
+#include "startup/widgets/frm_start.h"
+#include "context/widgets/machine_services.h"
+#include "context/program_context.h"
 #include "startup/startup_config.h"
 #include "windows_benchmark_main.h"
 
@@ -35,7 +35,7 @@ void BM_LauncherShown(benchmark::State& state)
     MachineServices machine;
     for (auto _ : state) {
         ProgramContext context(machine.services(), InstallSettings::load());
-        LauncherWindow launcher(context);
+        FrmStart launcher(context);
         launcher.show();
         QApplication::processEvents();
         if (!context.options.isLoaded()) state.SkipWithError("the pricing rules were not loaded");

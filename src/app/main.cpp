@@ -1,11 +1,11 @@
 #include "platform/install_settings.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
-#include "quotation/frm_tarvex.h"
-#include "startup/launcher_window.h"
-#include "startup/machine_services.h"
-#include "startup/program_context.h"
-#include "startup/ui_language.h"
+#include "quotation/widgets/frm_tarvex.h"
+#include "startup/widgets/frm_start.h"
+#include "context/widgets/machine_services.h"
+#include "context/program_context.h"
+#include "context/ui_language.h"
 
 #include <QApplication>
 
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     tarvex::ProgramContext context(machine.services(), tarvex::InstallSettings::load());
     context.createMainWindow = [](tarvex::ProgramContext& c) -> QWidget* { return new tarvex::FrmTarvex(c); };
 
-    tarvex::LauncherWindow launcher(context);
+    tarvex::FrmStart launcher(context);
     if (context.endRequested()) return 0;
     launcher.show();
     return QApplication::exec();

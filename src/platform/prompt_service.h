@@ -40,6 +40,23 @@ class PromptService {
     // A question with the Yes and No buttons and, unless the request names another icon,
     // the question icon; true only for Yes.
     [[nodiscard]] bool askYesNo(PromptRequest request);
+
+    // A long operation starts (the wait cursor shows) and ends again; calls nest. Without a
+    // screen there is nothing to show.
+    virtual void beginWait() {}
+    virtual void endWait() {}
+};
+
+// Shows the wait cursor of `prompts` for as long as it lives, whichever way the scope ends.
+class WaitScope {
+  public:
+    explicit WaitScope(PromptService& prompts) : m_prompts(prompts) { m_prompts.beginWait(); }
+    ~WaitScope() { m_prompts.endWait(); }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+  private:
+    PromptService& m_prompts;
 };
 
 // The caption used where a message names none.

@@ -3,8 +3,8 @@
 #include "cost_panels.h"
 #include "engine/input_checks.h"
 #include "platform/numeric.h"
-#include "quotation_window.h"
-#include "startup/program_context.h"
+#include "quotation_controller.h"
+#include "context/program_context.h"
 
 #include <algorithm>
 #include <cfloat>

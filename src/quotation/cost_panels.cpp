@@ -3,8 +3,8 @@
 #include "engine/book_pricing.h"
 #include "engine/product_pricing.h"
 #include "platform/numeric.h"
-#include "quotation_window.h"
-#include "startup/program_context.h"
+#include "quotation_controller.h"
+#include "context/program_context.h"
 
 #include <optional>
 
@@ -57,7 +57,7 @@ RecordKey keyOfRecord(const QString& record)
 
 } // namespace
 
-CostPanels::CostPanels(QuotationWindow& window) : m_window(window), m_fees(*this), m_totals(*this), m_quoteList(*this)
+CostPanels::CostPanels(QuotationController& window) : m_window(window), m_fees(*this), m_totals(*this), m_quoteList(*this)
 {
     TarvexForm& f = window.form();
     const auto add = [&](PanelSpec spec, PanelRows rows) {
@@ -122,7 +122,7 @@ CostPanels::~CostPanels() = default;
 
 void CostPanels::registerHandlers()
 {
-    QuotationWindow& w = m_window;
+    QuotationController& w = m_window;
     TarvexForm& f = w.form();
     using enum ControlProperty;
     for (const std::unique_ptr<CostPanel>& owned : m_panels) {

@@ -13,7 +13,7 @@
 
 namespace tarvex {
 
-class QuotationWindow;
+class QuotationController;
 
 // The five cost panels of the quotation window: the fill chain that sorts a job's item list
 // into them and prices their rows through the cost engine (prepress, finishing, printing with
@@ -21,12 +21,12 @@ class QuotationWindow;
 // quote records behind the rows, and the totals, gross profit and quotation list they feed.
 class CostPanels final : public ResultPanels {
   public:
-    explicit CostPanels(QuotationWindow& window);
+    explicit CostPanels(QuotationController& window);
     ~CostPanels() override;
     CostPanels(const CostPanels&) = delete;
     CostPanels& operator=(const CostPanels&) = delete;
 
-    QuotationWindow& window() { return m_window; }
+    QuotationController& window() { return m_window; }
     CostPanel& panel(CostCategory category) { return *m_panels.at(static_cast<std::size_t>(category)); }
     // The panel of a cost category code ("CL" ...) or a quote category ("原材料" ...); nullptr
     // for any other text.
@@ -71,7 +71,7 @@ class CostPanels final : public ResultPanels {
     void registerHandlers();
     bool freePricing() const;
 
-    QuotationWindow& m_window;
+    QuotationController& m_window;
     std::vector<std::unique_ptr<CostPanel>> m_panels;
     StartupFeeBoxes m_fees;
     QuotationTotals m_totals;

@@ -1,6 +1,6 @@
 #include "input_layout.h"
 
-#include "quotation_window.h"
+#include "quotation_controller.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 namespace tarvex {
 
-class QuotationWindow;
+class QuotationController;
 
 // How the input tab serves a packaging product or a book with one set of controls: the
 // captions and places of each mode, the input groups locked, reset and freed around the book
@@ -10,7 +10,7 @@ class QuotationWindow;
 // the picture preview shown while the small picture is held.
 class InputLayout {
   public:
-    explicit InputLayout(QuotationWindow& window) : m_window(window) {}
+    explicit InputLayout(QuotationController& window) : m_window(window) {}
 
     // Lays the tab out for the current product mode.
     void SetInputPanelMode();
@@ -30,7 +30,7 @@ class InputLayout {
     void ImgminPc_MouseUp();
 
   private:
-    QuotationWindow& m_window;
+    QuotationController& m_window;
 };
 
 } // namespace tarvex

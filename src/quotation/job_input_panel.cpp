@@ -1,10 +1,10 @@
 #include "job_input_panel.h"
 
-#include "quotation_window.h"
+#include "quotation_controller.h"
 
 namespace tarvex {
 
-JobInputPanel::JobInputPanel(QuotationWindow& window)
+JobInputPanel::JobInputPanel(QuotationController& window)
     : m_lists(window), m_sheet(window), m_rows(window, m_lists, m_sheet), m_options(window), m_references(window)
 {
     TarvexForm& f = window.form();

@@ -9,7 +9,7 @@
 
 namespace tarvex {
 
-class QuotationWindow;
+class QuotationController;
 
 // The job inputs of the quotation window: the material lists and the record grid, the
 // sheet format, the quantity, press, finishing and proofing inputs, and the reference-price
@@ -17,7 +17,7 @@ class QuotationWindow;
 // handlers and the models of its two grids.
 class JobInputPanel final : public JobInputs {
   public:
-    explicit JobInputPanel(QuotationWindow& window);
+    explicit JobInputPanel(QuotationController& window);
 
     void LoadKindCombos() override;
     void ReloadPaperKinds(bool bookMode) override;

@@ -5,8 +5,8 @@
 #include "engine/job_record.h"
 #include "platform/prompt_service.h"
 #include "pricing/display_names.h"
-#include "quotation_window.h"
-#include "startup/program_context.h"
+#include "quotation_controller.h"
+#include "context/program_context.h"
 
 namespace tarvex {
 
@@ -16,7 +16,7 @@ const QString kTitle = QStringLiteral("提示");
 
 } // namespace
 
-JobOptions::JobOptions(QuotationWindow& window) : m_window(window)
+JobOptions::JobOptions(QuotationController& window) : m_window(window)
 {
     TarvexForm& f = window.form();
     using enum UserEvent;

@@ -2,14 +2,14 @@
 
 namespace tarvex {
 
-class QuotationWindow;
+class QuotationController;
 
 // The quantity and colour boxes, the presses, the prepress and proofing choices, CTP, the
 // surface finishing and the partial embossing of the input tab: what each choice enables,
 // shows, asks or fills, and that every change marks the inputs changed.
 class JobOptions {
   public:
-    explicit JobOptions(QuotationWindow& window);
+    explicit JobOptions(QuotationController& window);
 
     void strTxtYS_Change(int index);
     void StrComYJ_Click(int index);
@@ -22,7 +22,7 @@ class JobOptions {
     void strCheYT_Click();
 
   private:
-    QuotationWindow& m_window;
+    QuotationController& m_window;
 };
 
 } // namespace tarvex

@@ -5,9 +5,9 @@
 #include "price_records.h"
 #include "pricing/paper_sheets.h"
 #include "pricingdb/schema.h"
-#include "quotation_window.h"
-#include "startup/list_routines.h"
-#include "startup/program_context.h"
+#include "quotation_controller.h"
+#include "platform/list_routines.h"
+#include "context/program_context.h"
 
 #include <functional>
 

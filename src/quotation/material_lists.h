@@ -8,14 +8,14 @@
 namespace tarvex {
 
 class FormControl;
-class QuotationWindow;
+class QuotationController;
 
 // The four material lists of the input tab filled with the kinds the pricing database
 // holds, and the material record grid with the records of one kind. A list whose kinds
 // cannot be read holds "无" alone and the user is told once what could not be read.
 class MaterialLists {
   public:
-    explicit MaterialLists(QuotationWindow& window) : m_window(window) {}
+    explicit MaterialLists(QuotationController& window) : m_window(window) {}
 
     // The window's start-up: the paper table is rebuilt, then all four lists are filled.
     void LoadKindCombos();
@@ -42,7 +42,7 @@ class MaterialLists {
                    QStringList& failures);
     void tellFailures(const QStringList& failures);
 
-    QuotationWindow& m_window;
+    QuotationController& m_window;
     RecordGridModel m_grid;
 };
 

@@ -7,9 +7,9 @@
 #include "platform/numeric.h"
 #include "platform/prompt_service.h"
 #include "pricing/paper_sheets.h"
-#include "quotation_window.h"
+#include "quotation_controller.h"
 #include "sheet_format.h"
-#include "startup/program_context.h"
+#include "context/program_context.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ void emptyPaperRow(ControlArray& boxes, FormControl& sizes, FormControl& panel)
 
 } // namespace
 
-MaterialRows::MaterialRows(QuotationWindow& window, MaterialLists& lists, SheetFormat& sheet)
+MaterialRows::MaterialRows(QuotationController& window, MaterialLists& lists, SheetFormat& sheet)
     : m_window(window), m_lists(lists), m_sheet(sheet)
 {
     TarvexForm& f = window.form();

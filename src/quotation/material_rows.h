@@ -5,7 +5,7 @@
 namespace tarvex {
 
 class MaterialLists;
-class QuotationWindow;
+class QuotationController;
 class SheetFormat;
 
 // The four material rows of the input tab (printing paper, backing paper, film, foil; for a
@@ -14,7 +14,7 @@ class SheetFormat;
 // format), "无" empties the row.
 class MaterialRows {
   public:
-    MaterialRows(QuotationWindow& window, MaterialLists& lists, SheetFormat& sheet);
+    MaterialRows(QuotationController& window, MaterialLists& lists, SheetFormat& sheet);
 
     void StrComCL_Click(int index);
     // The user clicked grid row `row` (0 is the row of field names).
@@ -31,7 +31,7 @@ class MaterialRows {
     void resetRow(int index);
     void placeGrid(int index);
 
-    QuotationWindow& m_window;
+    QuotationController& m_window;
     MaterialLists& m_lists;
     SheetFormat& m_sheet;
 };

@@ -3,10 +3,10 @@
 #include "components/contracts/help_viewer.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
-#include "quotation_window.h"
-#include "startup/config_file.h"
-#include "startup/corel_automation.h"
-#include "startup/program_context.h"
+#include "quotation_controller.h"
+#include "platform/config_file.h"
+#include "drawing_link/corel_automation.h"
+#include "context/program_context.h"
 
 #include <QCoreApplication>
 
@@ -31,7 +31,7 @@ QString printingSchemeHelp(const QString& scheme)
 
 } // namespace
 
-PricingModes::PricingModes(QuotationWindow& window)
+PricingModes::PricingModes(QuotationController& window)
     : m_window(window),
       m_corelLinkSettings(window.context().corelSystem, window.context().dialogs(), window.context().corelLink,
                           [&window] { window.form().menuQovn.setEnabled(true); })

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "startup/corel_link_settings.h"
+#include "drawing_link/corel_link_settings.h"
 
 namespace tarvex {
 
-class QuotationWindow;
+class QuotationController;
 
 // The menu bar of the quotation window and its toolbar image for the pricing database,
 // the two pricing modes (automatic from the pricing database, or free with every unit price
 // typed), the explanation of the current mode and tab, and what a change of tab does.
 class PricingModes {
   public:
-    explicit PricingModes(QuotationWindow& window);
+    explicit PricingModes(QuotationController& window);
 
     void modAuto_Click();
     void modNoAuto_Click();
@@ -42,7 +42,7 @@ class PricingModes {
   private:
     void switchMode(bool automatic);
 
-    QuotationWindow& m_window;
+    QuotationController& m_window;
     CorelLinkSettings m_corelLinkSettings;
 };
 

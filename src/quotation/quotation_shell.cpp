@@ -9,8 +9,8 @@
 #include "engine/product_items.h"
 #include "imposition_exchange.h"
 #include "platform/program_folder.h"
-#include "quotation_window.h"
-#include "startup/program_context.h"
+#include "quotation_controller.h"
+#include "context/program_context.h"
 
 #include <QFileInfo>
 

@@ -4,14 +4,14 @@
 
 namespace tarvex {
 
-class QuotationWindow;
+class QuotationController;
 
 // The quotation window's life cycle and its calculation driver: loading and unloading the
 // window, its caption, the state that ties the job inputs to the result tabs, and the Done
 // label that checks the job, reads it, builds its item list and hands it to the cost panels.
 class QuotationShell {
   public:
-    explicit QuotationShell(QuotationWindow& window) : m_window(window) {}
+    explicit QuotationShell(QuotationController& window) : m_window(window) {}
 
     // The start-up sequence. Throws OperationError when the pricing database or its rules
     // cannot be read; the window is then not opened.
@@ -47,7 +47,7 @@ class QuotationShell {
     void endCalculation();
     void closeResultTabs();
 
-    QuotationWindow& m_window;
+    QuotationController& m_window;
     // The rules could not be read when Done was pressed: the release calculates nothing.
     bool m_optionsFailed = false;
 };

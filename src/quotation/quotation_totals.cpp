@@ -4,8 +4,8 @@
 #include "engine/book_geometry.h"
 #include "platform/numeric.h"
 #include "pricing/display_names.h"
-#include "quotation_window.h"
-#include "startup/program_context.h"
+#include "quotation_controller.h"
+#include "context/program_context.h"
 
 namespace tarvex {
 

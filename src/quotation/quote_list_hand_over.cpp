@@ -7,9 +7,9 @@
 #include "platform/numeric.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
-#include "quotation_window.h"
-#include "startup/list_routines.h"
-#include "startup/program_context.h"
+#include "quotation_controller.h"
+#include "platform/list_routines.h"
+#include "context/program_context.h"
 
 namespace tarvex {
 
@@ -45,7 +45,7 @@ QString printSummary(const QString& productType, const QString& quantity, const 
 
 void QuoteListHandOver::modFrint_Click()
 {
-    QuotationWindow& window = m_panels.window();
+    QuotationController& window = m_panels.window();
     TarvexForm& f = window.form();
     ProgramContext& context = window.context();
     if (!f.QuoteItems.isEmpty()) {

@@ -3,8 +3,8 @@
 #include "platform/prompt_service.h"
 #include "price_records.h"
 #include "pricingdb/schema.h"
-#include "quotation_window.h"
-#include "startup/program_context.h"
+#include "quotation_controller.h"
+#include "context/program_context.h"
 
 namespace tarvex {
 

@@ -8,7 +8,7 @@
 namespace tarvex {
 
 class FormControl;
-class QuotationWindow;
+class QuotationController;
 enum class QuoteTab;
 struct ReferenceMapping;
 
@@ -17,7 +17,7 @@ struct ReferenceMapping;
 // from; the next press of any select button hides it. Nothing is picked from the grid.
 class ReferencePrices {
   public:
-    explicit ReferencePrices(QuotationWindow& window) : m_window(window) {}
+    explicit ReferencePrices(QuotationController& window) : m_window(window) {}
 
     // The select button of a cost row was pressed. `panel` is the row's result tab,
     // `rowCheck` its check box (whose caption is the item), `button` the button pressed and
@@ -43,7 +43,7 @@ class ReferencePrices {
     void show(const std::vector<ReferenceMapping>& mappings, const QString& item, const QString& kind,
               bool& notHandled);
 
-    QuotationWindow& m_window;
+    QuotationController& m_window;
     RecordGridModel m_grid;
 };
 

@@ -5,8 +5,8 @@
 #include "platform/numeric.h"
 #include "pricing/display_names.h"
 #include "pricing/paper_sheets.h"
-#include "quotation_window.h"
-#include "startup/program_context.h"
+#include "quotation_controller.h"
+#include "context/program_context.h"
 
 #include <cmath>
 
@@ -39,7 +39,7 @@ QString familySize(const QString& family)
 
 } // namespace
 
-SheetFormat::SheetFormat(QuotationWindow& window) : m_window(window)
+SheetFormat::SheetFormat(QuotationController& window) : m_window(window)
 {
     TarvexForm& f = window.form();
     using enum UserEvent;

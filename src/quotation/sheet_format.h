@@ -5,7 +5,7 @@
 
 namespace tarvex {
 
-class QuotationWindow;
+class QuotationController;
 struct MouseInput;
 
 // The sheet-format row of the input tab: a standard sheet family with the pieces cut from
@@ -14,7 +14,7 @@ struct MouseInput;
 // size lists, whose choice recomputes the paper prices.
 class SheetFormat {
   public:
-    explicit SheetFormat(QuotationWindow& window);
+    explicit SheetFormat(QuotationController& window);
 
     // Lays the row out for a family caption ("自定" the custom sheet, any other a standard
     // one) and sets the size mode. The caller sets the caption of labSelKF.
@@ -32,7 +32,7 @@ class SheetFormat {
     void labBookKF_MouseUp();
 
   private:
-    QuotationWindow& m_window;
+    QuotationController& m_window;
 };
 
 } // namespace tarvex

@@ -2,8 +2,8 @@
 
 #include "cost_panels.h"
 #include "platform/numeric.h"
-#include "quotation_window.h"
-#include "startup/program_context.h"
+#include "quotation_controller.h"
+#include "context/program_context.h"
 
 namespace tarvex {
 

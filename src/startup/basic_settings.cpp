@@ -1,13 +1,13 @@
 #include "basic_settings.h"
 
-#include "config_file.h"
-#include "file_operations.h"
+#include "platform/config_file.h"
+#include "platform/file_operations.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
 #include "pricingdb/price_db.h"
-#include "program_context.h"
+#include "context/program_context.h"
 #include "startup_config.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "platform/prompt_service.h"
 #include "pricing/display_names.h"
 #include "pricingdb/price_db.h"
-#include "program_context.h"
+#include "context/program_context.h"
 #include "startup_config.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "first_use_notice.h"
 
-#include "config_file.h"
+#include "platform/config_file.h"
 #include "platform/errors.h"
 #include "platform/prompt_service.h"
-#include "program_context.h"
+#include "context/program_context.h"
 
 namespace tarvex {
 

@@ -2,7 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/prompt_service.h"
-#include "program_context.h"
+#include "context/program_context.h"
 #include "startup_config.h"
 
 namespace tarvex {

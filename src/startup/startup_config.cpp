@@ -1,13 +1,13 @@
 #include "startup_config.h"
 
-#include "config_file.h"
-#include "corel_install_finder.h"
+#include "platform/config_file.h"
+#include "drawing_link/corel_install_finder.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
 #include "platform/program_folder.h"
 #include "pricingdb/price_db.h"
 #include "pricingdb/schema.h"
-#include "program_context.h"
+#include "context/program_context.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "corel_detection.h"
+#include "drawing_link/corel_detection.h"
 
 #include <QString>
 #include <QStringList>

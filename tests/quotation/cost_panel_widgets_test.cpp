@@ -1,6 +1,6 @@
 #include "cost_panels_fixture.h"
-#include "quotation/form_view.h"
-#include "quotation/frm_tarvex.h"
+#include "quotation/widgets/form_view.h"
+#include "quotation/widgets/frm_tarvex.h"
 #include "support/window_driver.h"
 
 #include <QApplication>

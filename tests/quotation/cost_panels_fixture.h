@@ -12,9 +12,9 @@ namespace tarvex::testing {
 class CostPanelsFixture : public QuotationFixture {
   protected:
     // The window loaded, with the cost panels it makes for itself.
-    QuotationWindow& open()
+    QuotationController& open()
     {
-        quotation = std::make_unique<QuotationWindow>(context, shown, popups);
+        quotation = std::make_unique<QuotationController>(context, shown, popups);
         quotation->useJobInputs(inputs);
         quotation->shell().Form_Load();
         return *quotation;

@@ -1,5 +1,5 @@
-#include "quotation/form_view.h"
-#include "quotation/frm_tarvex.h"
+#include "quotation/widgets/form_view.h"
+#include "quotation/widgets/frm_tarvex.h"
 #include "quotation_fixture.h"
 #include "support/modal_window.h"
 #include "support/window_driver.h"

@@ -61,9 +61,9 @@ void JobInputsFixture::execute(const QString& sql)
     pricingFile::exec(raw, sql, {}, sql);
 }
 
-QuotationWindow& JobInputsFixture::open()
+QuotationController& JobInputsFixture::open()
 {
-    quotation = std::make_unique<QuotationWindow>(context, shown, popups);
+    quotation = std::make_unique<QuotationController>(context, shown, popups);
     quotation->useResultPanels(results);
     panel = std::make_unique<JobInputPanel>(*quotation);
     quotation->useJobInputs(*panel);

@@ -26,7 +26,7 @@ class JobInputsFixture : public QuotationFixture {
     // Runs one statement on the pricing library.
     void execute(const QString& sql);
     // The window's logic with the job inputs, loaded.
-    QuotationWindow& open();
+    QuotationController& open();
     TarvexForm& f() { return quotation->form(); }
     // The user clicks record `row` of the material grid (0 is the row of field names).
     void pick(int row);

@@ -1,4 +1,4 @@
-#include "quotation/frm_tarvex.h"
+#include "quotation/widgets/frm_tarvex.h"
 #include "quotation_fixture.h"
 #include "support/window_driver.h"
 

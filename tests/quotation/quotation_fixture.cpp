@@ -47,9 +47,9 @@ void QuotationFixture::setLibraryOption(Opt slot, const QString& value)
     db.SaveOptions(options.OptString);
 }
 
-QuotationWindow& QuotationFixture::load()
+QuotationController& QuotationFixture::load()
 {
-    quotation = std::make_unique<QuotationWindow>(context, shown, popups);
+    quotation = std::make_unique<QuotationController>(context, shown, popups);
     quotation->useResultPanels(results);
     quotation->useJobInputs(inputs);
     quotation->shell().Form_Load();

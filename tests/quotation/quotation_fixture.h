@@ -1,8 +1,8 @@
 #pragma once
 
 #include "quotation/quotation_services.h"
-#include "quotation/quotation_window.h"
-#include "startup/program_context.h"
+#include "quotation/quotation_controller.h"
+#include "context/program_context.h"
 #include "support/fake_machine.h"
 
 #include <QDir>
@@ -110,7 +110,7 @@ class QuotationFixture : public ::testing::Test, protected FakeMachine {
     // Changes one field of the library's pricing rules.
     void setLibraryOption(Opt slot, const QString& value);
     // The window's logic, loaded.
-    QuotationWindow& load();
+    QuotationController& load();
     // A single product the input check accepts: 10000 boxes of 白卡纸 on a 4开 sheet, 4 up.
     void fillPackagingJob();
 
@@ -121,7 +121,7 @@ class QuotationFixture : public ::testing::Test, protected FakeMachine {
     ScriptedPopups popups;
     RecordingResults results;
     RecordingJobInputs inputs;
-    std::unique_ptr<QuotationWindow> quotation;
+    std::unique_ptr<QuotationController> quotation;
 };
 
 } // namespace tarvex::testing

@@ -1,7 +1,7 @@
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 #include "pricingdb/price_db.h"
-#include "startup/basic_settings_window.h"
+#include "startup/widgets/frm_opt2.h"
 #include "startup_fixture.h"
 #include "support/window_driver.h"
 
@@ -19,14 +19,14 @@ const QString kDriveMessage = QStringLiteral("盘符输入非法,或当前系统
 const QString kSaveFailed = QStringLiteral("输入有错,不能保存,请检查后继续.    ");
 
 class SettingsWindowTest : public tarvex::testing::StartupFixture,
-                           public tarvex::testing::WindowDriver<BasicSettingsWindow> {
+                           public tarvex::testing::WindowDriver<FrmOpt2> {
   protected:
     SettingsWindowTest()
     {
         installFactoryDatabase();
         fileSystem.addDrive("/");
     }
-    BasicSettingsWindow& open() { return openWindow(context); }
+    FrmOpt2& open() { return openWindow(context); }
     QString text(const QString& name) const
     {
         if (auto* box = window->findChild<QLineEdit*>(name)) return box->text();

@@ -1,6 +1,6 @@
 #include "pricingdb/create_tables.h"
 #include "pricingdb/price_db.h"
-#include "startup/database_creation_window.h"
+#include "startup/widgets/frm_create_tab2.h"
 #include "startup_fixture.h"
 #include "support/window_driver.h"
 
@@ -15,10 +15,10 @@ using namespace tarvex;
 namespace {
 
 class CreationWindowTest : public tarvex::testing::StartupFixture,
-                           public tarvex::testing::WindowDriver<DatabaseCreationWindow> {
+                           public tarvex::testing::WindowDriver<FrmCreateTab2> {
   protected:
     CreationWindowTest() { QDir().mkpath(home.file("Vellumkit/AccMdb")); }
-    DatabaseCreationWindow& open() { return openWindow(context); }
+    FrmCreateTab2& open() { return openWindow(context); }
     static QStringList items(const QComboBox* combo)
     {
         QStringList texts;

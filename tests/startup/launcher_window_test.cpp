@@ -1,5 +1,5 @@
 #include "platform/errors.h"
-#include "startup/launcher_window.h"
+#include "startup/widgets/frm_start.h"
 #include "startup_fixture.h"
 #include "support/modal_window.h"
 #include "support/window_driver.h"
@@ -16,9 +16,9 @@ using tarvex::testing::NextModalWindow;
 
 namespace {
 
-class LauncherTest : public tarvex::testing::StartupFixture, public tarvex::testing::WindowDriver<LauncherWindow> {
+class LauncherTest : public tarvex::testing::StartupFixture, public tarvex::testing::WindowDriver<FrmStart> {
   protected:
-    LauncherWindow& open() { return openWindow(context); }
+    FrmStart& open() { return openWindow(context); }
     QLabel* label(const QString& name) const { return find<QLabel>(name); }
     QString corp() const { return label("LabCorp")->text(); }
     bool enterShown() const { return visible("ImgPriceOk"); }
@@ -205,7 +205,7 @@ TEST_F(LauncherTest, TheExitImageEndsTheProgram)
 TEST_F(LauncherTest, TheDrawingProgramsFirstRunMessageEndsTheProgramBeforeTheLauncherShows)
 {
     setCorelRunning();
-    window = std::make_unique<LauncherWindow>(context);
+    window = std::make_unique<FrmStart>(context);
     EXPECT_TRUE(context.endRequested());
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.last().text.startsWith("第一次运行,程序需要初始化"));

@@ -1,7 +1,7 @@
-#include "startup/about_window.h"
+#include "startup/widgets/frm_about.h"
 #include "startup/first_use_notice.h"
-#include "startup/first_use_notice_window.h"
-#include "startup/mode_help_window.h"
+#include "startup/widgets/frm_only_sy2.h"
+#include "startup/widgets/frm_mod_help.h"
 #include "startup_fixture.h"
 #include "support/modal_window.h"
 #include "support/window_driver.h"
@@ -20,9 +20,9 @@ using Variant = FirstUseNotice::Variant;
 
 namespace {
 
-class NoticeTest : public tarvex::testing::StartupFixture, public tarvex::testing::WindowDriver<FirstUseNoticeWindow> {
+class NoticeTest : public tarvex::testing::StartupFixture, public tarvex::testing::WindowDriver<FrmOnlySy2> {
   protected:
-    FirstUseNoticeWindow& open(const QString& editState, int editedTables = 0, bool automatic = true)
+    FrmOnlySy2& open(const QString& editState, int editedTables = 0, bool automatic = true)
     {
         context.startup.EditState = editState;
         context.startup.AutoPriceMode = automatic;
@@ -133,7 +133,7 @@ TEST_F(NoticeTest, DetailsOpenThePricingModeHelp)
 TEST_F(NoticeTest, ThePricingModeHelpShowsOurTopicOrSaysItIsMissing)
 {
     {
-        ModeHelpWindow help(prompts);
+        FrmModHelp help(prompts);
         EXPECT_EQ(help.windowTitle(), "栎价通（计价模式说明）");
         EXPECT_TRUE(help.findChild<QTextBrowser*>("RichTextBox1")->toPlainText().isEmpty());
         ASSERT_EQ(prompts.shown().size(), 1u);
@@ -145,7 +145,7 @@ TEST_F(NoticeTest, ThePricingModeHelpShowsOurTopicOrSaysItIsMissing)
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(TARVEX_DATA_DIR "/help/iPrMode.RTF"), home.file("Vellumkit/pHelp/iPrMode.RTF")));
     prompts.clear();
-    ModeHelpWindow help(prompts);
+    FrmModHelp help(prompts);
     const QString text = help.findChild<QTextBrowser*>("RichTextBox1")->toPlainText();
     EXPECT_TRUE(text.startsWith("计价模式说明")) << text.left(40).toStdString();
     EXPECT_TRUE(text.contains("随机定价模式"));
@@ -154,7 +154,7 @@ TEST_F(NoticeTest, ThePricingModeHelpShowsOurTopicOrSaysItIsMissing)
 
 TEST_F(NoticeTest, TheAboutBoxOpensOnlyAWebAddressThroughTheDesktop)
 {
-    AboutWindow about(context.services, "https://tarvex.example.org/", "栎价通 (Tarvex) 版本 0.1");
+    FrmAbout about(context.services, "https://tarvex.example.org/", "栎价通 (Tarvex) 版本 0.1");
     about.show();
     EXPECT_EQ(about.findChild<QLabel*>("Label1")->text(), "栎价通 (Tarvex) 版本 0.1");
     QTest::mouseClick(about.findChild<QPushButton*>("Command3"), Qt::LeftButton);

@@ -15,7 +15,7 @@
 #include "components/contracts/quote_list_printer.h"
 #include "components/contracts/rules_wizard.h"
 #include "platform/component_loader.h"
-#include "startup/widget_services.h"
+#include "context/widgets/widget_services.h"
 
 #include <QAbstractButton>
 #include <QApplication>

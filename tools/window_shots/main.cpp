@@ -8,12 +8,12 @@
 
 #include "installed_copy.h"
 #include "platform/install_settings.h"
-#include "quotation/frm_tarvex.h"
+#include "quotation/widgets/frm_tarvex.h"
 #include "quotation/quotation_shell.h"
-#include "quotation/quotation_window.h"
+#include "quotation/quotation_controller.h"
 #include "sample_jobs.h"
-#include "startup/machine_services.h"
-#include "startup/program_context.h"
+#include "context/widgets/machine_services.h"
+#include "context/program_context.h"
 #include "startup/startup_config.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ bool saveInputTab(ProgramContext& context, const QString& out)
     bool ok = save(window, out + QStringLiteral("/main_window_packaging.png"));
 
     // A paper kind chosen: its records open under the list.
-    QuotationWindow& logic = window.logic();
+    QuotationController& logic = window.logic();
     TarvexForm& f = logic.form();
     f.StrComCL[Material::Paper].setText(QStringLiteral("高光泽"));
     ok = save(window, out + QStringLiteral("/main_window_record_grid.png")) && ok;
@@ -66,7 +66,7 @@ bool saveBookLayout(ProgramContext& context, const QString& out)
 {
     FrmTarvex window(context);
     window.show();
-    QuotationWindow& logic = window.logic();
+    QuotationController& logic = window.logic();
     TarvexForm& f = logic.form();
     f.BookMode = true;
     f.BookImpositionText = QStringLiteral("单拼");
@@ -89,7 +89,7 @@ bool saveResultTabs(ProgramContext& context, const QString& out)
     sampleJobs::DismissedPopups popups;
     FrmTarvex window(context, &popups);
     window.show();
-    QuotationWindow& logic = window.logic();
+    QuotationController& logic = window.logic();
     TarvexForm& f = logic.form();
     sampleJobs::fillPackagingJob(f);
     logic.shell().MarkChanged();

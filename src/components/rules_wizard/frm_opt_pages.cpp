@@ -3,7 +3,7 @@
 // the other pages use layouts.
 
 #include "components/widget_twips.h"
-#include "frm_opt.h"
+#include "frm_opt_wizard.h"
 #include "option_button.h"
 
 #include <QCheckBox>
@@ -107,9 +107,9 @@ QFrame* panel(QWidget* parent)
 
 } // namespace
 
-void FrmOpt::buildWindow()
+void FrmOptWizard::buildWindow()
 {
-    setObjectName(QStringLiteral("FrmOpt"));
+    setObjectName(QStringLiteral("FrmOptWizard"));
     setWindowTitle(QStringLiteral("计价规则设置(共5步)"));
     setModal(true);
     setFixedSize(twipsToPixels(kWindowWidth), twipsToPixels(kWindowHeight));
@@ -126,7 +126,7 @@ void FrmOpt::buildWindow()
     buildButtons();
 }
 
-void FrmOpt::buildButtons()
+void FrmOptWizard::buildButtons()
 {
     const auto button = [this](const QString& name, const QString& text, int left) {
         auto* b = named(new QPushButton(text, this), name);
@@ -141,7 +141,7 @@ void FrmOpt::buildButtons()
     CmdNext->setDefault(true);
 }
 
-QWidget* FrmOpt::buildWelcomePage()
+QWidget* FrmOptWizard::buildWelcomePage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -163,7 +163,7 @@ QWidget* FrmOpt::buildWelcomePage()
     return page;
 }
 
-QWidget* FrmOpt::buildSchemePage()
+QWidget* FrmOptWizard::buildSchemePage()
 {
     auto* page = new QWidget;
     Labmsg[1] = named(label(QStringLiteral("印刷费与开机费"), page, true), QStringLiteral("Labmsg"), 1);
@@ -212,7 +212,7 @@ QWidget* FrmOpt::buildSchemePage()
     return page;
 }
 
-QWidget* FrmOpt::buildMaterialPage()
+QWidget* FrmOptWizard::buildMaterialPage()
 {
     auto* page = new QWidget;
     QVBoxLayout* layout = stepLayout(page);
@@ -244,7 +244,7 @@ QWidget* FrmOpt::buildMaterialPage()
     return page;
 }
 
-QWidget* FrmOpt::buildProcessPage()
+QWidget* FrmOptWizard::buildProcessPage()
 {
     auto* page = new QWidget;
     QVBoxLayout* layout = stepLayout(page);
@@ -267,7 +267,7 @@ QWidget* FrmOpt::buildProcessPage()
     return page;
 }
 
-QWidget* FrmOpt::buildProfitPage()
+QWidget* FrmOptWizard::buildProfitPage()
 {
     auto* page = new QWidget;
     LabOpt[0] = named(label(QStringLiteral("纸张应另外提取       % 管理费"), page), QStringLiteral("LabOpt"), 0);
@@ -305,7 +305,7 @@ QWidget* FrmOpt::buildProfitPage()
     return page;
 }
 
-QWidget* FrmOpt::buildPressPage()
+QWidget* FrmOptWizard::buildPressPage()
 {
     auto* page = new QWidget;
     QVBoxLayout* layout = stepLayout(page);

@@ -1,6 +1,6 @@
 #include "i_star_cls.h"
 
-#include "frm_opt.h"
+#include "frm_opt_wizard.h"
 #include "settings_fields.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ ComponentStatus iStarCls::iStart(const QString& iData)
     if (!taken.ok()) return taken;
     // Nothing may leave the component as an exception.
     try {
-        FrmOpt window(state, *m_context.prompts, m_context.today, QApplication::activeWindow());
+        FrmOptWizard window(state, *m_context.prompts, m_context.today, QApplication::activeWindow());
         window.exec();
     } catch (const std::exception& e) {
         return ComponentStatus::error(QString::fromLocal8Bit(e.what()));
