@@ -120,38 +120,6 @@ CostPanels::CostPanels(QuotationController& window) : m_window(window), m_fees(*
 
 CostPanels::~CostPanels() = default;
 
-void CostPanels::registerHandlers()
-{
-    QuotationController& w = m_window;
-    TarvexForm& f = w.form();
-    using enum ControlProperty;
-    for (const std::unique_ptr<CostPanel>& owned : m_panels) {
-        CostPanel* p = owned.get();
-        const PanelRows& rows = p->rows();
-        w.onChange(rows.Che, Value, [p](FormControl& c) { p->Che_Click(c.index()); });
-        w.onChange(rows.A, Text, [p](FormControl& c) { p->txtA_Change(c.index()); });
-        w.onChange(rows.C, Text, [p](FormControl& c) { p->txtC_Change(c.index()); });
-        w.onChange(rows.D, Text, [p](FormControl& c) { p->txtD_Change(c.index()); });
-        w.onEvent(rows.C, UserEvent::LostFocus,
-                  [p](FormControl& c, const MouseInput&) { p->txtC_LostFocus(c.index()); });
-        if (p->spec().freeRow)
-            w.onEvent(rows.D, UserEvent::LostFocus,
-                      [p](FormControl& c, const MouseInput&) { p->txtD_LostFocus(c.index()); });
-        // The reference prices of the table the row is priced from, under the row's button.
-        w.onEvent(rows.Sel, UserEvent::Click, [this, p](FormControl& button, const MouseInput&) {
-            const PanelRows& r = p->rows();
-            const int i = button.index();
-            m_window.jobInputs().ShowReferencePrices(p->spec().tab, r.Che.at(i), button,
-                                                     r.E != nullptr ? r.E->at(i).text() : QString());
-        });
-    }
-    w.onChange(f.CheYSopen, Value, [this](FormControl&) { m_fees.CheYSopen_Click(); });
-    w.onChange(f.CheYSopenF, Value, [this](FormControl&) { m_fees.CheYSopenF_Click(); });
-    w.onChange(f.TxtYSopen, Text, [this](FormControl& c) { m_fees.TxtYSopen_Change(c.index()); });
-    w.onChange(f.TxtYSopenF, Text, [this](FormControl& c) { m_fees.TxtYSopenF_Change(c.index()); });
-    w.onEvent(f.modFrint, UserEvent::Click, [this](FormControl&, const MouseInput&) { m_quoteList.modFrint_Click(); });
-}
-
 CostPanel* CostPanels::panelOf(const QString& codeOrCategory)
 {
     for (const std::unique_ptr<CostPanel>& p : m_panels)

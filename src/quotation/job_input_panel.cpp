@@ -10,8 +10,7 @@ JobInputPanel::JobInputPanel(QuotationController& window)
     TarvexForm& f = window.form();
     window.setGridModel(f.VewFixGrid, &m_lists.recordGrid());
     window.setGridModel(f.GridAll, &m_references.grid());
-    window.onEvent(f.GridAll, UserEvent::DblClick,
-                   [this](FormControl&, const MouseInput&) { m_references.GridAll_DblClick(); });
+    registerHandlers(window);
 }
 
 void JobInputPanel::LoadKindCombos()

@@ -31,6 +31,8 @@ class JobInputPanel final : public JobInputs {
     ReferencePrices& references() { return m_references; }
 
   private:
+    void registerHandlers(QuotationController& window);
+
     MaterialLists m_lists;
     SheetFormat m_sheet;
     MaterialRows m_rows;

@@ -16,28 +16,7 @@ const QString kTitle = QStringLiteral("提示");
 
 } // namespace
 
-JobOptions::JobOptions(QuotationController& window) : m_window(window)
-{
-    TarvexForm& f = window.form();
-    using enum UserEvent;
-    window.onChange(f.strTxtYS, ControlProperty::Text, [this](FormControl& box) { strTxtYS_Change(box.index()); });
-    window.onChange(f.StrComYJ, ControlProperty::ListIndex, [this](FormControl& list) {
-        if (list.listIndex() >= 0) StrComYJ_Click(list.index());
-    });
-    window.onEvent(f.StrComYJ, Click, [this](FormControl& list, const MouseInput&) { StrComYJ_Click(list.index()); });
-    window.onEvent(f.menuDYSb, Click, [this](FormControl& item, const MouseInput&) { menuDYSb_Click(item.index()); });
-    window.onEvent(f.menuMj, Click, [this](FormControl& item, const MouseInput&) { menuMj_Click(item.index()); });
-    window.onChange(f.CheCTP, ControlProperty::Value, [this](FormControl&) { CheCTP_Click(); });
-    window.onChange(f.strChe, ControlProperty::Value, [this](FormControl& box) { strChe_Click(box.index()); });
-    window.onChange(f.strOpt, ControlProperty::Value, [this](FormControl& option) {
-        if (option.value() == 1) strOpt_Click(option.index());
-    });
-    window.onChange(f.StrComGy, ControlProperty::ListIndex, [this](FormControl& list) {
-        if (list.listIndex() >= 0) StrComGy_Click();
-    });
-    window.onEvent(f.StrComGy, Click, [this](FormControl&, const MouseInput&) { StrComGy_Click(); });
-    window.onChange(f.strCheYT, ControlProperty::Value, [this](FormControl&) { strCheYT_Click(); });
-}
+JobOptions::JobOptions(QuotationController& window) : m_window(window) {}
 
 void JobOptions::strTxtYS_Change(int index)
 {

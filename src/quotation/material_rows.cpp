@@ -65,23 +65,6 @@ void emptyPaperRow(ControlArray& boxes, FormControl& sizes, FormControl& panel)
 MaterialRows::MaterialRows(QuotationController& window, MaterialLists& lists, SheetFormat& sheet)
     : m_window(window), m_lists(lists), m_sheet(sheet)
 {
-    TarvexForm& f = window.form();
-    using enum UserEvent;
-    window.onChange(f.StrComCL, ControlProperty::ListIndex, [this](FormControl& list) {
-        if (list.listIndex() >= 0) StrComCL_Click(list.index());
-    });
-    window.onEvent(f.StrComCL, Click, [this](FormControl& list, const MouseInput&) { StrComCL_Click(list.index()); });
-    window.onEvent(f.VewFixGrid, Click,
-                   [this](FormControl& grid, const MouseInput&) { VewFixGrid_Click(grid.value()); });
-    window.onEvent(f.VewFixGrid, DblClick, [this](FormControl&, const MouseInput&) { VewFixGrid_DblClick(); });
-    window.onEvent(f.FraImport, MouseMove, [this](FormControl&, const MouseInput&) { FraImport_MouseMove(); });
-    // A frame is clicked where the button comes up.
-    window.onEvent(f.FraImport, MouseUp, [this](FormControl&, const MouseInput&) { FraImport_Click(); });
-    const auto markChanged = [this](FormControl&) { m_window.shell().MarkChanged(); };
-    for (ControlArray* boxes : std::initializer_list<ControlArray*>{&f.strTxtSeet, &f.strTxtBK, &f.strTxtFM})
-        window.onChange(*boxes, ControlProperty::Text, markChanged);
-    window.onChange(f.CheTwoFlim, ControlProperty::Value, markChanged);
-    window.onChange(f.strTxtTJ, ControlProperty::Text, [this](FormControl& box) { strTxtTJ_Change(box.index()); });
 }
 
 void MaterialRows::StrComCL_Click(int index)

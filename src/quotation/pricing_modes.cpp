@@ -1,12 +1,12 @@
 #include "pricing_modes.h"
 
 #include "components/contracts/help_viewer.h"
+#include "context/program_context.h"
+#include "drawing_link/corel_automation.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
+#include "platform/settings_keys.h"
 #include "quotation_controller.h"
-#include "platform/config_file.h"
-#include "drawing_link/corel_automation.h"
-#include "context/program_context.h"
 
 #include <QCoreApplication>
 
@@ -57,9 +57,7 @@ void PricingModes::switchMode(bool automatic)
     // The mode changes for this run whatever the settings file does; the user is told when
     // it will not be remembered.
     m_window.guarded([automatic] {
-        configFile::IniName = QStringLiteral("CONFIG");
-        configFile::WriteIni(QStringLiteral("RunMod"), QStringLiteral("Buer"),
-                             automatic ? QStringLiteral("True") : QStringLiteral("False"));
+        configFile::WriteIni(configFile::kRunModBuer, automatic ? QStringLiteral("True") : QStringLiteral("False"));
     });
     context.startup.AutoPriceMode = automatic;
     m_window.shell().SetFormCaption();

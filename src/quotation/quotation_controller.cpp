@@ -43,32 +43,8 @@ QuotationController::QuotationController(ProgramContext& context, QuotationWindo
 {
     m_costPanels = std::make_unique<CostPanels>(*this);
     m_results = m_costPanels.get();
-    TarvexForm& f = m_form;
-    onChange(f.StrLab, ControlProperty::Caption, [this](FormControl& c) { m_layout.StrLab_Change(c.index()); });
-    onChange(f.Label14, ControlProperty::Caption, [this](FormControl& c) { m_layout.Label14_Change(c.index()); });
-    onChange(f.SSTab1, ControlProperty::Value, [this](FormControl&) { m_modes.SSTab1_Click(); });
-    onChange(f.Check1, ControlProperty::Value, [this](FormControl&) { m_modes.Check1_Click(); });
-
-    using enum UserEvent;
-    const auto call = [](auto method) { return [method](FormControl&, const MouseInput&) { method(); }; };
-    onEvent(f.LabInputOK, MouseDown, call([this] { m_shell.LabInputOK_MouseDown(); }));
-    onEvent(f.LabInputOK, MouseUp, call([this] { m_shell.LabInputOK_MouseUp(); }));
-    onEvent(f.modAuto, Click, call([this] { m_modes.modAuto_Click(); }));
-    onEvent(f.modNoAuto, Click, call([this] { m_modes.modNoAuto_Click(); }));
-    onEvent(f.modHelp, Click, call([this] { m_modes.modHelp_Click(); }));
-    onEvent(f.menudbEdit, Click, call([this] { m_modes.menudbEdit_Click(); }));
-    onEvent(f.menuCDOpt, Click, call([this] { m_modes.menuCDOpt_Click(); }));
-    onEvent(f.menuReg, Click, call([this] { m_modes.menuReg_Click(); }));
-    onEvent(f.menuHelp, Click, call([this] { m_modes.menuHelp_Click(); }));
-    FormControl& acc = f.ImgAcc[ImagePair::Clickable];
-    onEvent(acc, MouseDown, call([this] { m_modes.ImgAcc_MouseDown(); }));
-    onEvent(acc, MouseUp, call([this] { m_modes.ImgAcc_MouseUp(); }));
-    onEvent(f.SSTab1, MouseMove, call([this] { m_modes.SSTab1_MouseMove(); }));
-    onEvent(f.PicBox, MouseDown, call([this] { m_layout.PicBox_MouseDown(); }));
-    onEvent(f.PicBox, MouseUp, call([this] { m_layout.PicBox_MouseUp(); }));
-    onEvent(f.ImgminPc, MouseDown, call([this] { m_layout.ImgminPc_MouseDown(); }));
-    onEvent(f.ImgminPc, MouseUp, call([this] { m_layout.ImgminPc_MouseUp(); }));
-    f.setObserver(this);
+    registerHandlers();
+    m_form.setObserver(this);
 }
 
 QuotationController::~QuotationController()

@@ -95,6 +95,9 @@ class QuotationController final : public QuoteFormObserver {
     void elementUnloading(ControlArray& array, int index) override;
 
   private:
+    // The window's own handlers; quotation_handlers.cpp registers every handler of the window.
+    void registerHandlers();
+
     ProgramContext& m_context;
     QuotationWindows& m_windows;
     PopupService& m_popups;

@@ -39,33 +39,7 @@ QString familySize(const QString& family)
 
 } // namespace
 
-SheetFormat::SheetFormat(QuotationController& window) : m_window(window)
-{
-    TarvexForm& f = window.form();
-    using enum UserEvent;
-    window.onEvent(f.labSelKF, MouseDown, [this](FormControl&, const MouseInput& input) { labSelKF_MouseDown(input); });
-    window.onEvent(f.labSelKF, MouseMove, [this](FormControl&, const MouseInput&) { labSelKF_MouseMove(); });
-    window.onEvent(f.labBookKF, MouseDown, [this](FormControl&, const MouseInput&) { labBookKF_MouseDown(); });
-    window.onEvent(f.labBookKF, MouseUp, [this](FormControl&, const MouseInput&) { labBookKF_MouseUp(); });
-    const struct {
-        FormControl& item;
-        const char* caption;
-    } families[] = {{f.menuMaxSeet, "大度"},
-                    {f.menuMinSeet, "正度"},
-                    {f.menuCust, "自定"},
-                    {f.menuOtherseet, "其它"},
-                    {f.menuAllSeet, "全部"}};
-    for (const auto& family : families)
-        window.onEvent(family.item, Click,
-                       [&f, caption = QString::fromUtf8(family.caption)](FormControl&, const MouseInput&) {
-                           f.labSelKF.setCaption(caption);
-                       });
-    window.onChange(f.StrSeetGG, ControlProperty::ListIndex, [this](FormControl& list) {
-        if (list.listIndex() >= 0) StrSeetGG_Click(list.index());
-    });
-    window.onEvent(f.StrSeetGG, Click, [this](FormControl& list, const MouseInput&) { StrSeetGG_Click(list.index()); });
-    window.onChange(f.strTxtYSpS, ControlProperty::Text, [this](FormControl& box) { strTxtYSpS_Change(box.index()); });
-}
+SheetFormat::SheetFormat(QuotationController& window) : m_window(window) {}
 
 void SheetFormat::LayoutSheetRow(const QString& caption)
 {
