@@ -4,19 +4,17 @@
 #include "corel_install_finder.h"
 #include "corel_link.h"
 #include "platform/errors.h"
-#include "platform/program_folder.h"
-#include "platform/prompt_service.h"
-#include "platform/config_file.h"
 #include "platform/file_operations.h"
 #include "platform/list_routines.h"
+#include "platform/program_folder.h"
+#include "platform/prompt_service.h"
+#include "platform/settings_keys.h"
 
 #include <QFileInfo>
 
 namespace tarvex::corel {
 
 namespace {
-
-const QString kSection = QStringLiteral("CorelDRAW");
 
 // One pass of the detection. A first detection writes the registry's installations to
 // the settings file and runs the detection again, which reads them back. When the
@@ -26,12 +24,12 @@ DetectionOutcome detect(CorelSystem& system, CorelLinkState& link, const CorelIn
 {
     const QString running = RunningCorelVersion(system.windows);
     link.CorelInstalls = std::make_shared<QStringList>();
-    link.CorelVersion = configFile::ReadIni(kSection, QStringLiteral("Sel"), QString());
+    link.CorelVersion = configFile::ReadIni(configFile::kCorelDrawSel);
 
     QString runningFolder;
     bool runningFound = false;
     for (const QString& version : kMajorVersions) {
-        const QString folder = configFile::ReadIni(kSection, version, QString());
+        const QString folder = configFile::ReadIni(configFile::corelDrawFolder(version));
         if (!CheckCorelInstall(system.prompts, version, folder)) continue;
         link.CorelInstalls->append(installText(version, folder));
         if (link.CorelVersion == version) link.CorelFolder = folder;
@@ -53,21 +51,21 @@ DetectionOutcome detect(CorelSystem& system, CorelLinkState& link, const CorelIn
         finder.InputReg(link);
         if (link.CorelInstalls->isEmpty()) return DetectionOutcome::Done;
         // A settings file that refuses the writes leaves them to the rerun below.
-        auto record = [](const QString& key, const QString& value) {
+        auto record = [](const configFile::SettingsKey& key, const QString& value) {
             try {
-                configFile::WriteIni(kSection, key, value);
+                configFile::WriteIni(key, value);
             } catch (const OperationError&) {
             }
         };
         if (firstPass) {
             for (const QString& install : *link.CorelInstalls)
-                record(versionOf(install), folderOf(install));
+                record(configFile::corelDrawFolder(versionOf(install)), folderOf(install));
         }
         listRoutines::SortKeyedCollection(*link.CorelInstalls, 0, listRoutines::SortOrder::Ascending,
                                           QStringLiteral("@"));
         const QString lowest = versionOf(link.CorelInstalls->first());
         if (firstPass) {
-            record(QStringLiteral("Sel"), lowest);
+            record(configFile::kCorelDrawSel, lowest);
             return detect(system, link, finder, false);
         }
         // What the settings file should have given back: the lowest version selected and

@@ -4,12 +4,12 @@
 #include "corel_automation.h"
 #include "corel_detection.h"
 #include "corel_link.h"
+#include "platform/file_operations.h"
 #include "platform/file_system.h"
+#include "platform/list_routines.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
-#include "platform/config_file.h"
-#include "platform/file_operations.h"
-#include "platform/list_routines.h"
+#include "platform/settings_keys.h"
 
 #include <QFileInfo>
 
@@ -17,7 +17,6 @@ namespace tarvex {
 
 namespace {
 
-const QString kSection = QStringLiteral("CorelDRAW");
 const QString kPathNotFound = QStringLiteral("路径不对,找不到CD程序    ");
 const QString kVersionUnknown = QStringLiteral("无法识别该路径中 CorelDRAW 程序的版本号,不能使用    ");
 
@@ -306,15 +305,15 @@ void CorelLinkSettings::save()
     QString folder = m_controls.txtPath;
     if (!ValidateCorelPath(folder)) return;
 
-    configFile::IniName = QStringLiteral("CONFIG");
     const QStringList installs = *m_link.CorelInstalls;
     if (!installs.isEmpty()) {
         // The whole section is written anew, so versions no longer listed disappear.
         QList<std::pair<QString, QString>> entries;
         for (const QString& install : installs)
-            entries.append({corel::versionOf(install), corel::withTrailingSeparator(corel::folderOf(install))});
-        entries.append({QStringLiteral("Sel"), SelectedVersion});
-        configFile::ReplaceIniSection(kSection, entries);
+            entries.append({configFile::corelDrawFolder(corel::versionOf(install)).key,
+                            corel::withTrailingSeparator(corel::folderOf(install))});
+        entries.append({configFile::kCorelDrawSel.key, SelectedVersion});
+        configFile::ReplaceIniSection(configFile::kSectionCorelDraw, entries);
     }
     // While the drawing program runs, the running version stays linked for this run.
     if (corel::RunningCorelVersion(m_system.windows).isEmpty()) {

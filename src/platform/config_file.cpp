@@ -6,8 +6,6 @@
 
 namespace tarvex::configFile {
 
-QString IniName = QStringLiteral("CONFIG");
-
 QString IniFilePath(const QString& name)
 {
     return ProgramFolder::file(name + QStringLiteral(".ini"));
@@ -26,9 +24,19 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
     return defaultValue;
 }
 
+QString ReadIni(const SettingsKey& key)
+{
+    return ReadIni(key.section, key.key, key.defaultValue);
+}
+
 void WriteIni(const QString& section, const QString& key, const QString& value)
 {
     ProfileFile(IniFilePath(IniName)).writeString(section, key, value);
+}
+
+void WriteIni(const SettingsKey& key, const QString& value)
+{
+    WriteIni(key.section, key.key, value);
 }
 
 void DeleteIniSection(const QString& section)

@@ -1,13 +1,13 @@
 #include "basic_settings.h"
 
-#include "platform/config_file.h"
-#include "platform/file_operations.h"
+#include "context/program_context.h"
 #include "platform/errors.h"
+#include "platform/file_operations.h"
 #include "platform/file_system.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
+#include "platform/settings_keys.h"
 #include "pricingdb/price_db.h"
-#include "context/program_context.h"
 #include "startup_config.h"
 
 #include <QDir>
@@ -18,7 +18,6 @@ namespace tarvex {
 namespace {
 
 const QString kTitle = QStringLiteral("提示");
-const QString kOpt = QStringLiteral("Opt");
 const QString kChooseFolder = QStringLiteral("请选择一个目录.");
 const QString kBackupAt = QStringLiteral("备份位置:");
 const QString kSaveFailed = QStringLiteral("输入有错,不能保存,请检查后继续.    ");
@@ -134,7 +133,7 @@ void BasicSettings::saveSteps()
     StartupState& s = m_context.startup;
     const QString company =
         m_controls.txtCorp.isEmpty() ? m_context.installation.defaultCompanyName() : m_controls.txtCorp;
-    configFile::WriteIni(kOpt, QStringLiteral("Corp"), company);
+    configFile::WriteIni(configFile::kOptCorp, company);
 
     QString folder = m_controls.txtAccMdb;
     if (!folder.isEmpty()) {
@@ -174,7 +173,7 @@ void BasicSettings::saveSteps()
     fileOps::FileOperation(prompts, 0, QStringLiteral("01010"), source, target, failed);
     if (failed || !QFileInfo(target).isFile()) return;
 
-    configFile::WriteIni(kOpt, QStringLiteral("Imdb"), folder);
+    configFile::WriteIni(configFile::kOptImdb, folder);
     s.DbPath = target;
     m_controls.CmdPessEnabled = true;
     s.CompanyName = company;
@@ -260,7 +259,7 @@ void BasicSettings::CmdCopyMdb_Click()
     m_controls.LabPathCopy = kBackupAt + backup;
     prompts.show({.title = kTitle, .text = QStringLiteral("已成功备份到: ") + backup, .icon = PromptIcon::Exclamation});
     try {
-        configFile::WriteIni(kOpt, QStringLiteral("Copy"), backup);
+        configFile::WriteIni(configFile::kOptCopy, backup);
     } catch (const OperationError& e) {
         prompts.show({.title = kTitle, .text = e.message(), .icon = PromptIcon::Critical});
     }

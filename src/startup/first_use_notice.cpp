@@ -1,9 +1,9 @@
 #include "first_use_notice.h"
 
-#include "platform/config_file.h"
+#include "context/program_context.h"
 #include "platform/errors.h"
 #include "platform/prompt_service.h"
-#include "context/program_context.h"
+#include "platform/settings_keys.h"
 
 namespace tarvex {
 
@@ -155,7 +155,7 @@ void FirstUseNotice::CmdOk_Click()
     }
     if (next.isEmpty()) return;
     try {
-        configFile::WriteIni(QStringLiteral("Opt"), QStringLiteral("mdbEdit"), next);
+        configFile::WriteIni(configFile::kOptMdbEdit, next);
         s.EditState = next;
     } catch (const OperationError& e) {
         // Not recorded: the notice comes again at the next start, and the user is told why.

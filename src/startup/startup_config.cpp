@@ -1,21 +1,19 @@
 #include "startup_config.h"
 
-#include "platform/config_file.h"
+#include "context/program_context.h"
 #include "drawing_link/corel_install_finder.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
 #include "platform/program_folder.h"
+#include "platform/settings_keys.h"
 #include "pricingdb/price_db.h"
 #include "pricingdb/schema.h"
-#include "context/program_context.h"
 
 #include <QFileInfo>
 
 namespace tarvex {
 
 namespace {
-
-const QString kOpt = QStringLiteral("Opt");
 
 // The pricing mode as the settings file spells it: True or False in any letter case, or
 // a number (0 is False). Anything else is a damaged value and counts as automatic, as
@@ -64,11 +62,10 @@ QStringList tablesEndingIn(const QString& databasePath, const QString& suffix)
 corel::DetectionOutcome LoadConfig(ProgramContext& context)
 {
     StartupState& s = context.startup;
-    configFile::IniName = QStringLiteral("CONFIG");
-    s.CompanyName = configFile::ReadIni(kOpt, QStringLiteral("Corp"), QString());
-    const QString library = configFile::ReadIni(kOpt, QStringLiteral("Imdb"), QString());
-    s.BackupFolder = configFile::ReadIni(kOpt, QStringLiteral("Copy"), QString());
-    const QString mode = configFile::ReadIni(QStringLiteral("RunMod"), QStringLiteral("Buer"), QString());
+    s.CompanyName = configFile::ReadIni(configFile::kOptCorp);
+    const QString library = configFile::ReadIni(configFile::kOptImdb);
+    s.BackupFolder = configFile::ReadIni(configFile::kOptCopy);
+    const QString mode = configFile::ReadIni(configFile::kRunModBuer);
     s.AutoPriceMode = mode.isEmpty() || automaticPricing(mode);
 
     s.TableNames.clear();
@@ -100,8 +97,8 @@ corel::DetectionOutcome LoadConfig(ProgramContext& context)
     if (context.corelLink.CorelInstalls->isEmpty())
         context.corelLink.CorelSimpleInstalls = std::make_shared<QStringList>(context.CorelFinder->InputReg2());
 
-    const QString editState = configFile::ReadIni(kOpt, QStringLiteral("mdbEdit"), QString());
-    const QString tableList = configFile::ReadIni(kOpt, QStringLiteral("mdbTable"), QString());
+    const QString editState = configFile::ReadIni(configFile::kOptMdbEdit);
+    const QString tableList = configFile::ReadIni(configFile::kOptMdbTable);
     if (!editState.isEmpty()) {
         s.EditState = editState;
         if (tableList.isEmpty()) return corel::DetectionOutcome::Done;
@@ -109,7 +106,7 @@ corel::DetectionOutcome LoadConfig(ProgramContext& context)
     } else {
         // First use holds for this run even when the settings file refuses to record it.
         try {
-            configFile::WriteIni(kOpt, QStringLiteral("mdbEdit"), QStringLiteral("0"));
+            configFile::WriteIni(configFile::kOptMdbEdit, QStringLiteral("0"));
         } catch (const OperationError&) {
         }
         s.EditState = QStringLiteral("0");

@@ -41,6 +41,16 @@ TEST(ReadIni, ChineseValuesComeBackWholeAndLongOnesAreCut)
     EXPECT_EQ(configFile::ReadIni("Opt", "Corp", "默认"), "上海彩印");
 }
 
+TEST(ReadIni, AKeyConstantIsReadAndWrittenInItsOwnSectionWithItsDefault)
+{
+    TempProgramFolder home;
+    const configFile::SettingsKey key{"RunMod", "Buer", "True"};
+    EXPECT_EQ(configFile::ReadIni(key), "True");
+    configFile::WriteIni(key, "False");
+    EXPECT_EQ(configFile::ReadIni(key), "False");
+    EXPECT_EQ(QString::fromUtf8(home.readFile("CONFIG.ini")), "[RunMod]\r\nBuer=False\r\n");
+}
+
 TEST(DeleteIniSection, ThenReadingLeavesAnEmptyKeyInANewSection)
 {
     TempProgramFolder home;
