@@ -4,10 +4,11 @@
 // the widgets of the rows made and updated, offscreen. The pressing of Done (which reads the
 // pricing rules again) is not timed. Keep it under 16 ms.
 
+#include "dismissed_popups.h"
 #include "entered_context.h"
 #include "quotation/cost_panels.h"
-#include "quotation/widgets/frm_tarvex.h"
 #include "quotation/quotation_controller.h"
+#include "quotation/widgets/frm_tarvex.h"
 #include "sample_jobs.h"
 #include "windows_benchmark_main.h"
 
@@ -23,12 +24,12 @@ void BM_DoneReleaseFillsThePanels(benchmark::State& state)
     MachineServices machine;
     ProgramContext context(machine.services(), InstallSettings::load());
     if (!installed::enterContext(context, state)) return;
-    sampleJobs::DismissedPopups popups;
+    samples::DismissedPopups popups;
     FrmTarvex window(context, &popups);
     window.show();
     QuotationController& logic = window.logic();
     TarvexForm& f = logic.form();
-    sampleJobs::fillPackagingJob(f);
+    samples::fillPackagingJob(f);
     for (auto _ : state) {
         state.PauseTiming();
         logic.shell().MarkChanged();

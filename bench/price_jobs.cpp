@@ -17,6 +17,7 @@
 #include "platform/install_settings.h"
 #include "pricingdb/price_db.h"
 #include "pricingdb/sql_price_lookups.h"
+#include "sample_book.h"
 #include "sample_jobs.h"
 
 #include <QCoreApplication>
@@ -49,16 +50,17 @@ class CountingPrompts final : public PromptService {
     int shown = 0;
 };
 
-using sampleJobs::setRow;
+using samples::setRow;
 
 void fillPackagingJob(QuoteForm& f, EngineState&)
 {
-    sampleJobs::fillPackagingJob(f);
+    samples::fillPackagingJob(f);
 }
 
 // A book of 3000 copies, 16开 on 正度 sheets, 32 pages in all, as the book window hands it
-// over and the main window holds it: inner pages on one 对开 sheet in four colours and 8 more
-// on an extra 4开 plate; designed, made and proofed, laminated, die-cut and perfect bound.
+// over and the main window holds it, on the sample book's papers: inner pages on one 对开 sheet
+// in four colours and 8 more on an extra 4开 plate; designed, made and proofed, laminated, die-cut
+// and perfect bound.
 void fillBook(QuoteForm& f, BookHandOver& h, bool coverApart)
 {
     h.BookInnerFigures[InnerFigure::PagesPlaced] = 16;
@@ -91,16 +93,17 @@ void fillBook(QuoteForm& f, BookHandOver& h, bool coverApart)
         summary.ColourA = QStringLiteral("4:4:0:0?28:4:0");
         summary.ColourB = QStringLiteral("0?0");
     }
-    if (h.complete(3000, coverApart, false, summary, QStringLiteral("196*273")) != BookHandOver::Completion::HandedOver)
+    if (h.complete(3000, coverApart, false, summary, QString::fromUtf8(samples::kBookSize)) !=
+        BookHandOver::Completion::HandedOver)
         throw std::runtime_error("the book was not handed over");
 
     f.StrComYStype.setText(QStringLiteral("书版"));
     f.BookImpositionText = summary.Mode;
     f.strTxtYSpS[SheetRow::Division].setText(QStringLiteral("16"));
     f.labSelKF.setCaption(QStringLiteral("正度"));
-    setRow(f.StrSeetGG, {"1092*787", "1092*787"});
-    setRow(f.strTxtSeet, {"", "", "", "250", "5", "", "7600", "0"});
-    setRow(f.strTxtBK, {"", "", "", "80", "3", "", "6500", "0"});
+    setRow(f.StrSeetGG, {samples::kFullSheet, samples::kFullSheet});
+    setRow(f.strTxtSeet, samples::kCoverBoardRow);
+    setRow(f.strTxtBK, samples::kInnerPaperRow);
     if (coverApart) {
         setRow(f.strTxtYS, {"3000", "4/0", "0", "0"});
         setRow(f.strTxtFNx, {"4", "4"});
@@ -112,9 +115,9 @@ void fillBook(QuoteForm& f, BookHandOver& h, bool coverApart)
         setRow(f.strTxtFNx, {"32", "2"});
         setRow(f.StrComYJ, {"对开机", "四色机", "设计制作", "数码打样", "对开机", "四色机"});
         setRow(f.StrComCL, {"胶版纸", "无", "光膜", "无"});
-        setRow(f.strTxtSeet, {"", "", "", "80", "3", "", "6500", "0"});
+        setRow(f.strTxtSeet, samples::kInnerPaperRow);
     }
-    setRow(f.strTxtFM, {"1.5", "5", "16", "0.0137"});
+    setRow(f.strTxtFM, samples::kFilmRow);
     f.strChe[FinishSwitch::DieCutting].setValue(1);
     f.StrComBook.setText(QStringLiteral("简装"));
     f.OptPJZ[BindingMethod::PerfectBound].setValue(1);

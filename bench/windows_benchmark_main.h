@@ -3,7 +3,7 @@
 // The main of a benchmark that starts windows: offscreen, on a copy of the installed
 // program folder whose first-use state is `editState`.
 
-#include "installed_copy.h"
+#include "sample_installation.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,8 +18,8 @@ inline int runWindowBenchmarks(int argc, char** argv, const char* editState)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir home;
-    if (!home.isValid() || !prepareInstallation(home, editState)) {
-        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(kProgramFolder));
+    if (!home.isValid() || !samples::prepareInstallation(home, editState)) {
+        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(samples::kProgramFolder));
         return 1;
     }
     qputenv("TARVEX_HOME", home.path().toUtf8());

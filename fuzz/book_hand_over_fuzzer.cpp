@@ -7,38 +7,28 @@
 #include "engine/hand_over_text.h"
 #include "platform/errors.h"
 #include "pricing/option_array.h"
+#include "sample_book.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 using namespace tarvex;
 
 namespace {
 
-// A separate book with every box the readers take, as the main window holds it.
+// The sample book as the main window holds it, designed and digitally proofed so that the
+// readers take every box.
 QuoteForm& bookForm()
 {
     static QuoteForm form;
     static bool filled = false;
     if (!filled) {
-        const auto set = [](ControlArray& row, std::initializer_list<const char*> texts) {
-            int i = 0;
-            for (const char* t : texts)
-                row.at(i++).setText(QString::fromUtf8(t));
-        };
-        set(form.strTxtYS, {"2000", "4/0", "0", "0"});
-        form.strTxtYSpS[SheetRow::Division].setText(QStringLiteral("16"));
-        set(form.StrComYJ, {"对开机", "四色机", "设计制作", "数码打样", "四开机", "四色机"});
-        set(form.StrComCL, {"白卡纸", "胶版纸", "无", "无"});
-        set(form.StrSeetGG, {"1092*787", "1092*787"});
-        set(form.strTxtSeet, {"", "", "", "250", "5", "", "7600", "0"});
-        set(form.strTxtBK, {"", "", "", "80", "3", "", "6500", "0"});
-        set(form.strTxtFNx, {"4", "4"});
-        set(form.strTxtNx, {"96", "2", "4"});
-        form.StrComBook.setText(QStringLiteral("简装"));
+        BookHandOver unused;
+        samples::fillApartBook(form, unused);
+        form.StrComYJ[JobCombo::Prepress].setText(QStringLiteral("设计制作"));
+        form.StrComYJ[JobCombo::Proofing].setText(QStringLiteral("数码打样"));
         filled = true;
     }
     return form;

@@ -4,6 +4,7 @@
 #include "engine/book_pricing.h"
 #include "engine_fixtures.h"
 #include "factory_database.h"
+#include "sample_book.h"
 #include "support/price_printers.h"
 #include "support/qt_printers.h"
 
@@ -29,13 +30,34 @@ struct FactoryBook : ::testing::Test, FactoryDatabase {
     QuoteForm& f() { return form->form; }
     BookHandOver& handOver() { return state.bookHandOver; }
 
-    // 2000 copies of a 16开 book of 196*273 on 正度 sheets. The cover, 4 pages, 4 up on a 4开
-    // sheet in four colours and a spot colour; the inner pages, 80 on 5 对开 sheets in four
-    // colours, 8 more on an extra 4开 plate, and 8 blank pages. Laminated, gold foil, embossed,
-    // varnished, die-cut, perfect bound; designed, made and proofed.
+    // The sample book with more work: 2000 copies of a 16开 book of 196*273 on 正度 sheets. The
+    // cover, 4 pages, 4 up on a 4开 sheet in four colours and a spot colour; the inner pages, 80
+    // on 5 对开 sheets in four colours, 8 more on an extra 4开 plate, and 8 blank pages.
+    // Laminated, gold foil, embossed, varnished, die-cut, perfect bound; designed, made and
+    // proofed.
     void separateBook()
     {
+        // What the main window holds, and what the user chose there.
+        QuoteForm& m = f();
         BookHandOver& h = handOver();
+        samples::fillApartBook(m, h);
+        m.strTxtYS[JobRow::SpotColours].setText("1");
+        m.LabZs[Coverage::Product].setCaption("1/4面积以下");
+        m.labSelKF.setCaption("正度");
+        m.StrComYJ[JobCombo::Prepress].setText("设计制作");
+        m.StrComYJ[JobCombo::Proofing].setText("数码打样");
+        m.StrComCL[Material::Film].setText("光膜");
+        m.StrComCL[Material::Foil].setText("金色");
+        setRow(m.strTxtFM, samples::kFilmRow);
+        setRow(m.strTxtTJ, samples::kFoilRow);
+        m.strCheYT.setValue(1);
+        m.strTxtYT.setText("10");
+        m.strChe[FinishSwitch::DieCutting].setValue(1);
+        m.strChe[FinishSwitch::SurfaceFinishing].setValue(1);
+        m.BookProofText = "全部打样";
+        finishKind = "上光油";
+
+        // The book window's figures for it, whose hand-over replaces the sample's.
         h.BookCoverFigures[CoverFigure::UpCount] = 4;
         h.BookCoverFigures[CoverFigure::PrintingSheets] = 0.25f;
         h.BookCoverFigures[CoverFigure::FullSheets] = 0.0625f;
@@ -50,34 +72,8 @@ struct FactoryBook : ::testing::Test, FactoryDatabase {
         ASSERT_EQ(h.complete(2000, true, false,
                              {"单拼", "2000", "16", "正度", "96", "2", "4", "4", "4:4:0:1?80:4:0/8:1:0", "1?0",
                               "1/4面积以下?", false},
-                             "196*273"),
+                             samples::kBookSize),
                   BookHandOver::Completion::HandedOver);
-
-        // What the main window makes of it, and what the user chose there.
-        QuoteForm& m = f();
-        m.BookImpositionText = "单拼";
-        setRow(m.strTxtYS, {"2000", "4/0", "0", "1"});
-        m.LabZs[Coverage::Product].setCaption("1/4面积以下");
-        m.strTxtYSpS[SheetRow::Division].setText("16");
-        m.labSelKF.setCaption("正度");
-        setRow(m.strTxtFNx, {"4", "4"});
-        setRow(m.strTxtNx, {"96", "2", "4"});
-        setRow(m.StrComYJ, {"对开机", "四色机", "设计制作", "数码打样", "四开机", "四色机"});
-        setRow(m.StrComCL, {"白卡纸", "胶版纸", "光膜", "金色"});
-        setRow(m.StrSeetGG, {"1092*787", "1092*787"});
-        setRow(m.strTxtSeet, {"", "", "", "250", "5", "", "7600", "0"});
-        setRow(m.strTxtBK, {"", "", "", "80", "3", "", "6500", "0"});
-        setRow(m.strTxtFM, {"1.5", "5", "16", "0.0137"});
-        setRow(m.strTxtTJ, {"20", "10", "1.8"});
-        m.strCheYT.setValue(1);
-        m.strTxtYT.setText("10");
-        m.strChe[FinishSwitch::DieCutting].setValue(1);
-        m.strChe[FinishSwitch::SurfaceFinishing].setValue(1);
-        m.StrComBook.setText("简装");
-        m.OptPJZ[BindingMethod::PerfectBound].setValue(1);
-        m.BindingMethodText = "胶订";
-        m.BookProofText = "全部打样";
-        finishKind = "上光油";
     }
 
     // 3000 copies of a 16开 book of 222*298 on 大度 sheets, 100 pages imposed together: 96 on 6

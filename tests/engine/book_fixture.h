@@ -25,7 +25,7 @@ struct BookJobFixture : ::testing::Test {
 
     void separateBook()
     {
-        fillApartBook(f, handOver);
+        samples::fillApartBook(f, handOver);
         f.BookProofText = "";
         f.CheCTP.setValue(0);
         f.CheTwoFlim.setValue(0);

@@ -1,6 +1,7 @@
 #include "engine/product_pricing.h"
 #include "engine_fixtures.h"
 #include "factory_database.h"
+#include "sample_jobs.h"
 #include "support/price_printers.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using namespace tarvex;
 using namespace tarvex::testing;
 using costRows::PricedRow;
 
-// A packaging job quoted from input to rows against the factory database the build lays
+// The sample packaging job quoted from input to rows against the factory database the build lays
 // out, with its own pricing rules: every row the job needs finds its price.
 namespace {
 
@@ -21,46 +22,7 @@ struct FactoryDatabaseJob : ::testing::Test, FactoryDatabase {
     {
         ASSERT_NO_FATAL_FAILURE(open());
         form = std::make_unique<LoadedForm>(options);
-        fillPackagingJob(form->form);
-    }
-
-    // 10000 boxes of 350 g 白卡纸 mounted on 白板纸, 4 + 0 colours with one spot colour, 4 up
-    // on a 4开 sheet, laminated, gold foil, embossed, varnished, die-cut and glued; designed,
-    // made and press-proofed.
-    static void fillPackagingJob(QuoteForm& f)
-    {
-        f.StrComYStype.setText("包装(普通)");
-        f.strTxtYS[JobRow::Quantity].setText("10000");
-        f.strTxtYS[JobRow::FrontColours].setText("4");
-        f.strTxtYS[JobRow::BackColours].setText("0");
-        f.strTxtYS[JobRow::SpotColours].setText("1");
-        f.LabZs[Coverage::Product].setCaption("1/4面积以下");
-        f.strTxtYSpS[SheetRow::Division].setText("4");
-        f.strTxtYSpS[SheetRow::CustomHeight].setText("0");
-        f.strTxtYSpS[SheetRow::Ups].setText("4");
-        f.StrComYJ[JobCombo::PressSize].setText("对开机");
-        f.StrComYJ[JobCombo::PressColours].setText("四色机");
-        f.StrComYJ[JobCombo::Prepress].setText("设计制作");
-        f.StrComYJ[JobCombo::Proofing].setText("印刷打样");
-        f.labSelKF.setCaption("正度");
-        f.SizeModeText = "标准";
-
-        f.StrComCL[Material::Paper].setText("白卡纸");
-        f.StrSeetGG[SheetSize::Paper].setText("1092*787");
-        setRow(f.strTxtSeet, {"", "", "", "350", "3", "", "7600", "0"});
-        f.StrComCL[Material::Backing].setText("白板纸");
-        f.StrSeetGG[SheetSize::Backing].setText("自定");
-        setRow(f.strTxtBK, {"", "", "", "300", "3", "", "4800", "0"});
-        f.StrComCL[Material::Film].setText("光膜");
-        setRow(f.strTxtFM, {"1.5", "5", "16", "0.0137"});
-        f.StrComCL[Material::Foil].setText("金色");
-        setRow(f.strTxtTJ, {"20", "10", "1.8"});
-        f.strCheYT.setValue(1);
-        f.strTxtYT.setText("10");
-        f.strChe[FinishSwitch::DieCutting].setValue(1);
-        f.strChe[FinishSwitch::SurfaceFinishing].setValue(1);
-        f.strOpt[SurfaceFinish::Varnish].setValue(1);
-        f.StrComGy.setText("光油");
+        samples::fillPackagingJob(form->form);
     }
 
     std::optional<std::vector<PricedRow>> quote()

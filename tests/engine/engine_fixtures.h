@@ -3,6 +3,7 @@
 #include "engine/fixed_lists.h"
 #include "engine/quote_form.h"
 #include "pricing/option_array.h"
+#include "sample_jobs.h"
 
 #include <QStringList>
 #include <initializer_list>
@@ -11,13 +12,7 @@
 
 namespace tarvex::testing {
 
-// Fills the row's controls from the left with the texts.
-inline void setRow(ControlArray& row, std::initializer_list<const char*> texts)
-{
-    int i = 0;
-    for (const char* t : texts)
-        row.at(i++).setText(QString::fromUtf8(t));
-}
+using samples::setRow;
 
 // A settings row with the factory's default press and the given fields overridden.
 inline OptionArray optionsWith(std::initializer_list<std::pair<Opt, QString>> fields = {})

@@ -28,7 +28,7 @@ class CostPanelWidgetsTest : public tarvex::testing::QuotationFixture, public ta
         // Focus moves only in the active window.
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        sampleJobs::fillPackagingJob(f());
+        samples::fillPackagingJob(f());
         f().StrSeetGG[SheetSize::Paper].addItem("1092*787");
         f().StrSeetGG[SheetSize::Paper].setListIndex(0);
         window->logic().shell().MarkChanged();

@@ -36,12 +36,12 @@ class CostPanelsFixture : public QuotationFixture {
         fillPackagingJob();
         calculate();
     }
-    // The engine benchmark's packaging job: laminated, foiled, embossed, varnished, die-cut
-    // and glued, designed and press-proofed.
+    // The sample packaging job whole: laminated, foiled, embossed, varnished, die-cut and glued,
+    // designed and press-proofed.
     void fillFullPackagingJob()
     {
         fillPackagingJob();
-        sampleJobs::fillPackagingJob(f());
+        samples::fillPackagingJob(f());
     }
     // Row `row` of a panel as "caption|quantity|unit|unit price|amount".
     QString row(CostCategory category, int row)

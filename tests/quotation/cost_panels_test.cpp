@@ -346,7 +346,7 @@ TEST_F(CostPanelsTest, MaterialRowsFollowTheFeeAndTheCorrugatedRule)
     // Corrugated board is mounted at a price that includes it, unless the rules say otherwise.
     f().StrComCL[Material::Backing].setText("瓦楞纸");
     f().StrSeetGG[SheetSize::Backing].setText("自定");
-    sampleJobs::setRow(f().strTxtBK, {"", "", "", "300", "3", "", "4800", "0"});
+    samples::setRow(f().strTxtBK, samples::kBackingBoardRow);
     for (const char* included : {"yes", "No"}) {
         setLibraryOption(Opt::CorrugatedIncluded, included);
         calculate();

@@ -2,6 +2,7 @@
 
 #include "platform/install_settings.h"
 #include "platform/profile_file.h"
+#include "sample_jobs.h"
 
 #include <QFile>
 
@@ -59,15 +60,14 @@ QuotationController& QuotationFixture::load()
 void QuotationFixture::fillPackagingJob()
 {
     TarvexForm& f = quotation->form();
-    f.strTxtYS[JobRow::Quantity].setText(QStringLiteral("10000"));
-    f.strTxtYSpS[SheetRow::Division].setText(QStringLiteral("4"));
-    f.strTxtYSpS[SheetRow::Ups].setText(QStringLiteral("4"));
-    f.StrComCL[Material::Paper].setText(QStringLiteral("白卡纸"));
-    f.StrSeetGG[SheetSize::Paper].addItem(QStringLiteral("1092*787"));
+    f.strTxtYS[JobRow::Quantity].setText(samples::kPackagingQuantity);
+    f.strTxtYSpS[SheetRow::Division].setText(samples::kPackagingDivision);
+    f.strTxtYSpS[SheetRow::Ups].setText(samples::kPackagingUps);
+    f.StrComCL[Material::Paper].setText(samples::kPackagingPaper);
+    // The size as the window's list offers it.
+    f.StrSeetGG[SheetSize::Paper].addItem(samples::kFullSheet);
     f.StrSeetGG[SheetSize::Paper].setListIndex(0);
-    const QStringList paper{"", "", "", "350", "3", "", "7600", "0"};
-    for (int i = 0; i < paper.size(); ++i)
-        f.strTxtSeet.at(i).setText(paper[i]);
+    samples::setRow(f.strTxtSeet, samples::kBoxBoardRow);
     f.StrComYJ[JobCombo::Prepress].setText(QStringLiteral("不计"));
     f.StrComYJ[JobCombo::Proofing].setText(QStringLiteral("不计"));
 }

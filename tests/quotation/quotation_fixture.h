@@ -1,8 +1,8 @@
 #pragma once
 
-#include "quotation/quotation_services.h"
-#include "quotation/quotation_controller.h"
 #include "context/program_context.h"
+#include "quotation/quotation_controller.h"
+#include "quotation/quotation_services.h"
 #include "support/fake_machine.h"
 
 #include <QDir>
@@ -111,7 +111,8 @@ class QuotationFixture : public ::testing::Test, protected FakeMachine {
     void setLibraryOption(Opt slot, const QString& value);
     // The window's logic, loaded.
     QuotationController& load();
-    // A single product the input check accepts: 10000 boxes of 白卡纸 on a 4开 sheet, 4 up.
+    // A single product the input check accepts: the boxes of the sample packaging job on their
+    // sheet, 10000 of 白卡纸 on a 4开 sheet, 4 up, without its finishing, design or proofs.
     void fillPackagingJob();
 
     ScriptedDialogs dialogs;

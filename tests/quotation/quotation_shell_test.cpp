@@ -1,7 +1,7 @@
 #include "engine/fixed_lists.h"
 #include "platform/errors.h"
 #include "quotation_fixture.h"
-#include "sample_jobs.h"
+#include "sample_book.h"
 
 #include <QFile>
 
@@ -285,36 +285,17 @@ TEST_F(ShellTest, RulesThatCannotBeReadAtDoneStopTheCalculation)
     EXPECT_FALSE(f().LabInputOK.isEnabled());
 }
 
-// A book as the book window hands it over: 2000 copies, a cover of 4 pages on 白卡纸 imposed
-// apart from 96 inner pages on 胶版纸, 简装 with 胶订.
+// The sample book as the book window hands it over: 2000 copies, a cover of 4 pages on 白卡纸
+// imposed apart from 96 inner pages on 胶版纸, 简装 with 胶订.
 TEST_F(ShellTest, TheBookRoadChecksReadsAndListsTheBook)
 {
     load();
     TarvexForm& form = f();
-    using sampleJobs::setRow;
     form.BookMode = true;
-    form.BookImpositionText = QStringLiteral("单拼");
-    form.BindingMethodText = QStringLiteral("胶订");
-    form.StrComYStype.setText(QStringLiteral("书版"));
-    setRow(form.strTxtYS, {"2000", "4/0", "0", "0"});
-    form.strTxtYSpS[SheetRow::Division].setText(QStringLiteral("16"));
-    setRow(form.StrComYJ, {"对开机", "四色机", "不计", "不计", "四开机", "四色机"});
-    setRow(form.StrComCL, {"白卡纸", "胶版纸", "无", "无"});
-    for (int i = 0; i < 2; ++i) {
-        form.StrSeetGG.at(i).addItem(QStringLiteral("1092*787"));
-        form.StrSeetGG.at(i).setListIndex(0);
-    }
-    setRow(form.strTxtSeet, {"", "", "", "250", "5", "", "7600", "0"});
-    setRow(form.strTxtBK, {"", "", "", "80", "3", "", "6500", "0"});
-    setRow(form.strTxtFNx, {"4", "4"});
-    setRow(form.strTxtNx, {"96", "2", "4"});
-    form.StrComBook.setText(QStringLiteral("简装"));
-    form.OptPJZ[BindingMethod::PerfectBound].setValue(1);
-    BookHandOver& handOver = context.engine.bookHandOver;
-    handOver.BookCoverResult = QStringLiteral("1000@2@4@4@8@4@0");
-    handOver.BookInnerResult = QStringLiteral("6000@12@0@32@48@32@0");
-    handOver.BookSummary = QStringLiteral("单拼@2000@16@正度@96@2@4@4@4:4:0:0?96:4:0@0?0@?@No");
-    handOver.BookSize = QStringLiteral("196*273");
+    // The sizes as the window's lists offer them.
+    for (int i = 0; i < 2; ++i)
+        form.StrSeetGG.at(i).addItem(samples::kFullSheet);
+    samples::fillApartBook(form, context.engine.bookHandOver);
 
     quotation->shell().MarkChanged();
     pressDone();

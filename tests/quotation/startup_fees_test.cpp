@@ -1,7 +1,7 @@
 #include "cost_panels_fixture.h"
 #include "engine/book_items.h"
-#include "engine/sample_book.h"
 #include "platform/numeric.h"
+#include "sample_book.h"
 
 using namespace tarvex;
 using tarvex::testing::CostPanelsFixture;
@@ -176,7 +176,7 @@ TEST_F(StartupFeesTest, ABookWithItsCoverApartRecordsTheCoverFeeThenTheInnerFee)
     TarvexForm& form = f();
     form.BookMode = true;
     BookHandOver& handOver = context.engine.bookHandOver;
-    tarvex::testing::fillApartBook(form, handOver);
+    samples::fillApartBook(form, handOver);
     calculate();
     ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
 

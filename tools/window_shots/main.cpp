@@ -6,14 +6,15 @@
 //
 //   window_shots <folder for the pictures>
 
-#include "installed_copy.h"
-#include "platform/install_settings.h"
-#include "quotation/widgets/frm_tarvex.h"
-#include "quotation/quotation_shell.h"
-#include "quotation/quotation_controller.h"
-#include "sample_jobs.h"
-#include "context/widgets/machine_services.h"
 #include "context/program_context.h"
+#include "context/widgets/machine_services.h"
+#include "dismissed_popups.h"
+#include "platform/install_settings.h"
+#include "quotation/quotation_controller.h"
+#include "quotation/quotation_shell.h"
+#include "quotation/widgets/frm_tarvex.h"
+#include "sample_installation.h"
+#include "sample_jobs.h"
 #include "startup/startup_config.h"
 
 #include <QApplication>
@@ -86,12 +87,12 @@ bool saveBookLayout(ProgramContext& context, const QString& out)
 // tab with an item taken off.
 bool saveResultTabs(ProgramContext& context, const QString& out)
 {
-    sampleJobs::DismissedPopups popups;
+    samples::DismissedPopups popups;
     FrmTarvex window(context, &popups);
     window.show();
     QuotationController& logic = window.logic();
     TarvexForm& f = logic.form();
-    sampleJobs::fillPackagingJob(f);
+    samples::fillPackagingJob(f);
     logic.shell().MarkChanged();
     logic.raise(f.LabInputOK, UserEvent::MouseDown);
     logic.raise(f.LabInputOK, UserEvent::MouseUp);
@@ -133,8 +134,8 @@ int main(int argc, char* argv[])
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     QTemporaryDir home;
-    if (!home.isValid() || !installed::prepareInstallation(home, "9")) {
-        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(installed::kProgramFolder));
+    if (!home.isValid() || !samples::prepareInstallation(home, "9")) {
+        std::fprintf(stderr, "cannot lay out a program folder from %s\n", qPrintable(samples::kProgramFolder));
         return 1;
     }
     qputenv("TARVEX_HOME", home.path().toUtf8());
