@@ -4,9 +4,9 @@
 // the installed copy of the program folder: the settings read, the pricing library open
 // and its rules loaded.
 
-#include "platform/install_settings.h"
-#include "context/widgets/machine_services.h"
 #include "context/program_context.h"
+#include "context/widgets/machine_services.h"
+#include "platform/install_settings.h"
 #include "startup/startup_config.h"
 
 #include <benchmark/benchmark.h>

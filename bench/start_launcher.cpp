@@ -5,11 +5,11 @@
 // build lays out, with a pricing library set up as a user would have it. Runs offscreen.
 // Keep it well under 300 ms.
 
-#include "platform/install_settings.h"
-#include "startup/widgets/frm_start.h"
-#include "context/widgets/machine_services.h"
 #include "context/program_context.h"
+#include "context/widgets/machine_services.h"
+#include "platform/install_settings.h"
 #include "startup/startup_config.h"
+#include "startup/widgets/frm_start.h"
 #include "windows_benchmark_main.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
+#include "context/program_context.h"
+#include "context/ui_language.h"
+#include "context/widgets/machine_services.h"
 #include "platform/install_settings.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
 #include "quotation/widgets/frm_tarvex.h"
 #include "startup/widgets/frm_start.h"
-#include "context/widgets/machine_services.h"
-#include "context/program_context.h"
-#include "context/ui_language.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 #include "cost_panel.h"
 
+#include "context/program_context.h"
 #include "cost_panels.h"
 #include "engine/input_checks.h"
 #include "platform/numeric.h"
 #include "quotation_controller.h"
-#include "context/program_context.h"
 
 #include <algorithm>
 #include <cfloat>

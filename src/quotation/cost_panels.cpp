@@ -1,10 +1,10 @@
 #include "cost_panels.h"
 
+#include "context/program_context.h"
 #include "engine/book_pricing.h"
 #include "engine/product_pricing.h"
 #include "platform/numeric.h"
 #include "quotation_controller.h"
-#include "context/program_context.h"
 
 #include <optional>
 
@@ -57,7 +57,8 @@ RecordKey keyOfRecord(const QString& record)
 
 } // namespace
 
-CostPanels::CostPanels(QuotationController& window) : m_window(window), m_fees(*this), m_totals(*this), m_quoteList(*this)
+CostPanels::CostPanels(QuotationController& window)
+    : m_window(window), m_fees(*this), m_totals(*this), m_quoteList(*this)
 {
     TarvexForm& f = window.form();
     const auto add = [&](PanelSpec spec, PanelRows rows) {

@@ -1,12 +1,12 @@
 #include "job_options.h"
 
+#include "context/program_context.h"
 #include "engine/fixed_lists.h"
 #include "engine/input_checks.h"
 #include "engine/job_record.h"
 #include "platform/prompt_service.h"
 #include "pricing/display_names.h"
 #include "quotation_controller.h"
-#include "context/program_context.h"
 
 namespace tarvex {
 

@@ -1,13 +1,13 @@
 #include "material_lists.h"
 
+#include "context/program_context.h"
 #include "platform/errors.h"
+#include "platform/list_routines.h"
 #include "platform/prompt_service.h"
 #include "price_records.h"
 #include "pricing/paper_sheets.h"
 #include "pricingdb/schema.h"
 #include "quotation_controller.h"
-#include "platform/list_routines.h"
-#include "context/program_context.h"
 
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "material_rows.h"
 
+#include "context/program_context.h"
 #include "engine/book_job_record.h"
 #include "engine/input_checks.h"
 #include "engine/job_record.h"
@@ -9,7 +10,6 @@
 #include "pricing/paper_sheets.h"
 #include "quotation_controller.h"
 #include "sheet_format.h"
-#include "context/program_context.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "quotation_controller.h"
 
+#include "context/program_context.h"
 #include "cost_panels.h"
 #include "engine/cost_rows.h"
 #include "platform/errors.h"
 #include "platform/prompt_service.h"
 #include "pricingdb/sql_price_lookups.h"
-#include "context/program_context.h"
 
 namespace tarvex {
 

@@ -13,8 +13,7 @@ namespace tarvex {
 namespace {
 
 // A handler that needs neither the control nor the mouse.
-template <class Method>
-QuotationController::EventHandler call(Method method)
+template <class Method> QuotationController::EventHandler call(Method method)
 {
     return [method](FormControl&, const MouseInput&) { method(); };
 }

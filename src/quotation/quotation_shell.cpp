@@ -1,5 +1,6 @@
 #include "quotation_shell.h"
 
+#include "context/program_context.h"
 #include "engine/book_items.h"
 #include "engine/book_job_record.h"
 #include "engine/fixed_lists.h"
@@ -10,7 +11,6 @@
 #include "imposition_exchange.h"
 #include "platform/program_folder.h"
 #include "quotation_controller.h"
-#include "context/program_context.h"
 
 #include <QFileInfo>
 

@@ -1,11 +1,11 @@
 #include "quotation_totals.h"
 
+#include "context/program_context.h"
 #include "cost_panels.h"
 #include "engine/book_geometry.h"
 #include "platform/numeric.h"
 #include "pricing/display_names.h"
 #include "quotation_controller.h"
-#include "context/program_context.h"
 
 namespace tarvex {
 

@@ -1,15 +1,15 @@
 #include "quote_list_hand_over.h"
 
 #include "components/contracts/quote_list_printer.h"
+#include "context/program_context.h"
 #include "cost_panel.h"
 #include "cost_panels.h"
 #include "platform/component_loader.h"
+#include "platform/list_routines.h"
 #include "platform/numeric.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
 #include "quotation_controller.h"
-#include "platform/list_routines.h"
-#include "context/program_context.h"
 
 namespace tarvex {
 

@@ -1,10 +1,10 @@
 #include "reference_prices.h"
 
+#include "context/program_context.h"
 #include "platform/prompt_service.h"
 #include "price_records.h"
 #include "pricingdb/schema.h"
 #include "quotation_controller.h"
-#include "context/program_context.h"
 
 namespace tarvex {
 

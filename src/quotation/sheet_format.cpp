@@ -1,12 +1,12 @@
 #include "sheet_format.h"
 
+#include "context/program_context.h"
 #include "engine/input_checks.h"
 #include "engine/job_record.h"
 #include "platform/numeric.h"
 #include "pricing/display_names.h"
 #include "pricing/paper_sheets.h"
 #include "quotation_controller.h"
-#include "context/program_context.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "startup_fee_boxes.h"
 
+#include "context/program_context.h"
 #include "cost_panels.h"
 #include "platform/numeric.h"
 #include "quotation_controller.h"
-#include "context/program_context.h"
 
 namespace tarvex {
 

@@ -1,9 +1,9 @@
 #include "database_creation.h"
 
+#include "context/program_context.h"
 #include "platform/prompt_service.h"
 #include "pricing/display_names.h"
 #include "pricingdb/price_db.h"
-#include "context/program_context.h"
 #include "startup_config.h"
 
 #include <QDate>

@@ -1,8 +1,8 @@
 #include "launcher.h"
 
+#include "context/program_context.h"
 #include "platform/errors.h"
 #include "platform/prompt_service.h"
-#include "context/program_context.h"
 #include "startup_config.h"
 
 namespace tarvex {

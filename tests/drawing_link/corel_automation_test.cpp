@@ -1,6 +1,6 @@
+#include "drawing_link/corel_automation.h"
 #include "drawing_link/fixture/corel_fixture.h"
 #include "scripted_corel_application.h"
-#include "drawing_link/corel_automation.h"
 
 #include "engine/quote_form.h"
 

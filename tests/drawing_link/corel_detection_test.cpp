@@ -1,5 +1,5 @@
-#include "drawing_link/fixture/corel_fixture.h"
 #include "drawing_link/corel_detection.h"
+#include "drawing_link/fixture/corel_fixture.h"
 #include "support/error_kind.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "components/contracts/help_viewer.h"
+#include "drawing_link/corel_link_settings.h"
 #include "drawing_link/fixture/corel_fixture.h"
+#include "drawing_link/widgets/frm_opt.h"
 #include "platform/profile_file.h"
 #include "scripted_corel_application.h"
-#include "drawing_link/corel_link_settings.h"
-#include "drawing_link/widgets/frm_opt.h"
 #include "support/window_driver.h"
 
 #include <QGroupBox>
@@ -44,8 +44,7 @@ class RecordingHelp final : public QObject, public HelpViewer {
     QStringList& m_calls;
 };
 
-class LinkSettingsWindowTest : public tarvex::testing::CorelFixture,
-                               public tarvex::testing::WindowDriver<FrmOpt> {
+class LinkSettingsWindowTest : public tarvex::testing::CorelFixture, public tarvex::testing::WindowDriver<FrmOpt> {
   protected:
     // Opens the window over the current link state, shown offscreen.
     FrmOpt& open() { return openWindow(settings); }

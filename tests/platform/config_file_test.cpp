@@ -1,5 +1,5 @@
-#include "platform/errors.h"
 #include "platform/config_file.h"
+#include "platform/errors.h"
 #include "support/child_process.h"
 #include "support/error_kind.h"
 #include "support/temp_program_folder.h"

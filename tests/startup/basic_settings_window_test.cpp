@@ -18,8 +18,7 @@ namespace {
 const QString kDriveMessage = QStringLiteral("盘符输入非法,或当前系统中找不到 %1 盘，请注意盘符的大小写    ");
 const QString kSaveFailed = QStringLiteral("输入有错,不能保存,请检查后继续.    ");
 
-class SettingsWindowTest : public tarvex::testing::StartupFixture,
-                           public tarvex::testing::WindowDriver<FrmOpt2> {
+class SettingsWindowTest : public tarvex::testing::StartupFixture, public tarvex::testing::WindowDriver<FrmOpt2> {
   protected:
     SettingsWindowTest()
     {

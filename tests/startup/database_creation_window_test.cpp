@@ -14,8 +14,7 @@ using namespace tarvex;
 
 namespace {
 
-class CreationWindowTest : public tarvex::testing::StartupFixture,
-                           public tarvex::testing::WindowDriver<FrmCreateTab2> {
+class CreationWindowTest : public tarvex::testing::StartupFixture, public tarvex::testing::WindowDriver<FrmCreateTab2> {
   protected:
     CreationWindowTest() { QDir().mkpath(home.file("Vellumkit/AccMdb")); }
     FrmCreateTab2& open() { return openWindow(context); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawing_link/fixture/corel_fixture.h"
 #include "context/program_context.h"
+#include "drawing_link/fixture/corel_fixture.h"
 
 #include <QList>
 #include <QUrl>

@@ -14,8 +14,8 @@
 #include "components/contracts/help_viewer.h"
 #include "components/contracts/quote_list_printer.h"
 #include "components/contracts/rules_wizard.h"
-#include "platform/component_loader.h"
 #include "context/widgets/widget_services.h"
+#include "platform/component_loader.h"
 
 #include <QAbstractButton>
 #include <QApplication>

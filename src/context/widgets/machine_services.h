@@ -1,11 +1,11 @@
 #pragma once
 
+#include "context/program_context.h"
 #include "platform/component_loader.h"
 #include "platform/file_system.h"
 #include "platform/process_table.h"
 #include "platform/registry_store.h"
 #include "platform/window_list.h"
-#include "context/program_context.h"
 #include "widget_services.h"
 
 namespace tarvex {

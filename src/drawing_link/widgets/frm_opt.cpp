@@ -1,8 +1,8 @@
 #include "frm_opt.h"
 
+#include "context/widgets/widget_building.h"
 #include "drawing_link/corel_link_settings.h"
 #include "platform/twips.h"
-#include "context/widgets/widget_building.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -13,8 +13,7 @@
 
 namespace tarvex {
 
-FrmOpt::FrmOpt(CorelLinkSettings& logic, QWidget* parent)
-    : QDialog(parent), m_logic(logic)
+FrmOpt::FrmOpt(CorelLinkSettings& logic, QWidget* parent) : QDialog(parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("FrmOpt"));
     setWindowTitle(QStringLiteral("CorelDRAW 链接设置"));

@@ -238,7 +238,9 @@ void TabControlWidget::resizeEvent(QResizeEvent* event)
 // ---------------------------------------------------------------------------------------------
 // FormView
 
-FormView::FormView(QuotationController& logic, QMainWindow& window) : QObject(&window), m_logic(logic), m_window(window) {}
+FormView::FormView(QuotationController& logic, QMainWindow& window) : QObject(&window), m_logic(logic), m_window(window)
+{
+}
 
 void FormView::build()
 {

@@ -1,15 +1,15 @@
 #include "frm_tarvex.h"
 
-#include "quotation/cost_panels.h"
+#include "context/program_context.h"
+#include "drawing_link/widgets/frm_opt.h"
 #include "form_view.h"
-#include "quotation/job_input_panel.h"
 #include "platform/twips.h"
+#include "quotation/cost_panels.h"
+#include "quotation/job_input_panel.h"
 #include "quotation/quotation_controller.h"
 #include "startup/widgets/frm_about.h"
-#include "drawing_link/widgets/frm_opt.h"
-#include "startup/widgets/frm_only_sy2.h"
 #include "startup/widgets/frm_mod_help.h"
-#include "context/program_context.h"
+#include "startup/widgets/frm_only_sy2.h"
 #include "toolbar_pictures.h"
 
 #include <QAction>

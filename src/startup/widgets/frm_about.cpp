@@ -1,9 +1,9 @@
 #include "frm_about.h"
 
-#include "context/widgets/drawn_pictures.h"
-#include "platform/prompt_service.h"
 #include "context/program_context.h"
+#include "context/widgets/drawn_pictures.h"
 #include "context/widgets/widget_building.h"
+#include "platform/prompt_service.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -23,8 +23,7 @@ void openHomePage(ProgramServices& services, const QString& address)
                            .icon = PromptIcon::Exclamation});
 }
 
-FrmAbout::FrmAbout(ProgramServices& services, const QString& homePageAddress, const QString& titleLine,
-                         QWidget* parent)
+FrmAbout::FrmAbout(ProgramServices& services, const QString& homePageAddress, const QString& titleLine, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));

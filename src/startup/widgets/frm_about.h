@@ -18,7 +18,7 @@ class FrmAbout final : public QDialog {
 
   public:
     FrmAbout(ProgramServices& services, const QString& homePageAddress, const QString& titleLine,
-                QWidget* parent = nullptr);
+             QWidget* parent = nullptr);
 };
 
 } // namespace tarvex

@@ -59,8 +59,7 @@ void showItems(QListWidget* list, const QStringList& items, int selected)
 
 } // namespace
 
-FrmCreateTab2::FrmCreateTab2(ProgramContext& context, QWidget* parent)
-    : QDialog(parent), m_logic(context)
+FrmCreateTab2::FrmCreateTab2(ProgramContext& context, QWidget* parent) : QDialog(parent), m_logic(context)
 {
     setObjectName(QStringLiteral("FrmCreateTab2"));
     setWindowTitle(QStringLiteral("栎价通__创建数据库"));

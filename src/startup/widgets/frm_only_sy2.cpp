@@ -1,9 +1,9 @@
 #include "frm_only_sy2.h"
 
-#include "frm_mod_help.h"
-#include "platform/twips.h"
 #include "context/program_context.h"
 #include "context/widgets/widget_building.h"
+#include "frm_mod_help.h"
+#include "platform/twips.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -19,8 +19,7 @@ const QString kRed = QStringLiteral("color: rgb(255, 0, 0);");
 
 } // namespace
 
-FrmOnlySy2::FrmOnlySy2(ProgramContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context)
+FrmOnlySy2::FrmOnlySy2(ProgramContext& context, QWidget* parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("frmOnlySy2"));
     setWindowTitle(QStringLiteral("栎价通"));

@@ -1,11 +1,11 @@
 #include "frm_start.h"
 
-#include "frm_opt2.h"
-#include "frm_create_tab2.h"
-#include "context/widgets/drawn_pictures.h"
-#include "platform/twips.h"
 #include "context/program_context.h"
+#include "context/widgets/drawn_pictures.h"
 #include "context/widgets/widget_building.h"
+#include "frm_create_tab2.h"
+#include "frm_opt2.h"
+#include "platform/twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
