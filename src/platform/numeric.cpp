@@ -36,6 +36,25 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A Chinese input method types full-width digits, sign and point ("９９", "－", "．"); every
+// reading takes them as the characters they show.
+QString withHalfWidthFigures(const QString& text)
+{
+    QString plain = text;
+    for (QChar& c : plain) {
+        const char16_t u = c.unicode();
+        if (u >= u'\uFF10' && u <= u'\uFF19')
+            c = QChar(char16_t(u'0' + (u - u'\uFF10')));
+        else if (u == u'\uFF0B')
+            c = u'+';
+        else if (u == u'\uFF0D')
+            c = u'-';
+        else if (u == u'\uFF0E')
+            c = u'.';
+    }
+    return plain;
+}
+
 // Parses a decimal number at the start of `s` (no blanks inside). Returns the number of
 // characters used, 0 when no digit was found.
 qsizetype scanNumber(const QString& s, double& out)
@@ -85,7 +104,7 @@ double leadingNumber(const QString& text)
 {
     QString compact;
     compact.reserve(text.size());
-    for (QChar c : text)
+    for (QChar c : withHalfWidthFigures(text))
         if (!isBlank(c)) compact += c;
     double value = 0.0;
     if (scanNumber(compact, value) == 0) return 0.0;
@@ -94,7 +113,7 @@ double leadingNumber(const QString& text)
 
 double strictNumber(const QString& text)
 {
-    const QString trimmed = withoutOuterBlanks(text);
+    const QString trimmed = withoutOuterBlanks(withHalfWidthFigures(text));
     double value = 0.0;
     const qsizetype used = scanNumber(trimmed, value);
     if (used == 0 || used != trimmed.size()) throw OperationError::conversion(text);
@@ -104,7 +123,7 @@ double strictNumber(const QString& text)
 
 bool isNumeric(const QString& text)
 {
-    const QString trimmed = withoutOuterBlanks(text);
+    const QString trimmed = withoutOuterBlanks(withHalfWidthFigures(text));
     double value = 0.0;
     const qsizetype used = scanNumber(trimmed, value);
     return used != 0 && used == trimmed.size() && std::isfinite(value);
@@ -112,7 +131,7 @@ bool isNumeric(const QString& text)
 
 std::optional<double> groupedNumber(const QString& text)
 {
-    QString plain = withoutOuterBlanks(text);
+    QString plain = withoutOuterBlanks(withHalfWidthFigures(text));
     // The whole part ends at the decimal point or the exponent; each separator stands between
     // two of its digits.
     qsizetype end = 0;
@@ -141,9 +160,11 @@ void checkPlaces(int places)
 }
 
 // The decimal a double shows: 15 significant digits, as a double is displayed, so that
-// the noise of binary arithmetic (13.545000000000002) does not decide a tie; but never
-// fewer than the digits down to one place below the rounding, up to all 17 a double
-// has, so that no digit of a large amount is lost (123456789012.3456 at 4 places).
+// the noise of binary arithmetic (13.545000000000002) does not decide a tie. Where the
+// rounding needs more digits than 15 (an amount of 10^11 and above at 4 places), the
+// shortest decimal that reads back as the same double: no digit of a large amount is
+// lost (123456789012.3456), and none is made up beyond what it shows (776630255392.232
+// is not 776630255392.23206).
 struct ShownDecimal {
     bool negative = false;
     std::string digits; // significant digits, the first one weighing 10^exponent
@@ -152,12 +173,9 @@ struct ShownDecimal {
 
 ShownDecimal shownDecimal(double value, int places)
 {
-    auto format = [value](int significant) {
-        char buffer[64];
-        const auto written =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1);
+    auto read = [](const char* begin, const char* end) {
         ShownDecimal d;
-        const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+        const std::string_view text(begin, static_cast<std::size_t>(end - begin));
         d.negative = text.front() == '-';
         const std::size_t e = text.find('e');
         for (char c : text.substr(0, e))
@@ -167,9 +185,12 @@ ShownDecimal shownDecimal(double value, int places)
                         d.exponent);
         return d;
     };
-    const ShownDecimal all = format(17);
-    const int needed = std::clamp(all.exponent + 1 + places + 1, 15, 17);
-    return needed == 17 ? all : format(needed);
+    char buffer[64];
+    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const ShownDecimal exact = read(buffer, shortest.ptr);
+    if (exact.exponent + 1 + places + 1 > 15) return exact;
+    const auto fifteen = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    return read(buffer, fifteen.ptr);
 }
 
 // A finite value rounded half to even at `places` decimals of the decimal it shows, as
@@ -352,7 +373,7 @@ QString formatPattern(double value, QStringView pattern)
 
 double leadingNumberGrouped(const QString& text)
 {
-    QString plain = text;
+    QString plain = withHalfWidthFigures(text);
     for (qsizetype i = plain.size() - 2; i > 0; --i)
         if (plain[i] == u',' && isDigit(plain[i - 1]) && isDigit(plain[i + 1])) plain.remove(i, 1);
     return leadingNumber(plain);

@@ -11,8 +11,9 @@
 namespace tarvex::num {
 
 // The three readings share one rule for blanks (any white space, no-break and
-// ideographic spaces included), so a text that passes isNumeric reads as the same
-// number in all three.
+// ideographic spaces included) and take full-width digits, sign and point ("９９",
+// "－", "．") as the characters they show, so a text that passes isNumeric reads as
+// the same number in all three.
 
 // Leading-number reading: the numeric part at the start of the text, blanks skipped,
 // 0 when there is none ("210mm" -> 210, "abc" -> 0, "1e3" -> 1000).
@@ -28,9 +29,9 @@ std::optional<double> groupedNumber(const QString& text);
 
 // Round at `places` decimals (0 to 15; others throw Overflow) with ties to the even
 // neighbour (0.125 -> 0.12, 0.375 -> 0.38, 2.5 -> 2). The tie is judged on the
-// decimal the value shows (15 significant digits, more where the places need them),
-// so binary noise does not turn 0.285 into a non-tie, and an amount up to 10^12 keeps
-// every digit down to its fourth place.
+// decimal the value shows (15 significant digits; where the places need more, the
+// shortest decimal that reads back as the value), so binary noise does not turn 0.285
+// into a non-tie, and an amount up to 10^12 keeps every digit down to its fourth place.
 double roundHalfEven(double value, int places = 0);
 // The same, with the result held at single precision.
 float roundSingle(double value, int places);

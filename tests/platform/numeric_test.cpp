@@ -78,9 +78,8 @@ TEST(NumberReadings, ShareOneRuleForBlanks)
         bool numeric;
         double leading;
     } cases[] = {
-        {u"\u00A012", true, 12},   {u"12\u00A0", true, 12}, {u"\u300016\u3000", true, 16},
-        {u"\t2.5\r\n", true, 2.5}, {u"\u2007-3", true, -3}, {u"1\u00A0000", false, 1000},
-        {u"\u200B12", false, 0},   {u"\uFEFF7", true, 7},   {u"１２", false, 0},
+        {u"\u00A012", true, 12}, {u"12\u00A0", true, 12},      {u"\u300016\u3000", true, 16}, {u"\t2.5\r\n", true, 2.5},
+        {u"\u2007-3", true, -3}, {u"1\u00A0000", false, 1000}, {u"\u200B12", false, 0},       {u"\uFEFF7", true, 7},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -91,6 +90,34 @@ TEST(NumberReadings, ShareOneRuleForBlanks)
         else
             EXPECT_THROW(strictNumber(text), OperationError) << text.toStdString();
     }
+}
+
+TEST(NumberReadings, TakeFullWidthFiguresAsTheyShow)
+{
+    // A Chinese input method types digits, sign and point full width; every reading and the
+    // grouped one read them as the characters they show.
+    const struct {
+        const char16_t* text;
+        bool numeric;
+        double value; // the leading reading; the strict one too where numeric
+    } cases[] = {
+        {u"９９", true, 99},          {u"－５", true, -5},     {u"１２．５", true, 12.5}, {u"＋７", true, 7},
+        {u"\u3000８\u3000", true, 8}, {u"9９.５", true, 99.5}, {u"１２ａ", false, 12},    {u"．", false, 0},
+        {u"１0开", false, 10},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(isNumeric(text), c.numeric) << text.toStdString();
+        EXPECT_DOUBLE_EQ(leadingNumber(text), c.value) << text.toStdString();
+        EXPECT_DOUBLE_EQ(leadingNumberGrouped(text), c.value) << text.toStdString();
+        if (c.numeric) {
+            EXPECT_DOUBLE_EQ(strictNumber(text), c.value) << text.toStdString();
+            EXPECT_EQ(groupedNumber(text), c.value) << text.toStdString();
+        } else {
+            EXPECT_THROW(strictNumber(text), OperationError) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(groupedNumber(QString::fromUtf16(u"１,２５０")), 1250.0);
 }
 
 TEST(Rounding, TiesGoToTheEvenNeighbour)
@@ -204,6 +231,10 @@ TEST(Money, RoundsExactlyAtFourPlacesUpToATrillion)
         {-2.00005, -20000},
         {-98765432109.87645, -987654321098764}, // a tie below zero
         {0.000049999, 0},
+        // Shown as ...392.232; its 17 digits (...392.23206) are binary noise.
+        {776630255392.232, 7766302553922320},
+        {-776630255392.232, -7766302553922320},
+        {99999999999.99985, 999999999999998}, // a tie where 17 digits show ...99847
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Money::fromDouble(c.value).units(), c.units) << std::fixed << c.value;
