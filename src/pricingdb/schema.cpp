@@ -288,6 +288,12 @@ QString TableNameByIndex(qint16 index)
     return {};
 }
 
+qint16 TableIndexByName(const QString& name)
+{
+    const TableSpec* spec = findTableSpec(name);
+    return spec ? static_cast<qint16>(spec->number) : qint16(0);
+}
+
 const std::vector<FieldSpec>& passTableFields()
 {
     // Fields 1 and 2 hold password digests, so they are wider than a typed password.

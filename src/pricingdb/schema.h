@@ -58,6 +58,8 @@ const TableSpec* findTableSpec(const QString& name);
 // The table of that number in the editor's fixed numbering (1 to 31); empty for any
 // other number. The editor records the tables it has saved by these numbers.
 QString TableNameByIndex(qint16 index);
+// The inverse: the number of a table of that exact name (case included), 0 for any other.
+qint16 TableIndexByName(const QString& name);
 // "材料类", "板材类", "印刷类", "后加工", "印前制作", "设置"
 QStringList tableCategories();
 

@@ -1,0 +1,373 @@
+#include "price_grid_model.h"
+
+#include "platform/errors.h"
+#include "pricingdb/editor_catalogue.h"
+#include "pricingdb/schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace tarvex {
+
+namespace {
+
+const QString kPaperTable = QStringLiteral("A_CLseet_QZ");
+
+bool isNumeric(FieldType type)
+{
+    switch (type) {
+    case FieldType::Long:
+    case FieldType::Integer:
+    case FieldType::Single:
+    case FieldType::Double:
+    case FieldType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+PriceGridModel::PriceGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void PriceGridModel::load(const QSqlDatabase& db, const QString& table, const std::optional<Filter>& filter)
+{
+    clear();
+    if (!editorCatalogue::find(table))
+        throw OperationError::database(QStringLiteral("“%1”不是定价标准库的数据表。").arg(table));
+    m_db = db;
+    m_table = table;
+    m_filter = filter;
+    read();
+}
+
+void PriceGridModel::refresh()
+{
+    if (m_table.isEmpty()) return;
+    read();
+}
+
+void PriceGridModel::clear()
+{
+    beginResetModel();
+    m_table.clear();
+    m_filter.reset();
+    m_fields.clear();
+    m_rows.clear();
+    m_deleted.clear();
+    m_layout.clear();
+    m_locked.clear();
+    m_position = 0;
+    endResetModel();
+    emit positionChanged(m_position);
+}
+
+QString PriceGridModel::selectSql() const
+{
+    QString sql = QStringLiteral("SELECT rowid, * FROM ") + quotedName(m_table);
+    if (m_filter) sql += QStringLiteral(" WHERE ") + quotedName(m_filter->column) + QStringLiteral(" = ?");
+    // Only the paper table is shown by its id; the others in the order they were stored.
+    sql += m_table == kPaperTable ? QStringLiteral(" order by id") : QStringLiteral(" ORDER BY rowid");
+    return sql;
+}
+
+void PriceGridModel::read()
+{
+    const QString table = m_table;
+    const std::optional<Filter> filter = m_filter;
+    const auto fail = [&](const QString& detail) {
+        clear();
+        throw OperationError::database(QStringLiteral("无法读取数据表“%1”:%2").arg(table, detail));
+    };
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (filter) {
+        // The filter names a column the program chose; it must be one of the table's.
+        QSqlRecord columns = m_db.record(quotedName(table));
+        if (columns.isEmpty()) columns = m_db.record(table);
+        if (columns.indexOf(filter->column) < 0) fail(QStringLiteral("没有字段“%1”").arg(filter->column));
+    }
+    if (!query.prepare(selectSql())) fail(query.lastError().text());
+    if (filter) query.addBindValue(filter->value);
+    if (!query.exec()) fail(query.lastError().text());
+
+    std::vector<Row> rows;
+    const QSqlRecord record = query.record();
+    QStringList fields;
+    for (int i = 1; i < record.count(); ++i)
+        fields << record.fieldName(i);
+    const int count = static_cast<int>(fields.size());
+    while (query.next()) {
+        Row row;
+        row.rowid = query.value(0).toLongLong();
+        row.original.reserve(count);
+        for (int i = 1; i <= count; ++i)
+            row.original << query.value(i);
+        row.values = row.original;
+        rows.push_back(std::move(row));
+    }
+    beginResetModel();
+    m_fields = fields;
+    m_rows = std::move(rows);
+    m_deleted.clear();
+    m_position = m_rows.empty() ? 0 : 1;
+    endResetModel();
+    emit positionChanged(m_position);
+}
+
+void PriceGridModel::setColumnLayout(std::vector<columnLayout::ColumnLayout> layout)
+{
+    m_layout = std::move(layout);
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
+    if (!m_rows.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+QString PriceGridModel::caption(int column) const
+{
+    if (column >= 0 && column < static_cast<int>(m_layout.size())) return m_layout[column].caption;
+    return m_fields.value(column);
+}
+
+void PriceGridModel::setLockedColumns(const std::vector<int>& columns)
+{
+    m_locked = columns;
+}
+
+bool PriceGridModel::isLocked(int column) const
+{
+    return std::find(m_locked.begin(), m_locked.end(), column) != m_locked.end();
+}
+
+void PriceGridModel::setAllowAdding(bool allow)
+{
+    if (allow == m_allowAdding) return;
+    const int offered = recordCount();
+    if (allow) {
+        beginInsertRows({}, offered, offered);
+        m_allowAdding = true;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, offered, offered);
+        m_allowAdding = false;
+        endRemoveRows();
+    }
+}
+
+bool PriceGridModel::hasPendingChanges() const
+{
+    if (!m_deleted.empty()) return true;
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.changed(); });
+}
+
+void PriceGridModel::setPosition(int position)
+{
+    position = std::clamp(position, 0, recordCount() + 1);
+    if (position == m_position) return;
+    m_position = position;
+    emit positionChanged(m_position);
+}
+
+QString PriceGridModel::cellText(int column) const
+{
+    if (m_position < 1 || m_position > recordCount() || column < 0 || column >= m_fields.size()) return {};
+    return m_rows[m_position - 1].values.value(column).toString();
+}
+
+const FieldSpec* PriceGridModel::fieldSpec(int column) const
+{
+    const TableSpec* spec = findTableSpec(m_table);
+    if (!spec) return nullptr;
+    for (const FieldSpec& field : spec->fields)
+        if (field.name == m_fields.value(column)) return &field;
+    return nullptr;
+}
+
+std::optional<QVariant> PriceGridModel::toStored(int column, const QString& text) const
+{
+    // An emptied cell holds nothing, which a required column refuses at the save.
+    if (text.isEmpty()) return QVariant();
+    const FieldSpec* field = fieldSpec(column);
+    if (!field || !isNumeric(field->type)) return QVariant(text);
+    bool ok = false;
+    if (field->type == FieldType::Long || field->type == FieldType::Integer) {
+        const qlonglong whole = text.trimmed().toLongLong(&ok);
+        const qlonglong limit = field->type == FieldType::Long ? 2147483647LL : 32767LL;
+        if (!ok || whole > limit || whole < -limit - 1) return std::nullopt;
+        return QVariant(whole);
+    }
+    const double number = text.trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return QVariant(number);
+}
+
+bool PriceGridModel::setCellText(int column, const QString& text)
+{
+    return setCellText(m_position - 1, column, text);
+}
+
+bool PriceGridModel::setCellText(int row, int column, const QString& text)
+{
+    if (row < 0 || column < 0 || column >= m_fields.size()) return false;
+    const bool offered = row == recordCount();
+    if (row > recordCount() || (offered && !m_allowAdding)) return false;
+    const std::optional<QVariant> stored = toStored(column, text);
+    if (!stored) return false;
+    if (offered) {
+        // Typing into the offered row makes it a row of its own and offers the next.
+        beginInsertRows({}, row + 1, row + 1);
+        Row fresh;
+        for (int i = 0; i < m_fields.size(); ++i)
+            fresh.original << QVariant();
+        fresh.values = fresh.original;
+        m_rows.push_back(std::move(fresh));
+        endInsertRows();
+    }
+    m_rows[row].values[column] = *stored;
+    emit dataChanged(index(row, column), index(row, column));
+    emit edited();
+    return true;
+}
+
+bool PriceGridModel::deleteCurrent()
+{
+    if (m_position < 1 || m_position > recordCount()) return false;
+    const int row = m_position - 1;
+    beginRemoveRows({}, row, row);
+    if (!m_rows[row].isNew()) m_deleted.push_back(m_rows[row].rowid);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+    // The cursor stays at the number it had: on the row that followed, or past the last.
+    const int position = m_position;
+    m_position = -1;
+    setPosition(position);
+    return true;
+}
+
+bool PriceGridModel::runCommit(QString& error)
+{
+    const QString table = quotedName(m_table);
+    QSqlQuery query(m_db);
+    const auto run = [&](const QString& sql, const QVariantList& values) {
+        if (!query.prepare(sql)) return false;
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        return query.exec();
+    };
+    for (const qint64 rowid : m_deleted) {
+        if (!run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {rowid})) {
+            error = query.lastError().text();
+            return false;
+        }
+    }
+    for (const Row& row : m_rows) {
+        if (!row.changed()) continue;
+        QStringList columns;
+        QVariantList values;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (row.isNew() ? row.values[i].isNull() : row.values[i] == row.original[i]) continue;
+            columns << quotedName(m_fields[i]);
+            values << row.values[i];
+        }
+        QString sql;
+        if (row.isNew()) {
+            sql = columns.isEmpty()
+                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(table, columns.join(QStringLiteral(", ")),
+                                 QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        } else {
+            sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                      .arg(table, columns.join(QStringLiteral(" = ?, ")));
+            values << row.rowid;
+        }
+        if (!run(sql, values)) {
+            error = query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+PriceGridModel::CommitResult PriceGridModel::submitAll()
+{
+    CommitResult result;
+    if (!hasPendingChanges()) return result;
+    if (!m_db.transaction()) {
+        result.status = CommitResult::Status::Failed;
+        result.error = m_db.lastError().text();
+        return result;
+    }
+    QString error;
+    if (!runCommit(error) || !m_db.commit()) {
+        if (error.isEmpty()) error = m_db.lastError().text();
+        m_db.rollback();
+        result.status = error.contains(QLatin1String("NOT NULL constraint failed"))
+                            ? CommitResult::Status::RequiredMissing
+                            : CommitResult::Status::Failed;
+        result.error = error;
+        return result;
+    }
+    // Read back what was written, so new rows carry the numbers the table gave them.
+    const int position = m_position;
+    read();
+    setPosition(position);
+    return result;
+}
+
+int PriceGridModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return 0;
+    return recordCount() + (m_allowAdding ? 1 : 0);
+}
+
+int PriceGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_fields.size());
+}
+
+QVariant PriceGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    // The offered new row reads as a row of empty cells.
+    static const QVariant kNothing;
+    const QVariant& value = index.row() < recordCount() ? m_rows[index.row()].values.at(index.column()) : kNothing;
+    const int column = index.column();
+    const bool laidOut = column < static_cast<int>(m_layout.size());
+    switch (role) {
+    case Qt::DisplayRole:
+        return laidOut ? columnLayout::formatCell(value, m_layout[column].format) : value.toString();
+    case Qt::EditRole:
+        return value.toString();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue((laidOut ? m_layout[column].alignment : Qt::AlignHCenter) | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+bool PriceGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || isLocked(index.column())) return false;
+    return setCellText(index.row(), index.column(), value.toString());
+}
+
+Qt::ItemFlags PriceGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!isLocked(index.column())) flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+QVariant PriceGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return caption(section);
+    // The offered new row is marked like the old grid marked it.
+    return section == recordCount() ? QStringLiteral("*") : QString::number(section + 1);
+}
+
+} // namespace tarvex

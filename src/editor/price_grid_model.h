@@ -1,0 +1,131 @@
+#pragma once
+
+#include "column_layout.h"
+
+#include <QAbstractTableModel>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+namespace tarvex {
+
+struct FieldSpec;
+
+// The rows of one price table for the editor's grid. Edits stay in memory until
+// submitAll() writes them in one transaction; a refused write rolls back and leaves
+// every edit pending. The table is named only from the catalogue and every value is
+// bound, so nothing the user types becomes SQL text.
+//
+// The cursor is 1-based like the old data control's: 1 to recordCount() are rows,
+// recordCount() + 1 is "past the last row" (the offered new row while adding is
+// allowed), 0 "before the first".
+class PriceGridModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    struct Filter {
+        QString column; // a column of the table, named by the program
+        QVariant value;
+    };
+
+    struct CommitResult {
+        enum class Status { Ok, RequiredMissing, Failed };
+        Status status = Status::Ok;
+        QString error; // the database's own description
+        bool ok() const { return status == Status::Ok; }
+    };
+
+    explicit PriceGridModel(QObject* parent = nullptr);
+
+    // Reads the table's rows, in id order for A_CLseet_QZ and in stored order for the
+    // others; drops pending edits. Throws OperationError (Database) for a name outside
+    // the catalogue, an unknown filter column or a failed read; the model is then empty.
+    void load(const QSqlDatabase& db, const QString& table, const std::optional<Filter>& filter = std::nullopt);
+    // Reads the same table again, dropping every pending edit; the cursor goes to the first row.
+    void refresh();
+    void clear();
+
+    QString table() const { return m_table; }
+    QStringList fields() const { return m_fields; }
+    int columnOf(const QString& field) const { return static_cast<int>(m_fields.indexOf(field)); }
+
+    void setColumnLayout(std::vector<columnLayout::ColumnLayout> layout);
+    const std::vector<columnLayout::ColumnLayout>& columnLayout() const { return m_layout; }
+    // The displayed caption of a column (the field name before a layout is set).
+    QString caption(int column) const;
+    void setLockedColumns(const std::vector<int>& columns);
+    bool isLocked(int column) const;
+
+    // Offers an empty row after the last; typing into it makes it a new row.
+    void setAllowAdding(bool allow);
+    bool allowAdding() const { return m_allowAdding; }
+
+    int recordCount() const { return static_cast<int>(m_rows.size()); }
+    bool hasPendingChanges() const;
+    // The statement the rows are read with (the filter value is bound, never written in).
+    QString selectSql() const;
+
+    int position() const { return m_position; }
+    void setPosition(int position);
+    bool pastLast() const { return m_position > recordCount(); }
+    void moveFirst() { setPosition(1); }
+    void moveLast() { setPosition(recordCount()); }
+    void moveNext() { setPosition(m_position + 1); }
+    void movePrevious() { setPosition(m_position - 1); }
+
+    // The text of a column of the current row; empty past the last row or for a null.
+    QString cellText(int column) const;
+    // Writes a text into the current row (or the offered new row); false when it is not a
+    // value the column can hold (a number column given a word).
+    bool setCellText(int column, const QString& text);
+    bool setCellText(int row, int column, const QString& text);
+    // Removes the current row from the grid; submitAll() deletes it from the table.
+    bool deleteCurrent();
+
+    // Writes every pending change in one transaction. On failure nothing is written and
+    // every edit stays pending; RequiredMissing when a required column was left empty.
+    CommitResult submitAll();
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+  signals:
+    void positionChanged(int position);
+    // A cell of the grid was changed by the user or the program.
+    void edited();
+
+  private:
+    struct Row {
+        qint64 rowid = 0; // 0 for a row not yet in the table
+        QVariantList original;
+        QVariantList values;
+        bool isNew() const { return rowid == 0; }
+        bool changed() const { return isNew() || values != original; }
+    };
+
+    void read();
+    std::optional<QVariant> toStored(int column, const QString& text) const;
+    const FieldSpec* fieldSpec(int column) const;
+
+    bool runCommit(QString& error);
+
+    QSqlDatabase m_db;
+    QString m_table;
+    std::optional<Filter> m_filter;
+    QStringList m_fields;
+    std::vector<Row> m_rows;
+    std::vector<qint64> m_deleted;
+    std::vector<columnLayout::ColumnLayout> m_layout;
+    std::vector<int> m_locked;
+    bool m_allowAdding = false;
+    int m_position = 0;
+};
+
+} // namespace tarvex

@@ -1,0 +1,194 @@
+#include "editor/price_grid_model.h"
+#include "factory_copy.h"
+#include "platform/errors.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+using editortest::FactoryCopy;
+
+namespace {
+
+class PriceGridModelTest : public ::testing::Test {
+  protected:
+    void load(const QString& table, const std::optional<PriceGridModel::Filter>& filter = std::nullopt)
+    {
+        model.load(factory.db(), table, filter);
+    }
+
+    FactoryCopy factory;
+    PriceGridModel model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+} // namespace
+
+TEST_F(PriceGridModelTest, OnlyThePaperTableIsReadInIdOrder)
+{
+    load("A_CLseet_QZ");
+    EXPECT_TRUE(model.selectSql().endsWith(" order by id"));
+    EXPECT_EQ(model.recordCount(), factory.count("A_CLseet_QZ"));
+    EXPECT_EQ(model.position(), 1);
+    EXPECT_EQ(model.fields().value(12), "ID");
+    for (const char* table : {"D_CLseet_QZ", "B_GJfM_QZ", "A_Opt_QZ"}) {
+        load(table);
+        EXPECT_FALSE(model.selectSql().contains("order by id", Qt::CaseInsensitive)) << table;
+        EXPECT_EQ(model.recordCount(), factory.count(table)) << table;
+    }
+    // Rows come in stored order.
+    load("B_GJfM_QZ");
+    const QStringList sizes = factory.column("B_GJfM_QZ", "规格");
+    for (int row = 0; row < model.recordCount(); row += 40)
+        EXPECT_EQ(model.index(row, 1).data(Qt::EditRole).toString(), sizes.at(row));
+}
+
+TEST_F(PriceGridModelTest, TablesOutsideTheCatalogueAndUnknownFilterColumnsAreRefused)
+{
+    for (const char* table : {"SeetTmpTable", "B_iPass_QZ", "B_RepTable_QZ", "A_CLseet_QZ; DROP TABLE A_Opt_QZ", ""})
+        EXPECT_THROW(load(table), OperationError) << table;
+    EXPECT_THROW(load("G_BCGd_QZ", PriceGridModel::Filter{"印刷开幅] = 1 OR [印刷开幅", "x"}), OperationError);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.table(), "");
+    EXPECT_EQ(factory.count("A_Opt_QZ"), 1);
+}
+
+TEST_F(PriceGridModelTest, TheFilterValueIsBound)
+{
+    load("G_BCGd_QZ", PriceGridModel::Filter{"印刷开幅", "正对开"});
+    ASSERT_GT(model.recordCount(), 0);
+    EXPECT_LT(model.recordCount(), factory.count("G_BCGd_QZ"));
+    for (int row = 0; row < model.recordCount(); ++row)
+        EXPECT_EQ(model.index(row, 1).data().toString(), "正对开");
+    EXPECT_TRUE(model.selectSql().contains("= ?"));
+    load("G_BCGd_QZ", PriceGridModel::Filter{"印刷开幅", "x' OR '1'='1"});
+    EXPECT_EQ(model.recordCount(), 0);
+    // A refresh keeps the filter.
+    load("G_BCGd_QZ", PriceGridModel::Filter{"印刷开幅", "正对开"});
+    const int shown = model.recordCount();
+    model.refresh();
+    EXPECT_EQ(model.recordCount(), shown);
+}
+
+TEST_F(PriceGridModelTest, EditsStayPendingUntilTheBatchUpdate)
+{
+    load("B_YSpY_QZ");
+    const QStringList before = factory.column("B_YSpY_QZ", "八开机(元/千印)");
+    ASSERT_GE(before.size(), 3);
+    model.setPosition(2);
+    EXPECT_TRUE(model.setCellText(2, "123.5"));
+    EXPECT_TRUE(model.setData(model.index(2, 6), "备注'); DROP TABLE A_Opt_QZ; --"));
+    EXPECT_FALSE(model.setCellText(2, "十二")) << "a word in a money column";
+    EXPECT_TRUE(model.hasPendingChanges());
+    EXPECT_EQ(model.cellText(2), "123.5");
+    EXPECT_EQ(factory.column("B_YSpY_QZ", "八开机(元/千印)"), before);
+
+    ASSERT_TRUE(model.submitAll().ok());
+    EXPECT_FALSE(model.hasPendingChanges());
+    EXPECT_EQ(factory.column("B_YSpY_QZ", "八开机(元/千印)").at(1), "123.5");
+    EXPECT_EQ(factory.column("B_YSpY_QZ", "备注").at(2), "备注'); DROP TABLE A_Opt_QZ; --");
+    EXPECT_EQ(factory.count("A_Opt_QZ"), 1);
+    EXPECT_EQ(model.position(), 2);
+
+    // A refresh drops what was not written.
+    model.setCellText(2, "9");
+    model.refresh();
+    EXPECT_FALSE(model.hasPendingChanges());
+    EXPECT_EQ(model.position(), 1);
+    EXPECT_EQ(model.index(1, 2).data(Qt::EditRole).toString(), "123.5");
+}
+
+TEST_F(PriceGridModelTest, ARefusedBatchWritesNothingAndKeepsEveryEdit)
+{
+    load("D_YSkL_QZ");
+    const QStringList dates = factory.column("D_YSkL_QZ", "执行日期");
+    const QStringList prices = factory.column("D_YSkL_QZ", "毛料(元/开)");
+    model.setPosition(1);
+    ASSERT_TRUE(model.setCellText(3, "7.5"));
+    model.setPosition(2);
+    ASSERT_TRUE(model.setCellText(0, "")); // a required column emptied
+
+    const auto result = model.submitAll();
+    EXPECT_EQ(result.status, PriceGridModel::CommitResult::Status::RequiredMissing);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(factory.column("D_YSkL_QZ", "毛料(元/开)"), prices);
+    EXPECT_EQ(factory.column("D_YSkL_QZ", "执行日期"), dates);
+    EXPECT_TRUE(model.hasPendingChanges());
+    EXPECT_EQ(model.index(0, 3).data(Qt::EditRole).toString(), "7.5");
+    EXPECT_EQ(model.index(1, 0).data(Qt::EditRole).toString(), "");
+
+    // Mended, the same edits go through.
+    model.setCellText(0, "2026-12-17");
+    ASSERT_TRUE(model.submitAll().ok());
+    EXPECT_EQ(factory.column("D_YSkL_QZ", "毛料(元/开)").at(0), "7.5");
+    EXPECT_EQ(factory.column("D_YSkL_QZ", "执行日期").at(1), "2026-12-17");
+}
+
+TEST_F(PriceGridModelTest, TheOfferedRowPastTheLastBecomesANewRow)
+{
+    load("C_CLdhL_QZ");
+    const int rows = model.recordCount();
+    model.moveLast();
+    model.moveNext();
+    EXPECT_TRUE(model.pastLast());
+    EXPECT_EQ(model.position(), rows + 1);
+    EXPECT_FALSE(model.setCellText(0, "2026-12-17")) << "no new row while adding is not allowed";
+
+    model.setAllowAdding(true);
+    EXPECT_EQ(model.rowCount(), rows + 1);
+    EXPECT_EQ(model.headerData(rows, Qt::Vertical).toString(), "*");
+    ASSERT_TRUE(model.setCellText(0, "2026-12-17"));
+    EXPECT_EQ(model.recordCount(), rows + 1);
+    EXPECT_EQ(model.rowCount(), rows + 2);
+    EXPECT_FALSE(model.pastLast());
+    for (const auto& [column, text] : std::vector<std::pair<int, QString>>{{1, "金"}, {5, "1.2"}, {6, "3"}})
+        ASSERT_TRUE(model.setCellText(column, text));
+    ASSERT_TRUE(model.submitAll().ok());
+    EXPECT_EQ(factory.count("C_CLdhL_QZ"), rows + 1);
+    EXPECT_EQ(factory.column("C_CLdhL_QZ", "颜色").last(), "金");
+    EXPECT_NE(factory.column("C_CLdhL_QZ", "ID").last(), "<null>");
+    EXPECT_EQ(model.index(rows, 8).data().toString(), factory.column("C_CLdhL_QZ", "ID").last());
+
+    model.setAllowAdding(false);
+    EXPECT_EQ(model.rowCount(), rows + 1);
+}
+
+TEST_F(PriceGridModelTest, ADeletionIsWrittenByTheBatchAndTheCursorKeepsItsNumber)
+{
+    load("B_CLytM_QZ");
+    const QStringList kinds = factory.column("B_CLytM_QZ", "种类");
+    ASSERT_GE(kinds.size(), 4);
+    QSignalSpy moves(&model, &PriceGridModel::positionChanged);
+    model.setPosition(2);
+    ASSERT_TRUE(model.deleteCurrent());
+    EXPECT_EQ(model.position(), 2);
+    EXPECT_EQ(model.cellText(1), kinds.at(2));
+    EXPECT_EQ(factory.count("B_CLytM_QZ"), kinds.size());
+    ASSERT_TRUE(model.submitAll().ok());
+    QStringList expected = kinds;
+    expected.removeAt(1);
+    EXPECT_EQ(factory.column("B_CLytM_QZ", "种类"), expected);
+    EXPECT_FALSE(moves.isEmpty());
+
+    model.moveLast();
+    ASSERT_TRUE(model.deleteCurrent());
+    EXPECT_TRUE(model.pastLast());
+    model.moveNext();
+    EXPECT_FALSE(model.deleteCurrent()) << "nothing to delete past the last row";
+}
+
+TEST_F(PriceGridModelTest, LayoutLocksAndFormatsShowInTheModel)
+{
+    load("A_CLseet_QZ");
+    model.setColumnLayout(columnLayout::LayoutGridColumns("A_CLseet_QZ", model.fields()));
+    model.setLockedColumns({1, 2});
+    EXPECT_EQ(model.headerData(7, Qt::Horizontal).toString(), " * 元/吨");
+    EXPECT_FALSE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model.flags(model.index(0, 3)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(model.index(0, 1), "x"));
+    model.setPosition(1);
+    ASSERT_TRUE(model.setCellText(7, "4800"));
+    EXPECT_EQ(model.index(0, 7).data().toString(), "4800.00");
+    EXPECT_EQ(model.index(0, 7).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight, Qt::AlignRight);
+}
