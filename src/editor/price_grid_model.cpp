@@ -95,6 +95,7 @@ void PriceGridModel::read()
     if (!query.exec()) fail(query.lastError().text());
 
     std::vector<Row> rows;
+    rows.reserve(256);
     const QSqlRecord record = query.record();
     QStringList fields;
     for (int i = 1; i < record.count(); ++i)
@@ -226,6 +227,7 @@ bool PriceGridModel::setCellText(int row, int column, const QString& text)
         endInsertRows();
     }
     m_rows[row].values[column] = *stored;
+    m_rows[row].edited = true;
     emit dataChanged(index(row, column), index(row, column));
     emit edited();
     return true;

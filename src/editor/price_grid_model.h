@@ -106,8 +106,9 @@ class PriceGridModel : public QAbstractTableModel {
         qint64 rowid = 0; // 0 for a row not yet in the table
         QVariantList original;
         QVariantList values;
+        bool edited = false; // a cell was written since the last read
         bool isNew() const { return rowid == 0; }
-        bool changed() const { return isNew() || values != original; }
+        bool changed() const { return isNew() || (edited && values != original); }
     };
 
     void read();

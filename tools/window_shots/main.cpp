@@ -2,13 +2,14 @@
 // up and saves its pictures: the input tab of a single product, the paper records of a kind
 // open under its list, a custom sheet waiting for its size, the input tab laid out for a
 // book; then, the sample packaging job calculated, its five cost tabs, the reference prices of
-// a finishing row and the profit tab.
+// a finishing row and the profit tab; and the pricing-database editor on its paper table.
 //
 //   window_shots <folder for the pictures>
 
 #include "context/program_context.h"
 #include "context/widgets/machine_services.h"
 #include "dismissed_popups.h"
+#include "editor/widgets/frm_acc_edit.h"
 #include "platform/install_settings.h"
 #include "quotation/quotation_controller.h"
 #include "quotation/quotation_shell.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -122,6 +124,20 @@ bool saveResultTabs(ProgramContext& context, const QString& out)
     return save(window, out + QStringLiteral("/main_window_profit_tab.png")) && ok;
 }
 
+// The pricing-database editor on its paper table.
+bool saveEditor(ProgramContext& context, const QString& out)
+{
+    if (!context.priceDb.isOpen())
+        context.priceDb.open(context.startup.DbPath, context.installation.databasePassword());
+    FrmAccEdit window(context);
+    window.show();
+    window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    const bool ok = save(window, out + QStringLiteral("/editor_paper.png"));
+    // Nothing was changed; closing only rebuilds the paper list of the main window.
+    window.close();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -145,5 +161,6 @@ int main(int argc, char* argv[])
     context.quit = [] {};
     LoadConfig(context);
     const bool inputs = saveInputTab(context, out) && saveBookLayout(context, out);
-    return saveResultTabs(context, out) && inputs ? 0 : 1;
+    const bool results = saveResultTabs(context, out);
+    return saveEditor(context, out) && results && inputs ? 0 : 1;
 }

@@ -1,0 +1,269 @@
+#include "frm_acc_edit.h"
+
+#include "context/widgets/widget_building.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <algorithm>
+
+namespace tarvex {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+const char* const kButtonArrays[editorCatalogue::kGroupCount] = {"OptCL", "OptBC", "OptYS",
+                                                                 "OptGJ", "OptYQ", "OptBook"};
+const char* const kTabCaptions[7] = {"原 材 料", "菲林 板材", "印  刷", "后 加 工", "印前制作", "书版装订", "算价规则"};
+
+QFrame* makeFrame(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1StringView(name));
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+} // namespace
+
+FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent) : QDialog(parent), m_logic(context)
+{
+    setObjectName(QStringLiteral("frmAccEdit"));
+    setWindowTitle(QStringLiteral("定价标准库"));
+    setFixedSize(11175 / kTwipsPerPixel, 8625 / kTwipsPerPixel);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setGeometry(10, 8, 725, 104);
+    for (int tab = 0; tab < 7; ++tab) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("SSTab1_%1").arg(tab));
+        m_tabs->addTab(page, QString::fromUtf8(kTabCaptions[tab]));
+        if (tab < editorCatalogue::kGroupCount) {
+            m_groupFrames[tab] = makeFrame(page, "FraCL", QRect(4, 6, 712, 30));
+            m_groupFrames[tab]->setObjectName(QStringLiteral("FraCL_%1").arg(tab));
+        }
+    }
+    QWidget* materials = m_tabs->widget(0);
+    m_cheAutoOk = new QCheckBox(QStringLiteral("价格自动换算"), materials);
+    m_cheAutoOk->setObjectName(QStringLiteral("CheAutoOk"));
+    m_cheAutoOk->setGeometry(10, 40, 130, 24);
+    m_cmdNollSeet = makeButton(materials, "CmdNollSeet", QStringLiteral("清空记录"), QRect(150, 38, 90, 28));
+    m_cmdflexible = makeButton(materials, "Cmdflexible", QStringLiteral("打开换算器"), QRect(250, 38, 100, 28));
+    m_fraGDTp = makeFrame(this, "FraGDTp", QRect(37, 228, 690, 252));
+    m_fraGDTp->setFrameShape(QFrame::StyledPanel);
+    makeLabel(m_fraGDTp, "LabGDTp", QStringLiteral("钢刀版按印刷开幅计价,当前显示“大对开”的收费标准"),
+              QRect(10, 10, 600, 22));
+    m_picGZShowHide = makeFrame(m_tabs->widget(6), "PicGZShowHide", QRect(4, 6, 712, 60));
+    makeLabel(m_picGZShowHide, "LabGZ", QStringLiteral("算价规则决定各项工价的计算方法,请先制定符合当地市场的计价规则"),
+              QRect(6, 4, 700, 22));
+
+    const QString page0 =
+        QStringLiteral("定价标准库是您计算产品价格的核心数据,您必须编辑准确无误,否则将影响计价的准确性");
+    makeLabel(this, "Label9_0", page0, QRect(32, 118, 700, 20));
+    QLabel* label91 = makeLabel(
+        this, "Label9_1", QStringLiteral("由于地域和市场环境的不同,工价计算方法十分复杂,所以您必须首先制定一个符合您"),
+        QRect(32, 138, 700, 20));
+    label91->hide();
+    m_label9Hint = makeLabel(this, "Label9_2", QString(), QRect(32, 138, 700, 20));
+    m_label9Hint->setStyleSheet(QStringLiteral("color: #000080;"));
+
+    m_fraTitTp = makeFrame(this, "FraTitTp", QRect(32, 164, 690, 56));
+    m_fraTitTp->setFrameShape(QFrame::StyledPanel);
+    for (int i = 0; i < 2; ++i) {
+        m_labHelp[i] = makeLabel(m_fraTitTp, "LabHelp", QString(), QRect(8, 4 + 24 * i, 676, 22));
+        m_labHelp[i]->setObjectName(QStringLiteral("LabHelp_%1").arg(i));
+    }
+
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("DataGrid1"));
+    m_grid->setGeometry(555 / kTwipsPerPixel, 228, 690, 252);
+    m_grid->setModel(&m_logic.grid());
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The column widths are those the tables were designed with, for a smaller face than
+    // the window's; a date fills its column in this one.
+    QFont gridFont = m_grid->font();
+    gridFont.setPointSizeF(gridFont.pointSizeF() * 0.85);
+    m_grid->setFont(gridFont);
+    // Fixed row heights: a long table is never measured row by row.
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(22);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+
+    m_picButtons = makeFrame(this, "picButtons", QRect(37, 486, 690, 34));
+    m_cmdAdd = makeButton(m_picButtons, "cmdAdd", QStringLiteral("添 加"), QRect(0, 2, 84, 30));
+    m_cmdDelete = makeButton(m_picButtons, "cmdDelete", QStringLiteral("删 除"), QRect(92, 2, 84, 30));
+    m_cmdUpdate = makeButton(m_picButtons, "cmdUpdate", QStringLiteral("保 存"), QRect(184, 2, 84, 30));
+    m_cmdRevocation = makeButton(m_picButtons, "CmdRevocation", QStringLiteral("撤销修改"), QRect(276, 2, 84, 30));
+    m_cmdClose = makeButton(m_picButtons, "cmdClose", QStringLiteral("关 闭"), QRect(368, 2, 84, 30));
+
+    m_record = makeLabel(this, "datPrimaryRS", QString(), QRect(37, 528, 200, 24));
+    m_record->setFrameShape(QFrame::StyledPanel);
+    makeLabel(this, "LabComTable", QStringLiteral("至今未编辑过的表"), QRect(400, 530, 120, 22));
+    m_comTable = new QComboBox(this);
+    m_comTable->setObjectName(QStringLiteral("ComTable"));
+    m_comTable->setGeometry(522, 528, 205, 26);
+
+    m_logic.changed = [this] { showControls(); };
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (m_showing) return;
+        act([this, tab] { m_logic.SSTab1_Click(tab); });
+    });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_showing || !current.isValid()) return;
+                m_logic.grid().setPosition(current.row() + 1);
+                act([this] { m_logic.DataGrid1_SelChange(); });
+            });
+    connect(m_grid, &QTableView::pressed, this, [this] { act([this] { m_logic.DataGrid1_Click(); }); });
+    connect(&m_logic.grid(), &PriceGridModel::edited, this, [this] {
+        if (!m_logic.GridModified()) act([this] { m_logic.DataGrid1_Click(); });
+    });
+    connect(&m_logic.grid(), &PriceGridModel::positionChanged, this, [this](int position) { followCursor(position); });
+    connect(m_cmdAdd, &QPushButton::clicked, this, [this] { act([this] { m_logic.cmdAdd_Click(); }); });
+    connect(m_cmdDelete, &QPushButton::clicked, this, [this] { act([this] { m_logic.cmdDelete_Click(); }); });
+    connect(m_cmdUpdate, &QPushButton::clicked, this, [this] { act([this] { m_logic.cmdUpdate_Click(); }); });
+    connect(m_cmdRevocation, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdRevocation_Click(); }); });
+    connect(m_cmdNollSeet, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdNollSeet_Click(); }); });
+    connect(m_cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_comTable, &QComboBox::activated, this, [this](int index) {
+        const QString text = m_comTable->itemText(index);
+        act([this, text] { m_logic.ComTable_Click(text); });
+    });
+
+    act([this] { m_logic.Form_Load(); });
+}
+
+void FrmAccEdit::showModal()
+{
+    exec();
+}
+
+void FrmAccEdit::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    act([this] { m_logic.Form_Activate(); });
+}
+
+void FrmAccEdit::closeEvent(QCloseEvent* event)
+{
+    bool close = true;
+    act([&] { close = m_logic.Form_QueryUnload(); });
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void FrmAccEdit::act(const std::function<void()>& handler)
+{
+    handler();
+    showControls();
+}
+
+void FrmAccEdit::followCursor(int position)
+{
+    QItemSelectionModel* selection = m_grid->selectionModel();
+    if (!selection || m_showing) return;
+    const int row = position - 1;
+    if (row < 0 || row >= m_logic.grid().rowCount()) return;
+    const int column = std::max(0, m_grid->currentIndex().column());
+    m_showing = true;
+    m_grid->setCurrentIndex(m_logic.grid().index(row, column));
+    m_showing = false;
+}
+
+void FrmAccEdit::showTableButtons(int group)
+{
+    const std::vector<TableButton>& buttons = m_logic.controls().tableButtons[group];
+    std::vector<QRadioButton*>& shown = m_tableButtons[group];
+    while (shown.size() < buttons.size()) {
+        const int index = static_cast<int>(shown.size());
+        auto* button = new QRadioButton(m_groupFrames[group]);
+        button->setObjectName(QStringLiteral("%1_%2").arg(QLatin1StringView(kButtonArrays[group])).arg(index));
+        button->setAutoExclusive(false);
+        connect(button, &QRadioButton::clicked, this,
+                [this, group, index] { act([this, group, index] { m_logic.tableButtonClick(group, index); }); });
+        shown.push_back(button);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        QRadioButton* button = shown[i];
+        if (i >= buttons.size()) {
+            button->hide();
+            continue;
+        }
+        const TableButton& b = buttons[i];
+        button->setText(b.caption);
+        button->setChecked(b.selected);
+        button->setEnabled(b.enabled);
+        button->setGeometry(b.left / kTwipsPerPixel, 3, b.width / kTwipsPerPixel, 24);
+        QString style;
+        if (b.highlighted)
+            style = QStringLiteral("QRadioButton { background: #808080; color: #ffffff; }");
+        else if (b.green)
+            style = QStringLiteral("QRadioButton { color: rgb(0, 128, 0); }");
+        button->setStyleSheet(style);
+        button->show();
+    }
+}
+
+void FrmAccEdit::showControls()
+{
+    if (m_showing) return;
+    m_showing = true;
+    const EditorControls& c = m_logic.controls();
+    for (int tab = 0; tab < 7; ++tab)
+        m_tabs->setTabEnabled(tab, c.tabEnabled[tab]);
+    m_tabs->setCurrentIndex(c.tab);
+    for (int group = 0; group < editorCatalogue::kGroupCount; ++group)
+        showTableButtons(group);
+    for (int i = 0; i < 2; ++i)
+        m_labHelp[i]->setText(c.LabHelp[i]);
+    m_label9Hint->setText(c.Label9_2);
+    m_fraTitTp->setVisible(c.FraTitTp);
+    m_picGZShowHide->setVisible(c.PicGZShowHide);
+    m_grid->setVisible(c.gridVisible);
+    m_fraGDTp->setVisible(c.FraGDTp);
+    m_cheAutoOk->setVisible(c.CheAutoOkVisible);
+    m_cheAutoOk->setChecked(c.CheAutoOkChecked);
+    m_cmdflexible->setVisible(c.CmdflexibleVisible);
+    m_cmdflexible->setEnabled(c.CmdflexibleEnabled);
+    m_picButtons->setVisible(c.picButtons);
+    const std::pair<QPushButton*, const EditorButton*> buttons[] = {
+        {m_cmdAdd, &c.cmdAdd},       {m_cmdUpdate, &c.cmdUpdate},
+        {m_cmdDelete, &c.cmdDelete}, {m_cmdRevocation, &c.CmdRevocation},
+        {m_cmdClose, &c.cmdClose},   {m_cmdNollSeet, &c.CmdNollSeet},
+    };
+    for (const auto& [button, state] : buttons) {
+        button->setEnabled(state->enabled);
+        button->setText(state->caption);
+    }
+    m_record->setText(c.recordCaption);
+    if (m_comTable->count() != c.ComTable.size() || [&] {
+            for (int i = 0; i < m_comTable->count(); ++i)
+                if (m_comTable->itemText(i) != c.ComTable.at(i)) return true;
+            return false;
+        }()) {
+        m_comTable->clear();
+        m_comTable->addItems(c.ComTable);
+    }
+    m_comTable->setCurrentIndex(c.ComTableIndex);
+    const auto& layout = m_logic.grid().columnLayout();
+    for (std::size_t i = 0; i < layout.size(); ++i)
+        if (m_grid->columnWidth(static_cast<int>(i)) != layout[i].widthPixels())
+            m_grid->setColumnWidth(static_cast<int>(i), layout[i].widthPixels());
+    m_showing = false;
+    followCursor(m_logic.grid().position());
+}
+
+} // namespace tarvex

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "context/program_context.h"
+#include "editor/price_table_editor.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class QWidget;
+
+namespace tarvex {
+
+// The pricing-database editor window ("定价标准库"): shows the controls of its logic and
+// hands it every act of the user. Made (and its tables read) before the login; shown
+// modally once the login is accepted.
+class FrmAccEdit final : public QDialog, public PriceEditor {
+    Q_OBJECT
+
+  public:
+    explicit FrmAccEdit(ProgramContext& context, QWidget* parent = nullptr);
+
+    void showModal() override;
+    PriceTableEditor& logic() { return m_logic; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void act(const std::function<void()>& handler);
+    void showControls();
+    void showTableButtons(int group);
+    void followCursor(int position);
+
+    PriceTableEditor m_logic;
+    bool m_showing = false;
+    QTabWidget* m_tabs = nullptr;
+    std::array<QWidget*, editorCatalogue::kGroupCount> m_groupFrames{};
+    std::array<std::vector<QRadioButton*>, editorCatalogue::kGroupCount> m_tableButtons;
+    QTableView* m_grid = nullptr;
+    QFrame* m_fraTitTp = nullptr;
+    std::array<QLabel*, 2> m_labHelp{};
+    QLabel* m_label9Hint = nullptr;
+    QWidget* m_picButtons = nullptr;
+    QPushButton* m_cmdAdd = nullptr;
+    QPushButton* m_cmdUpdate = nullptr;
+    QPushButton* m_cmdDelete = nullptr;
+    QPushButton* m_cmdRevocation = nullptr;
+    QPushButton* m_cmdClose = nullptr;
+    QPushButton* m_cmdNollSeet = nullptr;
+    QCheckBox* m_cheAutoOk = nullptr;
+    QPushButton* m_cmdflexible = nullptr;
+    QFrame* m_fraGDTp = nullptr;
+    QFrame* m_picGZShowHide = nullptr;
+    QLabel* m_record = nullptr;
+    QComboBox* m_comTable = nullptr;
+};
+
+} // namespace tarvex

@@ -1,0 +1,101 @@
+#include "editor/widgets/frm_acc_edit.h"
+#include "editor_fixture.h"
+#include "support/window_driver.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace tarvex;
+using namespace tarvex::editortest;
+
+namespace {
+
+class FrmAccEditTest : public EditorTest {
+  protected:
+    FrmAccEdit& open() { return driver.openWindow(context); }
+    QTabWidget* tabs() { return driver.find<QTabWidget>("SSTab1"); }
+    void clickCell(int row, int column)
+    {
+        auto* grid = driver.find<QTableView>("DataGrid1");
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    tarvex::testing::WindowDriver<FrmAccEdit> driver;
+};
+
+} // namespace
+
+TEST_F(FrmAccEditTest, OpensOnTheRulesPageAndShowsATableOfATab)
+{
+    FrmAccEdit& window = open();
+    EXPECT_EQ(window.windowTitle(), "定价标准库");
+    EXPECT_EQ(tabs()->count(), 7);
+    EXPECT_EQ(tabs()->currentIndex(), 6);
+    EXPECT_EQ(tabs()->tabText(0), "原 材 料");
+    EXPECT_FALSE(driver.visible("DataGrid1"));
+    EXPECT_FALSE(driver.visible("picButtons"));
+
+    tabs()->setCurrentIndex(0);
+    EXPECT_TRUE(driver.visible("DataGrid1"));
+    EXPECT_EQ(window.logic().CurrentTable(), "A_CLseet_QZ");
+    EXPECT_EQ(driver.find<QRadioButton>("OptCL_3")->text(), "特种纸张");
+    EXPECT_TRUE(driver.find<QRadioButton>("OptCL_0")->isChecked());
+    auto* grid = driver.find<QTableView>("DataGrid1");
+    EXPECT_EQ(grid->model()->headerData(7, Qt::Horizontal).toString(), " * 元/吨");
+    EXPECT_EQ(grid->columnWidth(7), 950 / 15);
+    EXPECT_EQ(grid->currentIndex().row(), grid->model()->rowCount() - 1) << "on the last row";
+    EXPECT_EQ(driver.find<QLabel>("datPrimaryRS")->text(), "Record: " + QString::number(grid->model()->rowCount()));
+
+    QTest::mouseClick(driver.find<QRadioButton>("OptCL_3"), Qt::LeftButton);
+    EXPECT_EQ(window.logic().CurrentTable(), "D_CLseet_QZ");
+    EXPECT_TRUE(driver.find<QRadioButton>("OptCL_3")->isChecked());
+    EXPECT_FALSE(driver.find<QRadioButton>("OptCL_0")->isChecked());
+    EXPECT_EQ(driver.find<QRadioButton>("OptGJ_7")->text(), "上油.磨光");
+}
+
+TEST_F(FrmAccEditTest, AClickIntoTheGridKeepsTheTableUntilSaved)
+{
+    FrmAccEdit& window = open();
+    tabs()->setCurrentIndex(2);
+    clickCell(0, 3);
+    EXPECT_TRUE(window.logic().GridModified());
+    EXPECT_TRUE(driver.enabled("cmdUpdate"));
+    EXPECT_FALSE(driver.enabled("OptYS_1"));
+    tabs()->setCurrentIndex(4);
+    EXPECT_EQ(tabs()->currentIndex(), 2);
+    EXPECT_EQ(prompts.last().text, "该表数据已修改，转移表格时请先保存    ");
+
+    driver.click("cmdUpdate");
+    EXPECT_FALSE(window.logic().GridModified());
+    EXPECT_TRUE(context.startup.EditedTables.contains("A_YSkJ_QZ"));
+    tabs()->setCurrentIndex(4);
+    EXPECT_EQ(tabs()->currentIndex(), 4);
+}
+
+TEST_F(FrmAccEditTest, TheCloseBoxAsksOnceAndWritesTheSavedTables)
+{
+    FrmAccEdit& window = open();
+    tabs()->setCurrentIndex(2);
+    clickCell(0, 3);
+    prompts.setNextAnswer(PromptAnswer::Yes);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(prompts.shownTexts(), QStringList{"您已修改记录,需要保存吗？"});
+    EXPECT_EQ(setting("Opt", "mdbTable"), "9");
+}
+
+TEST_F(FrmAccEditTest, TheNeverEditedListJumpsToItsTable)
+{
+    FrmAccEdit& window = open();
+    auto* list = driver.find<QComboBox>("ComTable");
+    const int item = list->findText("打样费");
+    ASSERT_GE(item, 0);
+    list->setCurrentIndex(item);
+    emit list->activated(item);
+    EXPECT_EQ(tabs()->currentIndex(), 4);
+    EXPECT_EQ(window.logic().CurrentTable(), "C_YQpic_QZ");
+    EXPECT_TRUE(driver.find<QRadioButton>("OptYQ_2")->isChecked());
+}
