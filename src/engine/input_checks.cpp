@@ -30,6 +30,68 @@ bool fieldFailure(PromptService& prompts, const QString& message, FormControl& b
     return true;
 }
 
+// Below 0 is no count, size, weight, percentage or price. The text is read by its leading
+// number, as the job record reads some of these boxes, so "-5kg" is refused as well.
+bool isNegative(const QString& text)
+{
+    return num::leadingNumber(text) < 0.0;
+}
+
+// A figure as the job record takes it: the leading number, rounded to a whole one.
+double wholeNumber(const QString& text)
+{
+    return num::roundHalfEven(num::leadingNumber(text), 0);
+}
+
+// A box whose value must be above 0: empty, 0 or no number is refused with `missing`, a
+// number below 0 by a sentence saying that `what` must be above 0.
+bool checkAboveZero(PromptService& prompts, FormControl& box, const QString& missing, const QString& what)
+{
+    if (isNegative(box.text())) return fieldFailure(prompts, what + QStringLiteral("必须大于0"), box);
+    if (failsEmptyOrZero(box.text())) return fieldFailure(prompts, missing, box);
+    return false;
+}
+
+// A box that may hold 0 (a spoilage, a price the rules include) but nothing below it.
+bool checkNotNegative(PromptService& prompts, FormControl& box, const QString& what)
+{
+    return isNegative(box.text()) && fieldFailure(prompts, what + QStringLiteral("不能为负数"), box);
+}
+
+// Spoilage and the prices of a paper row; `paper` names the row ("纸张", "背纸", "内页纸张").
+bool checkPaperFigures(PromptService& prompts, NamedControls<PaperRow>& row, const QString& paper)
+{
+    return checkNotNegative(prompts, row[PaperRow::Spoilage], paper + QStringLiteral("损耗")) ||
+           checkNotNegative(prompts, row[PaperRow::PerTonne], paper + QStringLiteral("吨价")) ||
+           checkNotNegative(prompts, row[PaperRow::PerSquareMetre], paper + QStringLiteral("每平方米价格"));
+}
+
+// The colours of a book part as its box shows them, front and back: "4/1" prints five.
+double partColours(const QString& text)
+{
+    double colours = 0.0;
+    for (const QString& side : text.split(u'/'))
+        colours += wholeNumber(side);
+    return colours;
+}
+
+// A colour box of a book part with a side below 0 ("4/-1").
+bool negativeSide(PromptService& prompts, FormControl& colours, const QString& what)
+{
+    for (const QString& side : colours.text().split(u'/'))
+        if (isNegative(side)) return fieldFailure(prompts, what + QStringLiteral("不能为负数"), colours);
+    return false;
+}
+
+// A spot or metallic colour is one of the colours printed: a part cannot have more of them
+// than it prints colours. `message` takes the spot count and the colours, in this order.
+bool checkSpotCount(PromptService& prompts, FormControl& spots, double colours, const QString& message)
+{
+    const double count = wholeNumber(spots.text());
+    if (count <= colours) return false;
+    return fieldFailure(prompts, message.arg(num::plainText(count), num::plainText(colours)), spots);
+}
+
 bool noSheetSize(const QString& size)
 {
     return size.isEmpty() || size == QStringLiteral(" 请选择");
@@ -42,6 +104,8 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
 {
     FormControl& kind = frm.StrComGy;
     if (finishKind == QStringLiteral("压纹") || finishKind == QStringLiteral("浮雕")) {
+        if (kind.text() != QStringLiteral("整版") && isNegative(kind.text()))
+            return fieldFailure(prompts, QStringLiteral("局部") + finishKind + QStringLiteral("面积必须大于0"), kind);
         if (kind.text() != QStringLiteral("整版") && failsEmptyOrZero(kind.text())) {
             const QString question = QStringLiteral("您选择了局部") + finishKind +
                                      QStringLiteral("! 则必须输入局部面积,如不输入则会按整版") + finishKind +
@@ -52,8 +116,9 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
             }
             kind.setListIndex(0);
         }
-    } else if (finishKind == QStringLiteral("局部UV") && failsEmptyOrZero(kind.text())) {
-        return fieldFailure(prompts, QStringLiteral("您选择了局部UV,请输入单个产品的局部UV面积(平方厘米)"), kind);
+    } else if (finishKind == QStringLiteral("局部UV")) {
+        return checkAboveZero(prompts, kind, QStringLiteral("您选择了局部UV,请输入单个产品的局部UV面积(平方厘米)"),
+                              QStringLiteral("局部UV面积"));
     }
     return false;
 }
@@ -63,6 +128,8 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
 bool checkEmbossingArea(QuoteForm& frm, const OptionArray& options, PromptService& prompts)
 {
     if (!frm.strCheYT.isTicked()) return false;
+    if (isNegative(frm.strTxtYT.text()))
+        return fieldFailure(prompts, QStringLiteral("压凸面积必须大于0"), frm.strTxtYT);
     if (!options.isNo(Opt::EmbossingFormeIncluded) || !failsEmptyOrZero(frm.strTxtYT.text())) return false;
     const QString question =
         QStringLiteral("您选择了压凸!请输入压凸范围的面积(平方厘米),如不输入将不计算压凸版材料费,要继续吗?") + kTail;
@@ -73,12 +140,23 @@ bool checkEmbossingArea(QuoteForm& frm, const OptionArray& options, PromptServic
 
 bool checkFilmAndFoil(QuoteForm& frm, PromptService& prompts)
 {
-    if (!isNone(frm.StrComCL[Material::Film].text()) && failsEmptyOrZero(frm.strTxtFM[FilmRow::Thickness].text()))
-        return fieldFailure(prompts, QStringLiteral("覆膜规格不能0,如你数据库没有这个参数,你必须修改数据库"),
-                            frm.strTxtFM[FilmRow::Thickness]);
-    if (!isNone(frm.StrComCL[Material::Foil].text()) && failsEmptyOrZero(frm.strTxtTJ[FoilRow::Area].text()))
-        return fieldFailure(prompts, QStringLiteral("您选择了烫金,请输入单个产品的烫金面积(平方厘米)"),
-                            frm.strTxtTJ[FoilRow::Area]);
+    if (!isNone(frm.StrComCL[Material::Film].text())) {
+        if (checkAboveZero(prompts, frm.strTxtFM[FilmRow::Thickness],
+                           QStringLiteral("覆膜规格不能0,如你数据库没有这个参数,你必须修改数据库"),
+                           QStringLiteral("覆膜规格")) ||
+            checkNotNegative(prompts, frm.strTxtFM[FilmRow::Loss], QStringLiteral("覆膜损耗")) ||
+            checkNotNegative(prompts, frm.strTxtFM[FilmRow::PerKg], QStringLiteral("覆膜每公斤价格")) ||
+            checkNotNegative(prompts, frm.strTxtFM[FilmRow::KgPerSquareMetre], QStringLiteral("覆膜每平方米重量")))
+            return true;
+    }
+    if (!isNone(frm.StrComCL[Material::Foil].text())) {
+        if (checkAboveZero(prompts, frm.strTxtTJ[FoilRow::Area],
+                           QStringLiteral("您选择了烫金,请输入单个产品的烫金面积(平方厘米)"),
+                           QStringLiteral("烫金面积")) ||
+            checkNotNegative(prompts, frm.strTxtTJ[FoilRow::Loss], QStringLiteral("烫金损耗")) ||
+            checkNotNegative(prompts, frm.strTxtTJ[FoilRow::PerSquareMetre], QStringLiteral("电化铝每平方米价格")))
+            return true;
+    }
     return false;
 }
 
@@ -95,9 +173,11 @@ bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptio
             {.title = kCheckTitle, .text = QStringLiteral("您还没有确定纸张规格!   "), .icon = PromptIcon::Critical});
     // Self-adhesive stock is sold by the sheet; its weight may be unknown.
     const bool weightOptional = weightOptionalForLabels && paper == QStringLiteral("不干胶纸");
-    if (failsEmptyOrZero(frm.strTxtSeet[PaperRow::Weight].text()) && !weightOptional)
-        return fieldFailure(prompts, QStringLiteral("纸张克数不能空 "), frm.strTxtSeet[PaperRow::Weight]);
-    return false;
+    FormControl& weight = frm.strTxtSeet[PaperRow::Weight];
+    if (isNegative(weight.text())) return fieldFailure(prompts, QStringLiteral("纸张克数必须大于0"), weight);
+    if (failsEmptyOrZero(weight.text()) && !weightOptional)
+        return fieldFailure(prompts, QStringLiteral("纸张克数不能空 "), weight);
+    return checkPaperFigures(prompts, frm.strTxtSeet, QStringLiteral("纸张"));
 }
 
 // True when the press cannot take a sheet of `divisionText` (a quarter-sheet press cannot
@@ -110,17 +190,69 @@ bool pressTooSmall(const QString& pressName, const QString& divisionText)
     return division < press;
 }
 
+// A sheet division below 0 stops at the press step, which refuses a division of 0 as too
+// small for the press: with its title and icon, and the focus in the box.
+bool negativeDivision(PromptService& prompts, FormControl& division, const QString& what)
+{
+    if (!isNegative(division.text())) return false;
+    prompts.show(
+        {.title = kNoticeTitle, .text = what + QStringLiteral("必须大于0") + kTail, .icon = PromptIcon::Exclamation});
+    division.setFocus(true);
+    return true;
+}
+
+// The figures the book window hands over: no count below 0, and no part with more spot
+// colours than it prints. A book imposed together has one colour row, the inner pages'.
+bool checkBookFigures(QuoteForm& frm, PromptService& prompts, bool mixed)
+{
+    if (checkNotNegative(prompts, frm.strTxtYS[JobRow::Quantity], QStringLiteral("印数")) ||
+        checkNotNegative(prompts, frm.strTxtYSpS[SheetRow::Division], QStringLiteral("画册开幅")))
+        return true;
+    if (!mixed) {
+        FormControl& colours = frm.strTxtYS[JobRow::FrontColours];
+        FormControl& spots = frm.strTxtYS[JobRow::SpotColours];
+        if (checkNotNegative(prompts, frm.strTxtFNx[CoverRow::Pages], QStringLiteral("封面页码")) ||
+            checkNotNegative(prompts, frm.strTxtNx[InnerRow::Pages], QStringLiteral("内页页码")) ||
+            negativeSide(prompts, colours, QStringLiteral("封面色数")) ||
+            checkNotNegative(prompts, spots, QStringLiteral("封面专色数")) ||
+            checkSpotCount(prompts, spots, partColours(colours.text()),
+                           QStringLiteral("封面其中含专色数 %1 多于封面的色数 %2,请改正后再计算")))
+            return true;
+    }
+    FormControl& colours = frm.strTxtNx[InnerRow::Colours];
+    FormControl& spots = frm.strTxtNx[InnerRow::SpotColours];
+    return negativeSide(prompts, colours, QStringLiteral("内页色数")) ||
+           checkNotNegative(prompts, spots, QStringLiteral("内页专色数")) ||
+           checkSpotCount(prompts, spots, partColours(colours.text()),
+                          QStringLiteral("内页其中含专色数 %1 多于内页的色数 %2,请改正后再计算"));
+}
+
+// A typed text that is refused: the user is told, and the text stays, all of it selected.
+bool refuseTyped(FormControl& txt, PromptService& prompts)
+{
+    prompts.show({.title = QStringLiteral("输入"),
+                  .text = QStringLiteral("非法字符,请重新输入") + kTail,
+                  .icon = PromptIcon::Critical});
+    txt.setFocus(true);
+    return true;
+}
+
 } // namespace
 
 bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped)
 {
     const QString text = txt.text();
     if (text.isEmpty() || (grouped ? num::groupedNumber(text).has_value() : num::isNumeric(text))) return false;
-    prompts.show({.title = QStringLiteral("输入"),
-                  .text = QStringLiteral("非法字符,请重新输入") + kTail,
-                  .icon = PromptIcon::Critical});
-    txt.setFocus(true);
-    return true;
+    return refuseTyped(txt, prompts);
+}
+
+bool CheckRowNumberText(FormControl& txt, PromptService& prompts)
+{
+    const QString text = txt.text();
+    if (text.isEmpty()) return false;
+    const std::optional<double> value = num::groupedNumber(text);
+    if (value && *value >= 0.0) return false;
+    return refuseTyped(txt, prompts);
 }
 
 bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService& prompts, const QString& finishKind)
@@ -132,32 +264,45 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
 
     if (frm.StrComYStype.text() == QStringLiteral("书版")) {
         // A book chosen without the book window: say what is missing, price nothing.
-        if (failsEmptyOrZero(frm.strTxtYS[JobRow::Quantity].text()))
-            return fieldFailure(prompts, QStringLiteral("请输入印刷数量(本)"), frm.strTxtYS[JobRow::Quantity]);
-        if (failsEmptyOrZero(frm.strTxtYSpS[SheetRow::Ups].text()))
-            return fieldFailure(prompts, QStringLiteral("请输入产品开幅"), frm.strTxtYSpS[SheetRow::Ups]);
-        if (failsEmptyOrZero(frm.strTxtNx[InnerRow::Pages].text()))
-            return fieldFailure(prompts, QStringLiteral("请输入书版的页码总数"), frm.strTxtNx[InnerRow::Pages]);
+        if (checkAboveZero(prompts, frm.strTxtYS[JobRow::Quantity], QStringLiteral("请输入印刷数量(本)"),
+                           QStringLiteral("印刷数量")) ||
+            checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::Ups], QStringLiteral("请输入产品开幅"),
+                           QStringLiteral("产品开幅")) ||
+            checkAboveZero(prompts, frm.strTxtNx[InnerRow::Pages], QStringLiteral("请输入书版的页码总数"),
+                           QStringLiteral("页码总数")))
+            return true;
         return refuse(
             prompts,
             {.title = kCheckTitle, .text = QStringLiteral("请输入内页的色数") + kTail, .icon = PromptIcon::Critical});
     }
 
-    if (failsEmptyOrZero(frm.strTxtYSpS[SheetRow::Division].text()))
-        return fieldFailure(prompts, QStringLiteral("印张开幅不能为0或空"), frm.strTxtYSpS[SheetRow::Division]);
-    if (failsEmptyOrZero(frm.strTxtYSpS[SheetRow::Ups].text()))
-        return fieldFailure(prompts, QStringLiteral("拼数不能为0或空"), frm.strTxtYSpS[SheetRow::Ups]);
+    if (checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::Division], QStringLiteral("印张开幅不能为0或空"),
+                       QStringLiteral("印张开幅")) ||
+        checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::Ups], QStringLiteral("拼数不能为0或空"),
+                       QStringLiteral("拼数")))
+        return true;
     if (frm.labSelKF.caption() == QStringLiteral("自定") &&
-        failsEmptyOrZero(frm.strTxtYSpS[SheetRow::CustomHeight].text()))
-        return fieldFailure(prompts, QStringLiteral("割纸尺寸不能有0或空"), frm.strTxtYSpS[SheetRow::CustomHeight]);
-    if (failsEmptyOrZero(frm.strTxtYS[JobRow::Quantity].text()))
-        return fieldFailure(prompts, QStringLiteral("印刷数量不能为0或空"), frm.strTxtYS[JobRow::Quantity]);
-    if (failsEmptyOrZero(frm.strTxtYS[JobRow::FrontColours].text()))
-        return fieldFailure(prompts, QStringLiteral("色数不能为0或空"), frm.strTxtYS[JobRow::FrontColours]);
-    if (frm.strTxtYS[JobRow::BackColours].text().isEmpty())
-        frm.strTxtYS[JobRow::BackColours].setText(QStringLiteral("0"));
-    if (frm.strTxtYS[JobRow::SpotColours].text().isEmpty())
-        frm.strTxtYS[JobRow::SpotColours].setText(QStringLiteral("0"));
+        checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::CustomHeight], QStringLiteral("割纸尺寸不能有0或空"),
+                       QStringLiteral("割纸尺寸")))
+        return true;
+    FormControl& front = frm.strTxtYS[JobRow::FrontColours];
+    FormControl& back = frm.strTxtYS[JobRow::BackColours];
+    FormControl& spots = frm.strTxtYS[JobRow::SpotColours];
+    if (checkAboveZero(prompts, frm.strTxtYS[JobRow::Quantity], QStringLiteral("印刷数量不能为0或空"),
+                       QStringLiteral("印刷数量")) ||
+        checkAboveZero(prompts, front, QStringLiteral("色数不能为0或空"), QStringLiteral("色数")))
+        return true;
+    if (back.text().isEmpty()) back.setText(QStringLiteral("0"));
+    if (spots.text().isEmpty()) spots.setText(QStringLiteral("0"));
+    if (checkNotNegative(prompts, back, QStringLiteral("反面色数")) ||
+        checkNotNegative(prompts, spots, QStringLiteral("专色或金银墨色数")))
+        return true;
+    const QString frontCount = num::plainText(wholeNumber(front.text()));
+    const QString backCount = num::plainText(wholeNumber(back.text()));
+    if (checkSpotCount(prompts, spots, wholeNumber(front.text()) + wholeNumber(back.text()),
+                       QStringLiteral("其中含专色或金银墨色数 %1 多于正反面的色数之和 %2(正 ") + frontCount +
+                           QStringLiteral(" + 反 ") + backCount + QStringLiteral("),请改正后再计算")))
+        return true;
 
     if (frm.strChe[FinishSwitch::SurfaceFinishing].isTicked()) {
         if (finishKind.isEmpty())
@@ -176,9 +321,12 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
             return refuse(prompts, {.title = kCheckTitle,
                                     .text = QStringLiteral("您还没有确定背张规格!   "),
                                     .icon = PromptIcon::Critical});
+        FormControl& weight = frm.strTxtBK[PaperRow::Weight];
+        if (isNegative(weight.text())) return fieldFailure(prompts, QStringLiteral("背纸克数必须大于0"), weight);
         // Corrugated board is priced by area; its weight may be unknown.
-        if (failsEmptyOrZero(frm.strTxtBK[PaperRow::Weight].text()) && backing != QStringLiteral("瓦楞纸"))
-            return fieldFailure(prompts, QStringLiteral("背纸克数不能空 "), frm.strTxtBK[PaperRow::Weight]);
+        if (failsEmptyOrZero(weight.text()) && backing != QStringLiteral("瓦楞纸"))
+            return fieldFailure(prompts, QStringLiteral("背纸克数不能空 "), weight);
+        if (checkPaperFigures(prompts, frm.strTxtBK, QStringLiteral("背纸"))) return true;
     }
     return checkFilmAndFoil(frm, prompts);
 }
@@ -189,6 +337,7 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
     const bool mixed = impositionKind == QStringLiteral("混拼");
     const QString unselected = QStringLiteral("未选择");
     if (mixed) {
+        if (negativeDivision(prompts, frm.strTxtFNx[CoverRow::Division], QStringLiteral("印张开幅"))) return true;
         if (pressTooSmall(frm.StrComYJ[JobCombo::PressSize].text(), frm.strTxtFNx[CoverRow::Division].text()))
             return refuse(prompts, {.title = kNoticeTitle,
                                     .text = QStringLiteral("印机开幅小于印张开幅,不能印刷,请调整后再继续!") + kTail,
@@ -198,6 +347,9 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
                                     .text = QStringLiteral("请在界面左侧选择印机色数") + kTail,
                                     .icon = PromptIcon::Exclamation});
     } else {
+        if (negativeDivision(prompts, frm.strTxtFNx[CoverRow::Division], QStringLiteral("封面印张开幅")) ||
+            negativeDivision(prompts, frm.strTxtNx[InnerRow::Division], QStringLiteral("内页印张开幅")))
+            return true;
         if (pressTooSmall(frm.StrComYJ[JobCombo::CoverPressSize].text(), frm.strTxtFNx[CoverRow::Division].text()))
             return refuse(prompts, {.title = kNoticeTitle,
                                     .text = QStringLiteral("封面印机开幅小于印张开幅,不能印刷,请调整后再继续!") + kTail,
@@ -221,6 +373,7 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
                                     .text = QStringLiteral("请在界面左侧选择封面印机色数") + kTail,
                                     .icon = PromptIcon::Exclamation});
     }
+    if (checkBookFigures(frm, prompts, mixed)) return true;
 
     const QString binding = frm.StrComBook.text();
     if (binding == QStringLiteral("精装"))
@@ -248,8 +401,10 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
             return refuse(prompts, {.title = kCheckTitle,
                                     .text = QStringLiteral("您还没有确定内页纸张规格!   "),
                                     .icon = PromptIcon::Critical});
-        if (failsEmptyOrZero(frm.strTxtBK[PaperRow::Weight].text()))
-            return fieldFailure(prompts, QStringLiteral("内页纸张克数不能空 "), frm.strTxtBK[PaperRow::Weight]);
+        if (checkAboveZero(prompts, frm.strTxtBK[PaperRow::Weight], QStringLiteral("内页纸张克数不能空 "),
+                           QStringLiteral("内页纸张克数")) ||
+            checkPaperFigures(prompts, frm.strTxtBK, QStringLiteral("内页纸张")))
+            return true;
     }
     if (checkFilmAndFoil(frm, prompts)) return true;
 

@@ -14,13 +14,22 @@ namespace tarvex::inputChecks {
 // that shows its number grouped ("1,250.00") passes with `grouped`.
 bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped = false);
 
-// Before a single product is read. `finishKind` is the surface finishing: empty, "压纹",
-// "浮雕", "磨光", "上油" or a varnish text ("上光油", "局部UV" ...). May write "0" into
-// empty back-colour and spot-colour boxes, and select "整版" after a Yes to the
-// partial-finish question.
+// Guards a quantity, unit price or amount typed into a cost panel's row: as CheckNumericText
+// with the number grouped, and a number below 0, which no row is charged by, is refused the
+// same way.
+bool CheckRowNumberText(FormControl& txt, PromptService& prompts);
+
+// Before a single product is read. A box the job reads as a count, size, weight, percentage
+// or price holding a number below 0 is refused at the step that refuses its empty or 0 value
+// (where 0 may pass, at the step of its material or colours), and so is a spot-colour count
+// above the colours printed. `finishKind` is the surface finishing: empty, "压纹", "浮雕",
+// "磨光", "上油" or a varnish text ("上光油", "局部UV" ...). May write "0" into empty
+// back-colour and spot-colour boxes, and select "整版" after a Yes to the partial-finish
+// question.
 bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService& prompts, const QString& finishKind);
 
-// Before a book is read. `impositionKind` is "混拼" for cover and inner pages on one
+// Before a book is read, with the same refusal of numbers below 0 and of a part's spot
+// colours beyond its colours. `impositionKind` is "混拼" for cover and inner pages on one
 // sheet, anything else for separate sheets.
 bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& prompts, const QString& finishKind,
                     const QString& impositionKind);

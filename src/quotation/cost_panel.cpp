@@ -37,6 +37,11 @@ double boxNumber(const FormControl& box)
     return num::groupedNumber(box.text()).value_or(0.0);
 }
 
+double amountNumber(const FormControl& box)
+{
+    return std::max(boxNumber(box), 0.0);
+}
+
 float singleOf(const QString& text)
 {
     const double value = num::groupedNumber(text).value_or(0.0);
@@ -111,7 +116,7 @@ double CostPanel::amountsTotal() const
 {
     double total = 0.0;
     for (int i = 0; i < m_rows.D.size(); ++i) {
-        const double amount = boxNumber(m_rows.D.at(i));
+        const double amount = amountNumber(m_rows.D.at(i));
         total += m_spec.singleSum ? static_cast<double>(static_cast<float>(amount)) : amount;
     }
     return total;
@@ -310,7 +315,7 @@ void CostPanel::numberChanged(FormControl& box, int index)
         box.setText(QStringLiteral("0"));
         return;
     }
-    if (inputChecks::CheckNumericText(box, m_owner.window().context().prompts(), true)) return;
+    if (inputChecks::CheckRowNumberText(box, m_owner.window().context().prompts())) return;
     CalcRow(index);
 }
 
@@ -341,7 +346,13 @@ void CostPanel::CalcRow(int index)
 void CostPanel::txtD_Change(int index)
 {
     FormControl& amount = m_rows.D.at(index);
-    if (!isFreeRow(index)) {
+    if (isFreeRow(index)) {
+        // A typed amount below 0 is refused and goes no further; the sums count it as nothing.
+        // Any other text is the user's own, counted as 0 while it is no number.
+        const std::optional<double> typed = num::groupedNumber(amount.text());
+        if (typed && *typed < 0.0 && inputChecks::CheckRowNumberText(amount, m_owner.window().context().prompts()))
+            return;
+    } else {
         if (const std::optional<double> value = num::groupedNumber(amount.text())) {
             const QString formatted = amountText(*value);
             // Writing the formatted text runs this handler again, which does the rest.
@@ -360,7 +371,9 @@ void CostPanel::txtD_LostFocus(int index)
 {
     if (!isFreeRow(index)) return;
     FormControl& amount = m_rows.D.at(index);
-    if (const std::optional<double> value = num::groupedNumber(amount.text())) amount.setText(amountText(*value));
+    // A refused amount is left as typed for the user to mend.
+    const std::optional<double> value = num::groupedNumber(amount.text());
+    if (value && *value >= 0.0) amount.setText(amountText(*value));
 }
 
 } // namespace tarvex

@@ -132,6 +132,9 @@ inline const QString kFreeRowItem = QStringLiteral("其它");
 QString recordField(const QString& text);
 // A number box as a number, thousands separators taken; 0 when it is no number.
 double boxNumber(const FormControl& box);
+// An amount box as the sums count it: 0 when it is no number or below 0, an entry its row
+// refused.
+double amountNumber(const FormControl& box);
 // A number text (thousands separators taken) as a single; 0 when it is no number or too
 // large for one.
 float singleOf(const QString& text);

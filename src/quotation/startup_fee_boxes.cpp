@@ -96,7 +96,7 @@ double StartupFeeBoxes::SumPrintingWithOpenFee() const
     float inner = 0.0f;
     for (int i = 0; i < rows.D.size(); ++i) {
         const QString caption = rows.Che.at(i).caption();
-        const double amount = boxNumber(rows.D.at(i));
+        const double amount = amountNumber(rows.D.at(i));
         if (caption == kPrinting)
             printing = static_cast<float>(amount);
         else if (caption == kCoverPrinting)

@@ -1,5 +1,8 @@
 #include "engine/input_checks.h"
+#include "engine/product_pricing.h"
 #include "engine_fixtures.h"
+#include "fake_price_lookups.h"
+#include "sample_book.h"
 #include "support/scripted_services.h"
 
 #include <functional>
@@ -451,4 +454,256 @@ TEST_F(BookFixture, OneBindingMethodIsEnough)
     f.StrComBook.setText("假精装");
     f.OptJJZ[BindingMethod::ThreadSewn].setValue(1);
     EXPECT_FALSE(check());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values below 0 and spot colours beyond the colours printed
+
+namespace {
+
+struct NegativeCase {
+    const char* what;
+    std::function<void(QuoteForm&)> setup;
+    Refusal refusal;
+    QString finishKind = "上光油";
+};
+
+const QString kTail = "    ";
+
+} // namespace
+
+TEST(NegativeValues, EveryBoxThePackagingJobReadsRefusesANumberBelowZero)
+{
+    using F = QuoteForm&;
+    const auto field = [](const char* text, const char* name, int index) {
+        return Refusal{QString::fromUtf8(text) + kTail, kCheck, PromptIcon::Critical, name, index};
+    };
+    const std::vector<NegativeCase> cases = {
+        {"division", [](F f) { f.strTxtYSpS[SheetRow::Division].setText("-4"); },
+         field("印张开幅必须大于0", "strTxtYSpS", 0)},
+        {"ups", [](F f) { f.strTxtYSpS[SheetRow::Ups].setText("-4"); }, field("拼数必须大于0", "strTxtYSpS", 2)},
+        {"custom height",
+         [](F f) {
+             f.labSelKF.setCaption("自定");
+             f.strTxtYSpS[SheetRow::Division].setText("546");
+             f.strTxtYSpS[SheetRow::CustomHeight].setText("-393");
+         },
+         field("割纸尺寸必须大于0", "strTxtYSpS", 1)},
+        {"quantity", [](F f) { f.strTxtYS[JobRow::Quantity].setText("-5"); },
+         field("印刷数量必须大于0", "strTxtYS", 0)},
+        {"quantity typed full width", [](F f) { f.strTxtYS[JobRow::Quantity].setText("－５"); },
+         field("印刷数量必须大于0", "strTxtYS", 0)},
+        {"quantity with a unit", [](F f) { f.strTxtYS[JobRow::Quantity].setText("-5个"); },
+         field("印刷数量必须大于0", "strTxtYS", 0)},
+        {"front colours", [](F f) { f.strTxtYS[JobRow::FrontColours].setText("-4"); },
+         field("色数必须大于0", "strTxtYS", 1)},
+        {"back colours", [](F f) { f.strTxtYS[JobRow::BackColours].setText("-1"); },
+         field("反面色数不能为负数", "strTxtYS", 2)},
+        {"spot colours", [](F f) { f.strTxtYS[JobRow::SpotColours].setText("-1"); },
+         field("专色或金银墨色数不能为负数", "strTxtYS", 3)},
+        {"partial texture area", [](F f) { f.StrComGy.setText("-12"); }, field("局部压纹面积必须大于0", "StrComGy", -1),
+         "压纹"},
+        {"spot UV area", [](F f) { f.StrComGy.setText("-12"); }, field("局部UV面积必须大于0", "StrComGy", -1),
+         "局部UV"},
+        {"embossing area", [](F f) { f.strTxtYT.setText("-10"); }, field("压凸面积必须大于0", "strTxtYT", -1)},
+        {"paper weight", [](F f) { f.strTxtSeet[PaperRow::Weight].setText("-350"); },
+         field("纸张克数必须大于0", "strTxtSeet", 3)},
+        {"paper spoilage", [](F f) { f.strTxtSeet[PaperRow::Spoilage].setText("-3"); },
+         field("纸张损耗不能为负数", "strTxtSeet", 4)},
+        {"paper per tonne", [](F f) { f.strTxtSeet[PaperRow::PerTonne].setText("-7600"); },
+         field("纸张吨价不能为负数", "strTxtSeet", 6)},
+        {"paper per square metre", [](F f) { f.strTxtSeet[PaperRow::PerSquareMetre].setText("-0.5"); },
+         field("纸张每平方米价格不能为负数", "strTxtSeet", 7)},
+        {"backing weight", [](F f) { f.strTxtBK[PaperRow::Weight].setText("-300"); },
+         field("背纸克数必须大于0", "strTxtBK", 3)},
+        {"backing spoilage", [](F f) { f.strTxtBK[PaperRow::Spoilage].setText("-200"); },
+         field("背纸损耗不能为负数", "strTxtBK", 4)},
+        {"backing per tonne", [](F f) { f.strTxtBK[PaperRow::PerTonne].setText("-4800"); },
+         field("背纸吨价不能为负数", "strTxtBK", 6)},
+        {"backing per square metre", [](F f) { f.strTxtBK[PaperRow::PerSquareMetre].setText("-1"); },
+         field("背纸每平方米价格不能为负数", "strTxtBK", 7)},
+        {"film thickness", [](F f) { f.strTxtFM[FilmRow::Thickness].setText("-1.5"); },
+         field("覆膜规格必须大于0", "strTxtFM", 0)},
+        {"film loss", [](F f) { f.strTxtFM[FilmRow::Loss].setText("-5"); }, field("覆膜损耗不能为负数", "strTxtFM", 1)},
+        {"film price", [](F f) { f.strTxtFM[FilmRow::PerKg].setText("-16"); },
+         field("覆膜每公斤价格不能为负数", "strTxtFM", 2)},
+        {"film weight", [](F f) { f.strTxtFM[FilmRow::KgPerSquareMetre].setText("-0.0137"); },
+         field("覆膜每平方米重量不能为负数", "strTxtFM", 3)},
+        {"foil area", [](F f) { f.strTxtTJ[FoilRow::Area].setText("-20"); }, field("烫金面积必须大于0", "strTxtTJ", 0)},
+        {"foil loss", [](F f) { f.strTxtTJ[FoilRow::Loss].setText("-10"); },
+         field("烫金损耗不能为负数", "strTxtTJ", 1)},
+        {"foil price", [](F f) { f.strTxtTJ[FoilRow::PerSquareMetre].setText("-1.8"); },
+         field("电化铝每平方米价格不能为负数", "strTxtTJ", 2)},
+        {"book type quantity",
+         [](F f) {
+             f.StrComYStype.setText("书版");
+             f.strTxtYS[JobRow::Quantity].setText("-5");
+         },
+         field("印刷数量必须大于0", "strTxtYS", 0)},
+    };
+    for (const NegativeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        AmountHarness h;
+        samples::fillPackagingJob(h.frm);
+        ASSERT_FALSE(CheckProductInput(h.frm, h.lf.options, h.prompts, "上光油")) << "the sample job passes";
+        c.setup(h.frm);
+        h.frm.clearFocusRequest();
+        // No lookup is asked: the fake has no price to answer with, and nothing is priced.
+        const auto rows = productCost::quoteProductJob(h.ctx, c.finishKind);
+        expectRefusal(!rows.has_value(), h.prompts, h.frm, c.refusal, c.what);
+        EXPECT_TRUE(h.lookups.calls().empty());
+    }
+}
+
+TEST(NegativeValues, EveryFigureOfABookRefusesANumberBelowZero)
+{
+    using F = QuoteForm&;
+    const auto field = [](const char* text, const char* name, int index) {
+        return Refusal{QString::fromUtf8(text) + kTail, kCheck, PromptIcon::Critical, name, index};
+    };
+    // The press step refuses a division too small for the press, 0 included; it refuses one
+    // below 0 with its own title and icon.
+    const auto pressStep = [](const char* text, const char* name, int index) {
+        return Refusal{QString::fromUtf8(text) + kTail, kNotice, PromptIcon::Exclamation, name, index};
+    };
+    const std::vector<NegativeCase> cases = {
+        {"cover division", [](F f) { f.strTxtFNx[CoverRow::Division].setText("-4"); },
+         pressStep("封面印张开幅必须大于0", "strTxtFNx", 1)},
+        {"inner division", [](F f) { f.strTxtNx[InnerRow::Division].setText("-2"); },
+         pressStep("内页印张开幅必须大于0", "strTxtNx", 1)},
+        {"print run", [](F f) { f.strTxtYS[JobRow::Quantity].setText("-2000"); },
+         field("印数不能为负数", "strTxtYS", 0)},
+        {"book division", [](F f) { f.strTxtYSpS[SheetRow::Division].setText("-16"); },
+         field("画册开幅不能为负数", "strTxtYSpS", 0)},
+        {"cover pages", [](F f) { f.strTxtFNx[CoverRow::Pages].setText("-4"); },
+         field("封面页码不能为负数", "strTxtFNx", 0)},
+        {"inner pages", [](F f) { f.strTxtNx[InnerRow::Pages].setText("-96"); },
+         field("内页页码不能为负数", "strTxtNx", 0)},
+        {"cover colours", [](F f) { f.strTxtYS[JobRow::FrontColours].setText("4/-1"); },
+         field("封面色数不能为负数", "strTxtYS", 1)},
+        {"cover spots", [](F f) { f.strTxtYS[JobRow::SpotColours].setText("-1"); },
+         field("封面专色数不能为负数", "strTxtYS", 3)},
+        {"inner colours", [](F f) { f.strTxtNx[InnerRow::Colours].setText("-4"); },
+         field("内页色数不能为负数", "strTxtNx", 2)},
+        {"inner spots", [](F f) { f.strTxtNx[InnerRow::SpotColours].setText("-1"); },
+         field("内页专色数不能为负数", "strTxtNx", 3)},
+        {"cover paper weight", [](F f) { f.strTxtSeet[PaperRow::Weight].setText("-250"); },
+         field("纸张克数必须大于0", "strTxtSeet", 3)},
+        {"cover paper spoilage", [](F f) { f.strTxtSeet[PaperRow::Spoilage].setText("-5"); },
+         field("纸张损耗不能为负数", "strTxtSeet", 4)},
+        {"inner paper weight", [](F f) { f.strTxtBK[PaperRow::Weight].setText("-80"); },
+         field("内页纸张克数必须大于0", "strTxtBK", 3)},
+        {"inner paper per tonne", [](F f) { f.strTxtBK[PaperRow::PerTonne].setText("-6500"); },
+         field("内页纸张吨价不能为负数", "strTxtBK", 6)},
+        {"cover foil area",
+         [](F f) {
+             f.StrComCL[Material::Foil].setText("金色");
+             f.strTxtTJ[FoilRow::Area].setText("-20");
+         },
+         field("烫金面积必须大于0", "strTxtTJ", 0)},
+    };
+    for (const NegativeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadedForm lf;
+        BookHandOver handOver;
+        samples::fillApartBook(lf.form, handOver);
+        ScriptedPrompts prompts;
+        ASSERT_FALSE(CheckBookInput(lf.form, lf.options, prompts, "", "单拼")) << "the sample book passes";
+        c.setup(lf.form);
+        lf.form.clearFocusRequest();
+        expectRefusal(CheckBookInput(lf.form, lf.options, prompts, "", "单拼"), prompts, lf.form, c.refusal, c.what);
+    }
+
+    // A book imposed together has one sheet, the cover's division, judged at the press step.
+    LoadedForm lf;
+    BookHandOver handOver;
+    samples::fillApartBook(lf.form, handOver);
+    lf.form.strTxtFNx[CoverRow::Division].setText("-4");
+    ScriptedPrompts prompts;
+    expectRefusal(CheckBookInput(lf.form, lf.options, prompts, "", "混拼"), prompts, lf.form,
+                  pressStep("印张开幅必须大于0", "strTxtFNx", 1), "mixed division");
+}
+
+TEST_F(ProductFixture, SpotColoursBeyondFrontAndBackAreRefused)
+{
+    f.strTxtYS[JobRow::FrontColours].setText("4");
+    f.strTxtYS[JobRow::BackColours].setText("0");
+    f.strTxtYS[JobRow::SpotColours].setText("10");
+    expectRefusal(check(), prompts, f,
+                  {"其中含专色或金银墨色数 10 多于正反面的色数之和 4(正 4 + 反 0),请改正后再计算    ", kCheck,
+                   PromptIcon::Critical, "strTxtYS", 3},
+                  "10 over 4 + 0");
+
+    // Every colour printed may be a spot colour; full-width figures count as they show.
+    for (const auto& [back, spots] : {std::pair{"1", "5"}, std::pair{"４", "８"}, std::pair{"0", "4"}}) {
+        prompts.clear();
+        f.strTxtYS[JobRow::BackColours].setText(back);
+        f.strTxtYS[JobRow::SpotColours].setText(spots);
+        EXPECT_FALSE(check()) << back << " " << spots;
+        EXPECT_TRUE(prompts.shown().empty()) << back << " " << spots;
+    }
+}
+
+TEST(CheckBookInput, APartHasNoMoreSpotColoursThanItPrints)
+{
+    const struct {
+        const char* what;
+        QString imposition;
+        std::function<void(QuoteForm&)> setup;
+        QString refusal; // empty: the book passes
+        const char* focusName;
+        int focusIndex;
+    } cases[] = {
+        {"cover", "单拼", [](QuoteForm& f) { f.strTxtYS[JobRow::SpotColours].setText("5"); },
+         "封面其中含专色数 5 多于封面的色数 4,请改正后再计算    ", "strTxtYS", 3},
+        {"cover printed on both sides", "单拼",
+         [](QuoteForm& f) {
+             f.strTxtYS[JobRow::FrontColours].setText("4/1");
+             f.strTxtYS[JobRow::SpotColours].setText("5");
+         },
+         "", "", -1},
+        {"inner pages", "单拼", [](QuoteForm& f) { f.strTxtNx[InnerRow::SpotColours].setText("5"); },
+         "内页其中含专色数 5 多于内页的色数 4,请改正后再计算    ", "strTxtNx", 3},
+        {"together: the inner row is the book's", "混拼",
+         [](QuoteForm& f) { f.strTxtNx[InnerRow::SpotColours].setText("6"); },
+         "内页其中含专色数 6 多于内页的色数 4,请改正后再计算    ", "strTxtNx", 3},
+        {"together: the cover's row is not shown", "混拼",
+         [](QuoteForm& f) { f.strTxtYS[JobRow::SpotColours].setText("9"); }, "", "", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadedForm lf;
+        BookHandOver handOver;
+        samples::fillApartBook(lf.form, handOver);
+        c.setup(lf.form);
+        ScriptedPrompts prompts;
+        const bool stopped = CheckBookInput(lf.form, lf.options, prompts, "", c.imposition);
+        if (c.refusal.isEmpty()) {
+            EXPECT_FALSE(stopped);
+            EXPECT_TRUE(prompts.shown().empty());
+        } else {
+            expectRefusal(stopped, prompts, lf.form,
+                          {c.refusal, kCheck, PromptIcon::Critical, c.focusName, c.focusIndex}, c.what);
+        }
+    }
+}
+
+TEST(CheckRowNumberText, RefusesANumberBelowZeroAsItRefusesNoNumber)
+{
+    QuoteForm f;
+    ScriptedPrompts prompts;
+    FormControl& box = f.strTxtYS[JobRow::Quantity];
+    for (const char* ok : {"", "0", "12.5", "1,250.00", "９９"}) {
+        box.setText(ok);
+        EXPECT_FALSE(inputChecks::CheckRowNumberText(box, prompts)) << ok;
+    }
+    EXPECT_TRUE(prompts.shown().empty());
+    for (const char* refused : {"-0.01", "-1,250", "－５", "12a"}) {
+        prompts.clear();
+        f.clearFocusRequest();
+        box.setText(refused);
+        expectRefusal(inputChecks::CheckRowNumberText(box, prompts), prompts, f,
+                      {"非法字符,请重新输入    ", "输入", PromptIcon::Critical, "strTxtYS", 0}, refused);
+        EXPECT_EQ(box.text(), QString::fromUtf8(refused));
+    }
 }

@@ -257,6 +257,48 @@ TEST_F(CostPanelsTest, TypedNumbersAreCheckedAndThePrintedLineFollowsThem)
     EXPECT_EQ(f().LabStyleSum[CostCategory::Prepress].caption(), "印前费用合计:33.3300018310547元");
 }
 
+TEST_F(CostPanelsTest, NumbersBelowZeroAreRefusedAsNoNumbersAre)
+{
+    open();
+    fillPackagingJob();
+    calculate();
+    const PanelRows& r = rows(CostCategory::Prepress);
+    const QString amount = r.D.at(0).text();
+    const QString sum = f().LabStyleSum[CostCategory::Prepress].caption();
+    const QStringList records = recordsOf("印前");
+    for (ControlArray* typed : {&r.A, &r.C}) {
+        for (const char* text : {"-1", "-1,250.00", "－２"}) {
+            SCOPED_TRACE(typed->at(0).name().toStdString() + " " + text);
+            prompts.clear();
+            typed->at(0).setText(QString::fromUtf8(text));
+            ASSERT_EQ(prompts.shown().size(), 1u);
+            EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+            EXPECT_EQ(prompts.last().title, "输入");
+            EXPECT_EQ(typed->at(0).text(), QString::fromUtf8(text));
+            EXPECT_EQ(r.D.at(0).text(), amount);
+            EXPECT_EQ(f().LabStyleSum[CostCategory::Prepress].caption(), sum);
+            EXPECT_EQ(recordsOf("印前"), records);
+        }
+    }
+
+    // The free row's typed amount: refused below 0, and no sum counts it.
+    f().StrComYStype.setText(QStringLiteral("标签广告类"));
+    calculate();
+    const PanelRows& finishing = rows(CostCategory::Finishing);
+    ASSERT_EQ(captions(CostCategory::Finishing), QStringList{"其它"});
+    FormControl& free = finishing.D.at(0);
+    free.setText("1500");
+    prompts.clear();
+    free.setText("-1500");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+    EXPECT_EQ(f().LabStyleSum[CostCategory::Finishing].caption(), "后加工费用合计:1500元");
+    quotation->raise(free, UserEvent::LostFocus);
+    EXPECT_EQ(free.text(), "-1500");
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(panel(CostCategory::Finishing).amountsTotal(), 0.0);
+}
+
 TEST_F(CostPanelsTest, UntickingARowCancelsItAndTickingItRecordsItOnceAtTheEnd)
 {
     open();
