@@ -51,6 +51,30 @@ TEST_F(OptionsTest, ASpotColourCountAsksForItsShare)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
+TEST_F(OptionsTest, ARefusedEntryLeavesTheResultOpenAndAnAcceptedOneClosesIt)
+{
+    open();
+    // The result of a calculation is open.
+    for (int tab = 1; tab <= 6; ++tab)
+        f().SSTab1Tab.at(tab).setEnabled(true);
+    f().InputsChanged = false;
+    const auto resultOpen = [this] {
+        for (int tab = 1; tab <= 6; ++tab)
+            if (!f().SSTab1Tab.at(tab).isEnabled()) return false;
+        return true;
+    };
+
+    f().strTxtYS[JobRow::Quantity].setText("12a");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+    EXPECT_TRUE(resultOpen());
+    EXPECT_FALSE(f().InputsChanged);
+
+    f().strTxtYS[JobRow::Quantity].setText("500");
+    EXPECT_FALSE(f().SSTab1Tab.at(1).isEnabled());
+    EXPECT_TRUE(f().InputsChanged);
+}
+
 TEST_F(OptionsTest, VarnishKindsRefineTheFinish)
 {
     open();
