@@ -4,7 +4,7 @@
 //
 //   print_quote_list [benchmark options]
 
-#include "components/quote_printing/report/report_document.h"
+#include "components/quote_printing/report/report_pdf.h"
 #include "components/quote_printing/report/report_table.h"
 
 #include <QFileInfo>

@@ -37,15 +37,20 @@ OperationError unrecognised(const QString& path)
 // a database of ours, or unreadable for another reason.
 OperationError unreadable(const QString& path, const QSqlError& error)
 {
-    const QString code = error.nativeErrorCode();
-    // SQLITE_BUSY and SQLITE_LOCKED: another program holds the file.
-    if (code == QLatin1String("5") || code == QLatin1String("6"))
+    const FailureReason reason = pricingFile::reasonOf(error);
+    // "No such table" (our info table missing) is a database, but not one of ours.
+    if (reason == FailureReason::NotPricingLibrary || error.nativeErrorCode().isEmpty() ||
+        error.nativeErrorCode() == QLatin1String("1")) {
+        failure::log(QStringLiteral("check %1").arg(path), error.text());
+        return unrecognised(path);
+    }
+    if (reason == FailureReason::InUse) {
+        failure::log(QStringLiteral("check %1").arg(path), error.text());
         return OperationError::database(
             QStringLiteral("定价标准库“%1”正被另一个程序使用,现在无法打开。请关闭正在使用它的程序(或等它完成)后再试。")
                 .arg(path));
-    // SQLITE_ERROR (no such table) and SQLITE_NOTADB: not a pricing database of ours.
-    if (code.isEmpty() || code == QLatin1String("1") || code == QLatin1String("26")) return unrecognised(path);
-    return OperationError::database(QStringLiteral("无法读取数据库文件“%1”:%2").arg(path, error.text()));
+    }
+    return pricingFile::refused(QStringLiteral("无法读取数据库文件“%1”").arg(path), error, path);
 }
 
 } // namespace
@@ -72,8 +77,7 @@ std::unique_ptr<SqlConnection> SqlConnection::openOrCreate(const QString& path)
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
         if (!db.open())
-            throw OperationError::database(
-                QStringLiteral("无法打开数据库文件“%1”:%2").arg(path, db.lastError().text()));
+            throw pricingFile::refused(QStringLiteral("无法打开数据库文件“%1”").arg(path), db.lastError(), path);
     }
     return connection;
 }
@@ -94,8 +98,7 @@ QSqlDatabase SqlConnection::database() const
 
 SqlTransaction::SqlTransaction(QSqlDatabase db) : m_db(std::move(db))
 {
-    if (!m_db.transaction())
-        throw OperationError::database(QStringLiteral("无法开始事务:%1").arg(m_db.lastError().text()));
+    if (!m_db.transaction()) throw pricingFile::refused(QStringLiteral("无法开始事务"), m_db.lastError(), m_db);
 }
 
 SqlTransaction::~SqlTransaction()
@@ -106,24 +109,85 @@ SqlTransaction::~SqlTransaction()
 void SqlTransaction::commit()
 {
     if (!m_db.commit()) {
-        const QString detail = m_db.lastError().text();
+        const QSqlError error = m_db.lastError();
         m_db.rollback();
         m_done = true;
-        throw OperationError::database(QStringLiteral("无法保存更改:%1").arg(detail));
+        throw pricingFile::refused(QStringLiteral("无法保存更改"), error, m_db);
     }
     m_done = true;
 }
 
 namespace pricingFile {
 
+FailureReason reasonOf(const QSqlError& error)
+{
+    bool known = false;
+    // The primary result code; extended codes keep it in the low byte.
+    const int code = error.nativeErrorCode().toInt(&known) & 0xff;
+    if (!known) return FailureReason::Other;
+    switch (code) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return FailureReason::InUse;
+    case 1:  // SQLITE_ERROR: a table or column the library should hold is not there
+    case 11: // SQLITE_CORRUPT
+        return FailureReason::Damaged;
+    case 26: // SQLITE_NOTADB
+        return FailureReason::NotPricingLibrary;
+    case 13: // SQLITE_FULL
+        return FailureReason::DiskFull;
+    case 3:  // SQLITE_PERM
+    case 8:  // SQLITE_READONLY
+    case 23: // SQLITE_AUTH
+        return FailureReason::NoPermission;
+    case 14: // SQLITE_CANTOPEN
+        return FailureReason::Missing;
+    default:
+        return FailureReason::Other;
+    }
+}
+
+QString librarySentence(FailureReason reason, const QString& path)
+{
+    switch (reason) {
+    case FailureReason::InUse:
+        return QStringLiteral("定价标准库“%1”正被另一个程序使用,请关闭正在使用它的程序(或等它完成)后再试。").arg(path);
+    case FailureReason::Damaged:
+        return QStringLiteral("定价标准库“%1”已损坏,请在“基本设置”中导入备份的定价标准库。").arg(path);
+    case FailureReason::NotPricingLibrary:
+        return QStringLiteral("“%1”不是本程序的定价标准库,请在“基本设置”中重新选择或导入定价标准库。").arg(path);
+    case FailureReason::DiskFull:
+        return QStringLiteral("定价标准库“%1”所在的磁盘已满,请腾出磁盘空间后再试。").arg(path);
+    case FailureReason::NoPermission:
+        return QStringLiteral("没有读写定价标准库“%1”的权限,请检查它和它所在文件夹的权限。").arg(path);
+    case FailureReason::Missing:
+        return QStringLiteral("找不到定价标准库“%1”或它所在的文件夹,请在“基本设置”中重新选择定价标准库的位置。")
+            .arg(path);
+    case FailureReason::Other:
+        break;
+    }
+    return QStringLiteral("定价标准库“%1”读写出错,请再试一次;如仍出错,请在“基本设置”中导入备份的定价标准库。")
+        .arg(path);
+}
+
+OperationError refused(const QString& what, const QSqlError& error, const QString& path)
+{
+    failure::log(what, QStringLiteral("%1 (%2)").arg(error.text(), error.nativeErrorCode()));
+    return OperationError::database(QStringLiteral("%1:%2").arg(what, librarySentence(reasonOf(error), path)));
+}
+
+OperationError refused(const QString& what, const QSqlError& error, const QSqlDatabase& db)
+{
+    return refused(what, error, db.databaseName());
+}
+
 void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values, const QString& what)
 {
     QSqlQuery query(db);
-    if (!query.prepare(sql))
-        throw OperationError::database(QStringLiteral("%1:%2").arg(what, query.lastError().text()));
+    if (!query.prepare(sql)) throw refused(what, query.lastError(), db);
     for (const QVariant& v : values)
         query.addBindValue(v);
-    if (!query.exec()) throw OperationError::database(QStringLiteral("%1:%2").arg(what, query.lastError().text()));
+    if (!query.exec()) throw refused(what, query.lastError(), db);
 }
 
 void writeFileInfo(QSqlDatabase& db, const QString& password)
@@ -190,7 +254,7 @@ QStringList userTableNames(QSqlDatabase& db)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")))
-        throw OperationError::database(QStringLiteral("无法读取数据表列表:%1").arg(query.lastError().text()));
+        throw refused(QStringLiteral("无法读取数据表列表"), query.lastError(), db);
     QStringList names;
     while (query.next()) {
         const QString name = query.value(0).toString();
@@ -206,7 +270,8 @@ QStringList columnNames(QSqlDatabase& db, const QString& table)
     // Asked directly: the driver's own record() mangles names that hold quotes.
     QSqlQuery query(db);
     QStringList names;
-    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table)))) return names;
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table))))
+        throw refused(QStringLiteral("无法读取数据表 %1 的字段").arg(table), query.lastError(), db);
     while (query.next())
         names << query.value(1).toString();
     return names;

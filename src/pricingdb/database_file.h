@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/errors.h"
+#include "platform/failure_reasons.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -59,6 +61,15 @@ namespace pricingFile {
 
 inline const QString kInfoTable = QStringLiteral("tarvex_file");
 
+// Why the engine refused a statement or an open, from its error code.
+FailureReason reasonOf(const QSqlError& error);
+// The reason as a sentence about the pricing library at `path`, saying what to do.
+QString librarySentence(FailureReason reason, const QString& path);
+// The error for what the engine refused: `what` failed, then why and what to do. The
+// engine's own text goes to the log only, never to the user.
+OperationError refused(const QString& what, const QSqlError& error, const QString& path);
+OperationError refused(const QString& what, const QSqlError& error, const QSqlDatabase& db);
+
 // Runs one statement with its values bound in order; throws OperationError (Database)
 // naming `what` when the engine refuses it.
 void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values, const QString& what);
@@ -75,7 +86,9 @@ void checkFile(QSqlDatabase& db, const QString& path, const QString& password);
 
 // The tables of the file in creation order, our own bookkeeping left out.
 QStringList userTableNames(QSqlDatabase& db);
-// Column names of a table in position order; empty when there is no such table.
+// Column names of a table in position order; empty when there is no such table. A file
+// the engine cannot read now (another program holding it, say) throws, never reads as
+// holding no table.
 QStringList columnNames(QSqlDatabase& db, const QString& table);
 
 } // namespace pricingFile

@@ -29,7 +29,7 @@ bool readFirstRow(QSqlDatabase& db, const QString& table, QSqlQuery& query, cons
 {
     query = QSqlQuery(db);
     if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(quotedName(table))))
-        throw OperationError::database(QStringLiteral("%1:%2").arg(what, query.lastError().text()));
+        throw pricingFile::refused(what, query.lastError(), db);
     return query.next();
 }
 
@@ -43,14 +43,15 @@ void updateFirstRow(QSqlDatabase& db, const QString& table, const QStringList& c
     QSqlQuery query(db);
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(quotedName(table), assignments.join(QStringLiteral(", ")), firstRowCondition(table));
-    if (!query.prepare(sql))
-        throw OperationError::database(QStringLiteral("%1:%2").arg(what, query.lastError().text()));
+    if (!query.prepare(sql)) throw pricingFile::refused(what, query.lastError(), db);
     for (const auto& v : values)
         query.addBindValue(v);
-    if (!query.exec()) throw OperationError::database(QStringLiteral("%1:%2").arg(what, query.lastError().text()));
+    if (!query.exec()) throw pricingFile::refused(what, query.lastError(), db);
     if (query.numRowsAffected() < 1) throw OperationError::database(noRow);
 }
 
+// A table that cannot be read now (another program holding the file) is never taken for
+// a missing one: columnNames throws then, saying why.
 QStringList requireColumns(QSqlDatabase& db, const QString& table, int count, const QString& what)
 {
     const QStringList columns = pricingFile::columnNames(db, table);

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/numeric.h"
+#include "pricingdb/database_file.h"
 #include "pricingdb/schema.h"
 
 #include <QSet>
@@ -12,19 +13,18 @@ namespace tarvex::priceRecords {
 
 namespace {
 
-OperationError unreadable(const QString& table, const QSqlQuery& query)
+OperationError unreadable(const QString& table, const QSqlQuery& query, const QSqlDatabase& db)
 {
-    return OperationError::database(
-        QStringLiteral("无法读取定价标准库的数据表 %1:%2").arg(table, query.lastError().text()));
+    return pricingFile::refused(QStringLiteral("无法读取定价标准库的数据表 %1").arg(table), query.lastError(), db);
 }
 
-void run(QSqlQuery& query, const QString& sql, const QVariantList& values, const QString& table)
+void run(QSqlQuery& query, const QSqlDatabase& db, const QString& sql, const QVariantList& values, const QString& table)
 {
     query.setForwardOnly(true);
-    if (!query.prepare(sql)) throw unreadable(table, query);
+    if (!query.prepare(sql)) throw unreadable(table, query, db);
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!query.exec()) throw unreadable(table, query);
+    if (!query.exec()) throw unreadable(table, query, db);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ RecordTable readRecords(const QSqlDatabase& db, const RecordQuery& request, std:
     sql += QStringLiteral(" ORDER BY rowid");
 
     QSqlQuery query(db);
-    run(query, sql, request.values, request.table);
+    run(query, db, sql, request.values, request.table);
     RecordTable table;
     for (const Field& field : request.fields)
         table.fields << (field.header.isEmpty() ? field.column : field.header);
@@ -55,14 +55,14 @@ RecordTable readRecords(const QSqlDatabase& db, const RecordQuery& request, std:
             record << cellText(query.value(i), request.fields[static_cast<std::size_t>(i)].pattern);
         table.records.push_back(record);
     }
-    if (query.lastError().isValid()) throw unreadable(request.table, query);
+    if (query.lastError().isValid()) throw unreadable(request.table, query, db);
     return table;
 }
 
 QStringList readKinds(const QSqlDatabase& db, const QString& table, const QString& column)
 {
     QSqlQuery query(db);
-    run(query, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(quotedName(column), quotedName(table)), {},
+    run(query, db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(quotedName(column), quotedName(table)), {},
         table);
     QStringList kinds;
     QSet<QString> seen;
@@ -74,7 +74,7 @@ QStringList readKinds(const QSqlDatabase& db, const QString& table, const QStrin
         seen.insert(kind);
         kinds << kind;
     }
-    if (query.lastError().isValid()) throw unreadable(table, query);
+    if (query.lastError().isValid()) throw unreadable(table, query, db);
     return kinds;
 }
 

@@ -1,5 +1,6 @@
 #include "components/contracts/quote_list_printer.h"
 #include "platform/component_loader.h"
+#include "platform/failure_reasons.h"
 #include "report_fixture.h"
 #include "support/modal_window.h"
 #include "support/scripted_services.h"
@@ -146,7 +147,10 @@ TEST_F(QuotePrintingComponent, SavePdfWritesTheListToTheFileTheUserNames)
     ASSERT_EQ(m_prompts.shown().size(), 1u);
     EXPECT_EQ(m_prompts.last().title, QStringLiteral("提示"));
     EXPECT_EQ(m_prompts.last().icon, PromptIcon::Critical);
-    EXPECT_TRUE(m_prompts.last().text.startsWith(QStringLiteral("无法保存PDF文件")));
+    // The reason in our words, never the system's.
+    EXPECT_EQ(m_prompts.last().text, QStringLiteral("无法保存PDF文件“%1”    \n%2")
+                                         .arg(dir.filePath(QStringLiteral("no/such/folder/清单.pdf")),
+                                              failure::fileSentence(FailureReason::Missing)));
 }
 
 TEST_F(QuotePrintingComponent, ANameWithoutItsExtensionReplacesAnExistingPdfOnlyWhenTheUserSaysSo)

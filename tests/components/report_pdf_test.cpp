@@ -1,6 +1,8 @@
-#include "components/quote_printing/report/report_document.h"
+#include "components/quote_printing/report/report_pdf.h"
+#include "platform/failure_reasons.h"
 #include "platform/prompt_service.h"
 #include "report_fixture.h"
+#include "support/child_process.h"
 #include "support/scripted_services.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -35,6 +37,12 @@ QString pdfText(const QString& file, int page = 0)
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray contentOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // "第 n 页 共 m 页" as pdftotext gives it back, with or without the blanks.
@@ -154,16 +162,54 @@ TEST(ReportPdf, CaptionsKeepTheirLeadingBlanks)
     EXPECT_EQ(detailCaptions()[5], QStringLiteral("      备   注"));
 }
 
-TEST(ReportPdf, APdfThatCannotBeWrittenLeavesTheOldFile)
+TEST(ReportPdf, APdfThatCannotBeWrittenLeavesTheOldFileAndSaysWhy)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(writeReportPdf(reportFor(sampleLines()), dir.filePath(QStringLiteral("missing/清单.pdf"))));
+    QString reason;
+    EXPECT_FALSE(writeReportPdf(reportFor(sampleLines()), dir.filePath(QStringLiteral("missing/清单.pdf")), &reason));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_EQ(reason, failure::fileSentence(FailureReason::Missing));
 
     // A folder in the way of the new file: the write fails and the folder stays.
     const QString blocked = dir.filePath(QStringLiteral("blocked.pdf"));
     ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
-    EXPECT_FALSE(writeReportPdf(reportFor(sampleLines()), blocked));
+    reason.clear();
+    EXPECT_FALSE(writeReportPdf(reportFor(sampleLines()), blocked, &reason));
     EXPECT_TRUE(QFileInfo(blocked + QStringLiteral("/inside")).isDir());
-    EXPECT_FALSE(QFileInfo::exists(blocked + QStringLiteral(".partial")));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("blocked.pdf")});
+}
+
+TEST(ReportPdf, AFullDiskLeavesTheOldPdfByteForByteAndNothingBesideIt)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("清单.pdf"));
+    const QByteArray old = "%PDF-1.4 last week's list";
+    // A file of the user's under a name a staging copy could have taken.
+    const QString usersOwn = file + QStringLiteral(".partial");
+    const QByteArray mine = "kept by the user";
+    for (const auto& [path, bytes] : {std::pair{file, old}, std::pair{usersOwn, mine}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const Report report = reportFor(longList(60));
+    // The list needs more than 8 KiB: the disk fills up halfway through it.
+    const int code = tarvex::testing::runWithFileSizeLimit(8192, [&] {
+        QString reason;
+        if (writeReportPdf(report, file, &reason)) return 1;
+        return reason == failure::fileSentence(FailureReason::DiskFull) ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(contentOf(file), old);
+    EXPECT_EQ(contentOf(usersOwn), mine);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("清单.pdf"), QStringLiteral("清单.pdf.partial")}));
+
+    // With room on the disk the list replaces the old file, and the user's file stays.
+    ASSERT_TRUE(writeReportPdf(report, file));
+    EXPECT_TRUE(contentOf(file).startsWith("%PDF"));
+    EXPECT_TRUE(pdfText(file).contains(QStringLiteral("工序60")));
+    EXPECT_EQ(contentOf(usersOwn), mine);
 }

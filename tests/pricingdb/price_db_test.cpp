@@ -9,7 +9,9 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <functional>
 
 using namespace tarvex;
 using namespace tarvex::dbtest;
@@ -120,6 +122,76 @@ TEST(PriceDbOpen, AFileHeldByAnotherProgramIsReportedAsInUse)
     }
     db.open(copy.path(), kFixturePassword);
     EXPECT_TRUE(db.isOpen());
+}
+
+TEST(PriceDbOpen, ALibraryAnotherProgramHoldsIsInUseAndNeverMissingItsTables)
+{
+    DatabaseCopy copy;
+    PriceDb db;
+    db.open(copy.path(), kFixturePassword);
+    auto fresh = SqlConnection::openExisting(copy.path()); // has not read the file yet
+    QSqlDatabase freshDb = fresh->database();
+    auto other = SqlConnection::openExisting(copy.path());
+    QSqlDatabase raw = other->database();
+    pricingFile::exec(raw, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), {}, QStringLiteral("lock"));
+    pricingFile::exec(raw, QStringLiteral("BEGIN EXCLUSIVE"), {}, QStringLiteral("lock"));
+
+    OptionArray options;
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"columns", [&] { pricingFile::columnNames(freshDb, QStringLiteral("A_Opt_QZ")); }},
+        {"load", [&] { db.LoadOptions(options); }},
+        {"table list", [&] { db.tableNames(); }},
+    };
+    for (const auto& [name, read] : reads) {
+        try {
+            read();
+            ADD_FAILURE() << name << ": read a file another program holds";
+        } catch (const OperationError& e) {
+            EXPECT_EQ(e.kind(), OperationError::Kind::Database) << name;
+            EXPECT_TRUE(e.message().contains(QStringLiteral("正被另一个程序使用"))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("没有数据表"))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("locked"))) << e.message().toStdString();
+        }
+    }
+    EXPECT_FALSE(options.isLoaded());
+}
+
+TEST(PriceDbOpen, ADamagedLibraryIsToldInOurWordsNeverTheEngines)
+{
+    DatabaseCopy copy;
+    {
+        // The first page holds the list of tables: its page header overwritten.
+        QFile file(copy.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(100));
+        file.write(QByteArray(16, '\xA7'));
+    }
+    PriceDb db;
+    try {
+        db.open(copy.path(), kFixturePassword);
+        ADD_FAILURE() << "opened a damaged library";
+    } catch (const OperationError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("已损坏"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(copy.path())) << e.message().toStdString();
+        for (const char* engine : {"malformed", "disk image", "Unable to", "database"})
+            EXPECT_FALSE(e.message().contains(QLatin1String(engine))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(db.isOpen());
+}
+
+TEST(PriceDbOpen, TheEnginesCodesAreToldAsTheirReasons)
+{
+    const std::pair<const char*, FailureReason> cases[] = {
+        {"5", FailureReason::InUse},     {"517", FailureReason::InUse}, // a busy snapshot
+        {"6", FailureReason::InUse},     {"11", FailureReason::Damaged},     {"26", FailureReason::NotPricingLibrary},
+        {"13", FailureReason::DiskFull}, {"8", FailureReason::NoPermission}, {"14", FailureReason::Missing},
+        {"19", FailureReason::Other},    {"", FailureReason::Other},
+    };
+    for (const auto& [code, reason] : cases)
+        EXPECT_EQ(pricingFile::reasonOf(QSqlError(QStringLiteral("driver"), QStringLiteral("engine"),
+                                                  QSqlError::StatementError, QString::fromLatin1(code))),
+                  reason)
+            << code;
 }
 
 TEST(PriceDbOpen, AnOlderPasswordRecordOfTheFileIsRenewedAndADamagedOneRefused)

@@ -1,5 +1,6 @@
 #include "report_preview.h"
 
+#include "components/quote_printing/report/report_pdf.h"
 #include "platform/prompt_service.h"
 
 #include <QAction>
@@ -44,9 +45,10 @@ void ReportPreview::savePdf()
                                  .text = QStringLiteral("PDF文件“%1”已经存在,要替换吗?    ").arg(file)}))
             return;
     }
-    if (!quoteReport::writeReportPdf(m_report, file))
+    QString reason;
+    if (!quoteReport::writeReportPdf(m_report, file, &reason))
         m_prompts.show({.title = QStringLiteral("提示"),
-                        .text = QStringLiteral("无法保存PDF文件“%1”    ").arg(file),
+                        .text = QStringLiteral("无法保存PDF文件“%1”    ").arg(file) + u'\n' + reason,
                         .icon = PromptIcon::Critical});
 }
 

@@ -3,14 +3,12 @@
 #include "report_numbers.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QFont>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
-#include <filesystem>
 
 namespace tarvex::quoteReport {
 
@@ -246,35 +244,11 @@ int paintReport(const Report& report, QPagedPaintDevice& device)
     return painter.end() ? pages : 0;
 }
 
-void setUpReportPage(QPrinter& printer)
+void setUpReportPage(QPagedPaintDevice& device)
 {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-}
-
-bool writeReportPdf(const Report& report, const QString& file)
-{
-    // Written beside the target first, so a failed write never leaves half a file in its place.
-    const QString partial = file + QStringLiteral(".partial");
-    bool written = false;
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        setUpReportPage(printer);
-        printer.setDocName(report.title);
-        printer.setCreator(QStringLiteral("Tarvex"));
-        printer.setOutputFileName(partial);
-        written = paintReport(report, printer) > 0;
-    }
-    std::error_code error;
-    if (written)
-        std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(file).toStdString(), error);
-    if (!written || error) {
-        QFile::remove(partial);
-        return false;
-    }
-    return true;
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(QPageLayout::Portrait);
+    device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
 } // namespace tarvex::quoteReport

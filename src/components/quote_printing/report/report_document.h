@@ -9,7 +9,6 @@
 
 class QPagedPaintDevice;
 class QPaintDevice;
-class QPrinter;
 class QSizeF;
 class QTextDocument;
 
@@ -39,11 +38,7 @@ std::unique_ptr<QTextDocument> reportDocument(const Report& report, QPaintDevice
 // ("第 n 页 共 m 页"). Answers the number of pages, 0 when the device refused painting.
 int paintReport(const Report& report, QPagedPaintDevice& device);
 
-// A4 with margins of 15 mm, as every copy of the list is printed.
-void setUpReportPage(QPrinter& printer);
-
-// Writes the report as a PDF file (QPrinter's PDF output) and replaces `file` only
-// once it is complete; false when it could not be written.
-bool writeReportPdf(const Report& report, const QString& file);
+// A4 with margins of 15 mm, as every copy of the list is printed and saved.
+void setUpReportPage(QPagedPaintDevice& device);
 
 } // namespace tarvex::quoteReport

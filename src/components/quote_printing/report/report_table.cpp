@@ -52,7 +52,7 @@ std::vector<ReportRow> readReportRows(const QString& path)
     QSqlQuery query(connection->database());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(quotedColumns(), tableName())))
-        throw OperationError::database(QStringLiteral("无法读取报表数据表:%1").arg(query.lastError().text()));
+        throw pricingFile::refused(QStringLiteral("无法读取报表数据表"), query.lastError(), path);
     std::vector<ReportRow> rows;
     while (query.next()) {
         ReportRow& row = rows.emplace_back();
@@ -75,15 +75,14 @@ void replaceReportRows(const QString& path, const std::vector<ReportRow>& rows)
     QSqlQuery insert(db);
     const QString marks = QStringList(kColumnCount, QStringLiteral("?")).join(QStringLiteral(", "));
     if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tableName(), quotedColumns(), marks)))
-        throw OperationError::database(QStringLiteral("%1:%2").arg(what, insert.lastError().text()));
+        throw pricingFile::refused(what, insert.lastError(), path);
     for (const ReportRow& row : rows) {
         for (int column = 0; column < kColumnCount; ++column) {
             const std::optional<QString>& value = row[column];
             // A written column holds a text, the empty one included; only an unwritten one is null.
             insert.bindValue(column, value ? QVariant(value->isNull() ? QStringLiteral("") : *value) : QVariant());
         }
-        if (!insert.exec())
-            throw OperationError::database(QStringLiteral("%1:%2").arg(what, insert.lastError().text()));
+        if (!insert.exec()) throw pricingFile::refused(what, insert.lastError(), path);
     }
     transaction.commit();
 }
