@@ -12,8 +12,11 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(tarvex::programTitle());
+    // The application name names the program's folders and settings on the machine; it stays
+    // Latin whatever the interface shows.
+    QApplication::setApplicationName(QStringLiteral("Tarvex"));
     QApplication::setApplicationVersion(QStringLiteral(TARVEX_VERSION));
+    tarvex::useProgramLocale();
     tarvex::installChineseQtTexts(app);
     tarvex::ProgramFolder::ensureLayout();
 

@@ -11,4 +11,9 @@ namespace tarvex {
 // Answers the installed translator (owned by `app`), or nothing.
 QTranslator* installChineseQtTexts(QCoreApplication& app);
 
+// Makes the program locale (platform/date_text.h) the default of every locale-aware part of
+// Qt: the system's, or Chinese (China) when the system has no language set, so that the
+// dates and names the widgets and file dialogs show are not English on a fresh machine.
+void useProgramLocale();
+
 } // namespace tarvex

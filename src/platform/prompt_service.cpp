@@ -13,7 +13,8 @@ bool PromptService::askYesNo(PromptRequest request)
 
 QString programTitle()
 {
-    return QStringLiteral("Tarvex");
+    // The name the windows' captions carry, so an untitled message reads as the program's own.
+    return QStringLiteral("栎价通");
 }
 
 void runShowingErrors(PromptService& prompts, const std::function<void()>& action)

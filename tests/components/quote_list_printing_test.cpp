@@ -1,8 +1,7 @@
+#include "platform/date_text.h"
 #include "platform/prompt_service.h"
 #include "report_fixture.h"
 #include "support/scripted_services.h"
-
-#include <QLocale>
 
 using namespace tarvex;
 using namespace tarvex::quoteReport;
@@ -48,7 +47,7 @@ class QuoteListPrintingTest : public ::testing::Test {
     }
 
     const QDate kToday{2024, 3, 15};
-    const QString kDate = QLocale::system().toString(kToday, QLocale::ShortFormat);
+    const QString kDate = shortDateText(kToday);
     ReportFolder m_folder;
     PrintingState m_state;
     tarvex::testing::ScriptedPrompts m_prompts;

@@ -304,10 +304,10 @@ TEST_F(SettingsRow, RestoreDefaultsWritesEveryFieldAndReloads)
     EXPECT_EQ(rowsOf(kOptionTable).first(), fields.join(QLatin1Char('|')));
 }
 
-TEST(SettingsDefaults, DateIsTheSystemShortDateWhenItFits)
+TEST(SettingsDefaults, DateIsTheProgramsShortDateWhenItFits)
 {
     const QDate date(2024, 12, 31);
-    const QString shortDate = QLocale::system().toString(date, QLocale::ShortFormat);
+    const QString shortDate = programLocale().toString(date, QLocale::ShortFormat);
     const QString text = settingsDateText(date);
     EXPECT_LE(text.size(), 12);
     EXPECT_EQ(text, shortDate.size() <= 12 ? shortDate : QStringLiteral("2024-12-31"));

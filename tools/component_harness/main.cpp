@@ -82,7 +82,7 @@ void scriptModalWindows(QTimer& poll, const QStringList& clicks, const QString& 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(tarvex::programTitle());
+    QApplication::setApplicationName(QStringLiteral("Tarvex"));
 
     QCommandLineParser parser;
     parser.addHelpOption();

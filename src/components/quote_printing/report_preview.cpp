@@ -4,8 +4,10 @@
 #include "platform/prompt_service.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QToolBar>
 
 namespace tarvex::quotePrinting {
@@ -30,10 +32,24 @@ ReportPreview::ReportPreview(quoteReport::Report report, const QString& caption,
     }
 }
 
+namespace {
+
+// Where a saved list goes first: the user's documents folder, else the home folder, never the
+// program's working folder.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+} // namespace
+
 void ReportPreview::savePdf()
 {
     const std::optional<QString> chosen = m_dialogs.chooseSaveFile(
-        QStringLiteral("保存PDF"), QStringLiteral("PDF 文件 (*.pdf)"), windowTitle() + QStringLiteral(".pdf"));
+        QStringLiteral("保存PDF"), QStringLiteral("PDF 文件 (*.pdf)"),
+        QDir(documentsFolder()).filePath(QString(windowTitle()).replace(u'/', u'_') + QStringLiteral(".pdf")));
     if (!chosen) return;
     QString file = *chosen;
     if (QFileInfo(file).suffix().isEmpty()) {

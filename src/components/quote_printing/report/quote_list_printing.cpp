@@ -1,10 +1,9 @@
 #include "quote_list_printing.h"
 
+#include "platform/date_text.h"
 #include "platform/errors.h"
 #include "platform/prompt_service.h"
 #include "report_table.h"
-
-#include <QLocale>
 
 namespace tarvex::quoteReport {
 
@@ -49,7 +48,7 @@ void QuoteListPrinting::iStar(const QStringList& mPrintColl, const QString& Path
         if (!lines.summary) throw OperationError(OperationError::Kind::Input, QStringLiteral("报表数据没有统计行。"));
         const ReportLabels labels = labelsOf(*lines.summary, CoName);
         m_windows.askCustomer(m_state);
-        m_windows.showReport(reportOf(lines.rows, labels, dateText()), m_state.reportCaption());
+        m_windows.showReport(reportFor(lines.rows, labels), m_state.reportCaption());
     } catch (const std::exception&) {
         m_prompts.show({.title = QStringLiteral("提示"),
                         .text = QStringLiteral("找不到报表文件,不能打印    "),
@@ -63,12 +62,20 @@ void QuoteListPrinting::iStar2(const QString& pathName, const QString& CoName)
     if (rows.empty()) return;
     const std::optional<QStringList> summary = storedSummary(rows.back());
     if (!summary) return;
-    m_windows.showReport(reportOf(rows, labelsOf(*summary, CoName), dateText()), m_state.reportCaption());
+    m_windows.showReport(reportFor(rows, labelsOf(*summary, CoName)), m_state.reportCaption());
+}
+
+Report QuoteListPrinting::reportFor(const std::vector<ReportRow>& rows, const ReportLabels& labels) const
+{
+    Report report = reportOf(rows, labels, dateText());
+    report.customer = m_state.ReportCustomer;
+    report.product = m_state.ReportProduct;
+    return report;
 }
 
 QString QuoteListPrinting::dateText() const
 {
-    return QLocale::system().toString(m_today, QLocale::ShortFormat);
+    return shortDateText(m_today);
 }
 
 } // namespace tarvex::quoteReport

@@ -16,7 +16,7 @@ namespace tarvex::quoteReport {
 // of it, so it carries over from one print to the next in a run.
 struct PrintingState {
     QString ReportCustomer; // the customer of the last confirmed prompt
-    QString ReportProduct;  // the product of the last confirmed prompt (the list shows the product type)
+    QString ReportProduct;  // the product of the last confirmed prompt, shown beside the customer
     // The prompt's boxes: the prompt is kept while the component is loaded, so it
     // opens with the texts it was left with.
     QString customerBox = QStringLiteral("未命名");
@@ -50,6 +50,8 @@ class QuoteListPrinting {
     void iStar2(const QString& pathName, const QString& CoName);
 
   private:
+    // The report of `rows` for the customer and product of the last confirmed prompt.
+    Report reportFor(const std::vector<ReportRow>& rows, const ReportLabels& labels) const;
     QString dateText() const;
 
     PrintingState& m_state;

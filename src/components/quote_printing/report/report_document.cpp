@@ -81,7 +81,8 @@ void fillCell(QTextTable* table, int row, int column, const QString& text, Qt::A
     cursor.insertText(text, format);
 }
 
-// Title, print date and unit, then the frame with the company, product type and quantity.
+// Title, print date and unit, then the frame with the company, the customer and product name
+// when the prompt gave them, the product type and the quantity.
 void addReportHeader(QTextCursor& cursor, const Report& report)
 {
     QTextBlockFormat title;
@@ -96,13 +97,26 @@ void addReportHeader(QTextCursor& cursor, const Report& report)
     fillCell(dateLine, 0, 1, QStringLiteral("单位:元"), Qt::AlignRight, body);
     cursor.movePosition(QTextCursor::End);
 
-    QTextTable* frame = cursor.insertTable(2, 4, tableFormat(1, {16, 34, 16, 34}));
+    const bool customerLine = !report.customer.isEmpty() || !report.product.isEmpty();
+    QTextTable* frame = cursor.insertTable(customerLine ? 3 : 2, 4, tableFormat(1, {16, 34, 16, 34}));
     frame->mergeCells(0, 0, 1, 4);
     fillCell(frame, 0, 0, report.labels.LabCo, Qt::AlignHCenter, textFormat(12, true));
-    fillCell(frame, 1, 0, QStringLiteral("产品种类:"), Qt::AlignLeft, body);
-    fillCell(frame, 1, 1, report.labels.LabType, Qt::AlignLeft, body);
-    fillCell(frame, 1, 2, QStringLiteral("印刷数量:"), Qt::AlignLeft, body);
-    fillCell(frame, 1, 3, report.labels.LabSL, Qt::AlignLeft, body);
+    int row = 1;
+    if (customerLine) {
+        fillCell(frame, row, 0, QStringLiteral("客户:"), Qt::AlignLeft, body);
+        fillCell(frame, row, 1, report.customer, Qt::AlignLeft, body);
+        if (!report.product.isEmpty()) {
+            fillCell(frame, row, 2, QStringLiteral("产品名称:"), Qt::AlignLeft, body);
+            fillCell(frame, row, 3, report.product, Qt::AlignLeft, body);
+        } else {
+            frame->mergeCells(row, 1, 1, 3);
+        }
+        ++row;
+    }
+    fillCell(frame, row, 0, QStringLiteral("产品种类:"), Qt::AlignLeft, body);
+    fillCell(frame, row, 1, report.labels.LabType, Qt::AlignLeft, body);
+    fillCell(frame, row, 2, QStringLiteral("印刷数量:"), Qt::AlignLeft, body);
+    fillCell(frame, row, 3, report.labels.LabSL, Qt::AlignLeft, body);
     cursor.movePosition(QTextCursor::End);
 }
 

@@ -21,6 +21,9 @@ struct Report {
     QString title = QStringLiteral("印刷产品工价清单报表");
     QString printDate; // the report's current-date field
     ReportLabels labels;
+    // Whom the list is for, as typed into the prompt; the header shows each that is not empty.
+    QString customer;
+    QString product;
     std::vector<std::array<QString, 6>> details; // as the detail band shows them
 };
 
