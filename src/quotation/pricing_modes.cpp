@@ -1,6 +1,5 @@
 #include "pricing_modes.h"
 
-#include "components/contracts/help_viewer.h"
 #include "context/program_context.h"
 #include "drawing_link/corel_automation.h"
 #include "platform/program_folder.h"
@@ -9,12 +8,17 @@
 #include "quotation_controller.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace tarvex {
 
 namespace {
 
 const QString kTitle = QStringLiteral("提示");
+// The operating guide, a page the desktop's browser shows.
+const QString kGuideFile = QStringLiteral("栎价通操作指南.html");
 
 // The explanation of the printing tab under automatic pricing, by the start-up fee scheme.
 QString printingSchemeHelp(const QString& scheme)
@@ -147,14 +151,13 @@ void PricingModes::menuReg_Click()
 void PricingModes::menuHelp_Click()
 {
     ProgramContext& context = m_window.context();
-    Component<HelpViewer> help =
-        context.services.components.create<HelpViewer>(QStringLiteral("Hodrin.HelpCls"), context.prompts());
-    if (!help) {
-        context.prompts().show(
-            {.title = kTitle, .text = QStringLiteral("帮助不能打开:") + help.error(), .icon = PromptIcon::Exclamation});
-        return;
-    }
-    help->Star(ProgramFolder::vellumkit(QStringLiteral("pHelp")), QString(), QStringLiteral("Book"));
+    const QString guide = joinPath(ProgramFolder::vellumkit(QStringLiteral("pHelp")), kGuideFile);
+    QString problem;
+    if (!QFileInfo::exists(guide))
+        problem = QStringLiteral("找不到操作指南“%1”,请重新安装本程序    ").arg(QDir::toNativeSeparators(guide));
+    else if (!context.services.openUrl || !context.services.openUrl(QUrl::fromLocalFile(guide)))
+        problem = QStringLiteral("无法打开操作指南,请检查是否设置了打开网页的默认程序    ");
+    if (!problem.isEmpty()) context.prompts().show({.title = kTitle, .text = problem, .icon = PromptIcon::Exclamation});
 }
 
 void PricingModes::Check1_Click()

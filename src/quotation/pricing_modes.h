@@ -22,7 +22,7 @@ class PricingModes {
     void ImgAcc_MouseUp();
     void menuCDOpt_Click();
     void menuReg_Click();
-    // The operating guide in the help viewer (also F1).
+    // The operating guide, opened by the desktop (also F1); a message when it cannot be.
     void menuHelp_Click();
     void Check1_Click();
     // A tab of the tab control was selected (by the user or the program).

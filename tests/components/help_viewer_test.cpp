@@ -143,6 +143,27 @@ TEST_F(HelpViewerTest, TheBookStyleShowsTheBookPanelAtTopic5AndTheProductGuide)
     });
 }
 
+TEST_F(HelpViewerTest, AGuideThatCannotBeOpenedIsToldAndTheTopicStays)
+{
+    // The desktop refuses, then the guide is gone.
+    m_loader.setServices(nullptr, [](const QUrl&) { return false; });
+    show(QString(), QStringLiteral("Book"), [this](const HelpWindow& w) {
+        w.click(9);
+        ASSERT_EQ(m_prompts.shown().size(), 1u);
+        EXPECT_EQ(m_prompts.last().title, QStringLiteral("提示"));
+        EXPECT_EQ(m_prompts.last().text, QStringLiteral("无法打开操作指南,请检查是否设置了打开网页的默认程序    "));
+
+        QFile::remove(m_folder.filePath(QStringLiteral("栎价通操作指南.html")));
+        w.click(9);
+        ASSERT_EQ(m_prompts.shown().size(), 2u);
+        EXPECT_TRUE(m_prompts.last().text.startsWith(QStringLiteral("找不到操作指南")));
+        EXPECT_TRUE(m_prompts.last().text.contains(QStringLiteral("栎价通操作指南.html")));
+        EXPECT_EQ(w.current(), 5);
+        EXPECT_EQ(w.topicText(), QStringLiteral("topic bookA.RTF"));
+        w.exit();
+    });
+}
+
 TEST_F(HelpViewerTest, TheImpositionStyleHidesTheBookPanelAndOpensTheImpositionGuide)
 {
     show(QStringLiteral("iOpt"), QString(), [this](const HelpWindow& w) {

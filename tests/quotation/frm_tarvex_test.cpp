@@ -133,12 +133,23 @@ TEST_F(WindowTest, MenusTabsAndDoneReachTheirHandlers)
     EXPECT_EQ(done->frameShape(), QFrame::NoFrame);
     EXPECT_TRUE(done->isEnabled());
 
-    // F1 asks for the help component; without one the user is told.
+    // F1 and the help menu open the operating guide through the desktop.
+    tarvex::testing::RecordingUrlOpener urls;
+    context.services.openUrl = urls.opener();
+    home.writeFile(QStringLiteral("Vellumkit/pHelp/栎价通操作指南.html"), "<html></html>");
+    const QUrl guide = QUrl::fromLocalFile(home.file(QStringLiteral("Vellumkit/pHelp/栎价通操作指南.html")));
     prompts.clear();
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(window.get(), Qt::Key_F1);
+    action("menuHelp")->trigger();
+    EXPECT_EQ(urls.opened(), (std::vector<QUrl>{guide, guide}));
+    EXPECT_TRUE(prompts.shown().empty());
+    // Without a desktop to open it, the user is told.
+    context.services.openUrl = nullptr;
+    QTest::keyClick(window.get(), Qt::Key_F1);
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.last().text.contains("Hodrin.HelpCls"));
+    EXPECT_EQ(prompts.last().title, "提示");
+    EXPECT_TRUE(prompts.last().text.startsWith("无法打开操作指南"));
 }
 
 TEST_F(WindowTest, TheFirstUseNoticeComesOverTheShownWindow)

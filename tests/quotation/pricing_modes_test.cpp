@@ -1,12 +1,12 @@
-#include "components/contracts/help_viewer.h"
 #include "quotation_fixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QObject>
+#include <QUrl>
 
 using namespace tarvex;
 using tarvex::testing::QuotationFixture;
+using tarvex::testing::RecordingUrlOpener;
 
 namespace {
 
@@ -147,22 +147,6 @@ TEST_F(ModesTest, TheProfitAlarmBoxOnlyTellsItIsMadeToMeasure)
     EXPECT_EQ(f().Check1.value(), 1);
 }
 
-// The help component as the tests see it: what it was asked to show.
-class RecordingHelp final : public QObject, public HelpViewer {
-    Q_OBJECT
-    Q_INTERFACES(tarvex::HelpViewer)
-
-  public:
-    explicit RecordingHelp(QStringList& asked) : m_asked(asked) {}
-    void Star(const QString& folder, const QString& topic, const QString& style) override
-    {
-        m_asked << folder << topic << style;
-    }
-
-  private:
-    QStringList& m_asked;
-};
-
 // The editor as the tests see it: whether it was shown, and a change of the rules it makes.
 struct FakeEditor final : PriceEditor {
     explicit FakeEditor(std::function<void()> onShow) : onShow(std::move(onShow)) {}
@@ -258,7 +242,7 @@ TEST_F(ModesTest, TheLinkSettingsDecideTheImpositionCommandAndThePicture)
     EXPECT_FALSE(f().menuQovn.isEnabled());
 }
 
-TEST_F(ModesTest, AboutAndHelp)
+TEST_F(ModesTest, AboutAndModeHelp)
 {
     load();
     modes().menuReg_Click();
@@ -268,23 +252,52 @@ TEST_F(ModesTest, AboutAndHelp)
 
     modes().modHelp_Click();
     EXPECT_EQ(shown.calls.last(), "modeHelp");
+}
 
-    // No help component yet: the user is told, nothing else happens.
-    modes().menuHelp_Click();
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.last().text.contains("Hodrin.HelpCls"));
+TEST_F(ModesTest, HelpOpensTheOperatingGuideThroughTheDesktopOrSaysWhyNot)
+{
+    const QString guide = home.file(QStringLiteral("Vellumkit/pHelp/栎价通操作指南.html"));
+    RecordingUrlOpener urls;
+    const std::function<bool(const QUrl&)> refusing = [](const QUrl&) { return false; };
+    struct Case {
+        const char* name;
+        bool guidePresent;
+        std::function<bool(const QUrl&)> opener;
+        const char* message; // the start of the message; none when the guide opens
+    } cases[] = {
+        {"opened", true, urls.opener(), nullptr},
+        {"no guide", false, urls.opener(), "找不到操作指南"},
+        {"no opener", true, nullptr, "无法打开操作指南"},
+        {"the desktop refuses", true, refusing, "无法打开操作指南"},
+    };
+    load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(guide);
+        if (c.guidePresent) home.writeFile(QStringLiteral("Vellumkit/pHelp/栎价通操作指南.html"), "<html></html>");
+        context.services.openUrl = c.opener;
+        prompts.clear();
+        const std::size_t opened = urls.opened().size();
+        modes().menuHelp_Click();
+        if (!c.message) {
+            EXPECT_TRUE(prompts.shown().empty());
+            ASSERT_EQ(urls.opened().size(), opened + 1);
+            EXPECT_EQ(urls.opened().back(), QUrl::fromLocalFile(guide));
+            continue;
+        }
+        EXPECT_EQ(urls.opened().size(), opened);
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(prompts.last().title, "提示");
+        EXPECT_EQ(prompts.last().icon, PromptIcon::Exclamation);
+        EXPECT_TRUE(prompts.last().text.startsWith(QString::fromUtf8(c.message))) << prompts.last().text.toStdString();
+    }
+}
 
-    QStringList asked;
-    loader.registerFactory(QStringLiteral("Hodrin.HelpCls"), [&](const QString&, const ComponentContext&) {
-        return std::make_unique<RecordingHelp>(asked);
-    });
-    modes().menuHelp_Click();
-    ASSERT_EQ(asked.size(), 3);
-    EXPECT_TRUE(asked[0].endsWith("pHelp"));
-    EXPECT_EQ(asked[1], "");
-    EXPECT_EQ(asked[2], "Book");
+TEST(OperatingGuide, TheBuildLaysItOutWhereHelpLooks)
+{
+    QFile guide(tarvex::testing::builtProgramFile(QStringLiteral("Vellumkit/pHelp/栎价通操作指南.html")));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly)) << guide.fileName().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(guide.readAll()).contains(QStringLiteral("<title>栎价通操作指南</title>")));
 }
 
 } // namespace
-
-#include "pricing_modes_test.moc"

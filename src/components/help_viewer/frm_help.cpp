@@ -1,10 +1,13 @@
 #include "frm_help.h"
 
 #include "components/widget_twips.h"
+#include "platform/prompt_service.h"
 #include "platform/rtf_reader.h"
 #include "topic_label.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -46,8 +49,9 @@ void setUnderline(QLabel* label, bool underline)
 
 } // namespace
 
-FrmHelp::FrmHelp(const HelpState& state, std::function<bool(const QUrl&)> openUrl, QWidget* parent)
-    : QDialog(parent), m_state(state), m_openUrl(std::move(openUrl))
+FrmHelp::FrmHelp(const HelpState& state, std::function<bool(const QUrl&)> openUrl, PromptService* prompts,
+                 QWidget* parent)
+    : QDialog(parent), m_state(state), m_openUrl(std::move(openUrl)), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("栎图宝即时帮助"));
@@ -126,11 +130,22 @@ void FrmHelp::Form_Load()
 void FrmHelp::LabML_Click(int index)
 {
     if (index == kGuideLabel) {
-        // A missing guide fails without a message.
-        m_openUrl(QUrl::fromLocalFile(guideFile(m_state)));
+        OpenGuide();
         return;
     }
     LoadRtfTopic(topicFile(m_state, index));
+}
+
+void FrmHelp::OpenGuide()
+{
+    const QString guide = guideFile(m_state);
+    QString problem;
+    if (!QFileInfo::exists(guide))
+        problem = QStringLiteral("找不到操作指南“%1”,请重新安装本程序    ").arg(QDir::toNativeSeparators(guide));
+    else if (!m_openUrl || !m_openUrl(QUrl::fromLocalFile(guide)))
+        problem = QStringLiteral("无法打开操作指南,请检查是否设置了打开网页的默认程序    ");
+    if (!problem.isEmpty() && m_prompts)
+        m_prompts->show({.title = QStringLiteral("提示"), .text = problem, .icon = PromptIcon::Exclamation});
 }
 
 void FrmHelp::LoadRtfTopic(const QString& path)

@@ -11,6 +11,10 @@ class QFrame;
 class QPushButton;
 class QTextBrowser;
 
+namespace tarvex {
+class PromptService;
+}
+
 namespace tarvex::helpViewer {
 
 class TopicLabel;
@@ -22,18 +26,23 @@ class FrmHelp : public QDialog {
     Q_OBJECT
 
   public:
-    FrmHelp(const HelpState& state, std::function<bool(const QUrl&)> openUrl, QWidget* parent = nullptr);
+    // `prompts` says when the guide cannot be opened; it may be null.
+    FrmHelp(const HelpState& state, std::function<bool(const QUrl&)> openUrl, PromptService* prompts,
+            QWidget* parent = nullptr);
 
     enum class Look { Down, Move };
 
   private:
     void Form_Load();
     void LabML_Click(int index);
+    // The guide behind the last label, through the desktop; a message when it cannot open.
+    void OpenGuide();
     void LoadRtfTopic(const QString& path);
     void StyleTopicLabels(Look look, int index);
 
     const HelpState& m_state;
     std::function<bool(const QUrl&)> m_openUrl;
+    PromptService* m_prompts = nullptr;
     std::array<TopicLabel*, kTopicCount + 1> LabML{};
     QFrame* PicBookTp = nullptr;
     QTextBrowser* RichTextBox1 = nullptr;

@@ -26,9 +26,9 @@ void HelpCls::Star(const QString& iPath, const QString& fileName, const QString&
     state.HelpFolder = iPath;
     state.TopicKey = fileName;
     state.HelpStyle = proStyle;
-    // Nothing may leave the component as an exception; the help has no message of its own.
+    // Nothing may leave the component as an exception.
     try {
-        FrmHelp window(state, m_context.openUrl, QApplication::activeWindow());
+        FrmHelp window(state, m_context.openUrl, m_context.prompts, QApplication::activeWindow());
         window.exec();
     } catch (const std::exception&) {
     }
