@@ -22,7 +22,9 @@ int main(int argc, char* argv[])
 
     tarvex::MachineServices machine;
     tarvex::ProgramContext context(machine.services(), tarvex::InstallSettings::load());
-    context.createMainWindow = [](tarvex::ProgramContext& c) -> QWidget* { return new tarvex::FrmTarvex(c); };
+    context.createMainWindow = [](tarvex::ProgramContext& c, const std::function<void()>& showing) -> QWidget* {
+        return new tarvex::FrmTarvex(c, nullptr, showing);
+    };
 
     tarvex::FrmStart launcher(context);
     if (context.endRequested()) return 0;

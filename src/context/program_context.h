@@ -58,9 +58,11 @@ struct ProgramServices {
     std::function<bool(const QUrl&)> openUrl;
 };
 
-// Makes the window the launcher's enter opens; it may throw OperationError. The
-// returned window is shown and deletes itself when closed.
-using MainWindowFactory = std::function<QWidget*(ProgramContext&)>;
+// Makes the window the launcher's enter opens; it may throw OperationError. The window
+// calls `showing` once it is made, before it first shows itself (and any notice over it),
+// so that the launcher leaves the screen then. The returned window is shown and deletes
+// itself when closed.
+using MainWindowFactory = std::function<QWidget*(ProgramContext&, const std::function<void()>& showing)>;
 // Shows the editor's password window modally (the pricing database is open).
 using PasswordWindow = std::function<void(ProgramContext&)>;
 

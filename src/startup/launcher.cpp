@@ -53,12 +53,12 @@ void Launcher::CheckStartupState()
                       .arg(s.LibraryError));
 }
 
-QWidget* Launcher::ImgPriceOk_Click()
+QWidget* Launcher::ImgPriceOk_Click(const std::function<void()>& showing)
 {
     QString error;
     try {
         if (m_context.createMainWindow) {
-            if (QWidget* window = m_context.createMainWindow(m_context)) return window;
+            if (QWidget* window = m_context.createMainWindow(m_context, showing)) return window;
         }
     } catch (const OperationError& e) {
         error = e.message();

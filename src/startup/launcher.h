@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QWidget;
 
@@ -36,9 +37,10 @@ class Launcher {
     void Form_Load();
     // Loads the configuration and shows its outcome; ends the program when the load says so.
     void CheckStartupState();
-    // Makes the main window. Nothing, after a message, when it cannot be made: the
-    // launcher then stays open, so the user is never left without a window.
-    QWidget* ImgPriceOk_Click();
+    // Makes the main window, which calls `showing` before it first shows itself. Nothing,
+    // after a message, when it cannot be made: the launcher then stays open, so the user
+    // is never left without a window.
+    QWidget* ImgPriceOk_Click(const std::function<void()>& showing);
     // Ends the program at once.
     void ImgExit_Click();
 

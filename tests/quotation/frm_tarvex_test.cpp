@@ -155,14 +155,26 @@ TEST_F(WindowTest, MenusTabsAndDoneReachTheirHandlers)
 TEST_F(WindowTest, TheFirstUseNoticeComesOverTheShownWindow)
 {
     context.startup.EditState = QStringLiteral("1");
+    const auto mainVisible = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmTarvex") return top->isVisible();
+        return false;
+    };
     bool mainShown = false;
     NextModalWindow notice([&](QWidget& dialog) {
         EXPECT_EQ(dialog.objectName(), "frmOnlySy2");
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == "frmTarvex") mainShown = top->isVisible();
+        mainShown = mainVisible();
         QTest::mouseClick(dialog.findChild<QPushButton*>("CmdOk_0"), Qt::LeftButton);
     });
-    open();
+    // The window says it is about to show, once, while still hidden and before the notice:
+    // the launcher leaves then.
+    int showings = 0;
+    openWindow(context, &popups, [&] {
+        ++showings;
+        EXPECT_FALSE(mainVisible());
+        EXPECT_FALSE(notice.acted());
+    });
+    EXPECT_EQ(showings, 1);
     EXPECT_TRUE(notice.acted());
     EXPECT_TRUE(mainShown);
     EXPECT_TRUE(window->windowTitle().endsWith("---您尚未对定价标准据库进行编辑,目前仅限练习.试用*"));

@@ -5,6 +5,7 @@
 #include "support/window_driver.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -164,7 +165,7 @@ TEST_F(LauncherTest, EnterOpensTheMainWindowAndClosesTheLauncher)
 {
     configure(makeLibrary("lib"));
     QPointer<QWidget> made;
-    context.createMainWindow = [&](ProgramContext&) -> QWidget* {
+    context.createMainWindow = [&](ProgramContext&, const std::function<void()>&) -> QWidget* {
         made = new QWidget;
         made->setObjectName("frmTarvex");
         return made;
@@ -180,18 +181,54 @@ TEST_F(LauncherTest, EnterOpensTheMainWindowAndClosesTheLauncher)
     EXPECT_FALSE(made);
 }
 
-TEST_F(LauncherTest, AMainWindowThatFailsToOpenIsReportedAndTheLauncherStays)
+// The main window shows itself and its first-use notice while it is being made: the
+// launcher is gone by then.
+TEST_F(LauncherTest, TheLauncherLeavesBeforeTheMainWindowShowsItselfAndItsNotice)
 {
     configure(makeLibrary("lib"));
-    context.createMainWindow = [](ProgramContext&) -> QWidget* {
-        throw OperationError::database(QStringLiteral("定价标准库被占用"));
+    QPointer<QWidget> made;
+    bool launcherShownUnderNotice = true;
+    context.createMainWindow = [&](ProgramContext&, const std::function<void()>& showing) -> QWidget* {
+        made = new QWidget;
+        EXPECT_TRUE(window->isVisible()) << "the launcher stays until the window is made";
+        showing();
+        made->show();
+        NextModalWindow notice([&](QWidget& dialog) {
+            launcherShownUnderNotice = window->isVisible();
+            dialog.close();
+        });
+        QDialog dialog(made);
+        dialog.exec();
+        EXPECT_TRUE(notice.acted());
+        return made;
     };
     open();
     QTest::mouseClick(label("ImgPriceOk"), Qt::LeftButton);
-    EXPECT_TRUE(window->isVisible());
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.last().text.contains("定价标准库被占用"));
-    EXPECT_EQ(quits, 0);
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(launcherShownUnderNotice);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(made->isVisible());
+    delete made;
+}
+
+TEST_F(LauncherTest, AMainWindowThatFailsToOpenIsReportedAndTheLauncherStays)
+{
+    configure(makeLibrary("lib"));
+    // Failing before it shows itself, and failing after it was about to.
+    for (bool afterShowing : {false, true}) {
+        SCOPED_TRACE(afterShowing);
+        context.createMainWindow = [afterShowing](ProgramContext&, const std::function<void()>& showing) -> QWidget* {
+            if (afterShowing) showing();
+            throw OperationError::database(QStringLiteral("定价标准库被占用"));
+        };
+        open();
+        prompts.clear();
+        QTest::mouseClick(label("ImgPriceOk"), Qt::LeftButton);
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_TRUE(prompts.last().text.contains("定价标准库被占用"));
+        EXPECT_EQ(quits, 0);
+    }
 }
 
 TEST_F(LauncherTest, TheExitImageEndsTheProgram)

@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <utility>
+
 namespace tarvex {
 
 namespace {
@@ -47,8 +49,8 @@ class MenuPopups final : public PopupService {
 
 } // namespace
 
-FrmTarvex::FrmTarvex(ProgramContext& context, PopupService* popups, QWidget* parent)
-    : QMainWindow(parent), m_context(context)
+FrmTarvex::FrmTarvex(ProgramContext& context, PopupService* popups, std::function<void()> showing, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_showing(std::move(showing))
 {
     setObjectName(QStringLiteral("frmTarvex"));
     // The layout is reckoned for a face twelve pixels high whose Latin letters are half as
@@ -130,6 +132,7 @@ void FrmTarvex::dressWidgets()
 
 void FrmTarvex::showSelf()
 {
+    if (m_showing) std::exchange(m_showing, nullptr)();
     show();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 namespace tarvex {
@@ -22,7 +23,9 @@ class FrmTarvex final : public QMainWindow, public QuotationWindows {
 
   public:
     // `popups` shows the pop-up menus; the window shows its own when none is given.
-    explicit FrmTarvex(ProgramContext& context, PopupService* popups = nullptr, QWidget* parent = nullptr);
+    // `showing` is called once, before the window first shows itself.
+    explicit FrmTarvex(ProgramContext& context, PopupService* popups = nullptr, std::function<void()> showing = {},
+                       QWidget* parent = nullptr);
     ~FrmTarvex() override;
 
     QuotationController& logic() { return *m_logic; }
@@ -43,6 +46,7 @@ class FrmTarvex final : public QMainWindow, public QuotationWindows {
     void dressWidgets();
 
     ProgramContext& m_context;
+    std::function<void()> m_showing;
     std::unique_ptr<PopupService> m_ownPopups;
     std::unique_ptr<QuotationController> m_logic;
     std::unique_ptr<JobInputPanel> m_jobInputs;

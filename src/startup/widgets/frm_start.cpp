@@ -139,8 +139,21 @@ void FrmStart::LabOrder_Click(int index)
 
 void FrmStart::enter()
 {
-    QWidget* main = m_logic.ImgPriceOk_Click();
-    if (!main) return;
+    // The launcher leaves the screen once the main window is made, before that window shows
+    // itself and any notice over it; hidden, not closed, so that a window that fails after
+    // all brings it back instead of ending the program.
+    bool left = false;
+    const auto leave = [this, &left] {
+        if (left) return;
+        left = true;
+        hide();
+    };
+    QWidget* main = m_logic.ImgPriceOk_Click(leave);
+    if (!main) {
+        if (left) show();
+        return;
+    }
+    leave();
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->show();
     close();
