@@ -156,6 +156,12 @@ bool checkFilmAndFoil(QuoteForm& frm, PromptService& prompts)
             checkNotNegative(prompts, frm.strTxtTJ[FoilRow::Loss], QStringLiteral("烫金损耗")) ||
             checkNotNegative(prompts, frm.strTxtTJ[FoilRow::PerSquareMetre], QStringLiteral("电化铝每平方米价格")))
             return true;
+        // The loss and the price come with a record of the foil; a colour chosen without
+        // one (or after another colour's) has neither.
+        for (FoilRow box : {FoilRow::Loss, FoilRow::PerSquareMetre})
+            if (frm.strTxtTJ[box].text().trimmed().isEmpty())
+                return fieldFailure(prompts, QStringLiteral("您选择了烫金,请点选一条电化铝记录,以取得它的损耗和单价"),
+                                    frm.strTxtTJ[box]);
     }
     return false;
 }

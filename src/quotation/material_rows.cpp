@@ -78,6 +78,12 @@ void MaterialRows::StrComCL_Click(int index)
         resetRow(index);
         return;
     }
+    // A record belongs to its kind: another kind leaves the row without one, so the job cannot
+    // be priced with the old kind's grammage and prices until a record of the new kind is picked.
+    if (kind != m_recordKinds.at(size_t(index))) {
+        emptyRecord(index);
+        m_window.shell().MarkChanged();
+    }
     PromptService& prompts = m_window.context().prompts();
     if (index == int(Material::Backing)) {
         f.strTxtBK[PaperRow::Weight].setEnabled(true);
@@ -97,6 +103,7 @@ void MaterialRows::StrComCL_Click(int index)
             prompts.askYesNo({.title = kTitle, .text = QStringLiteral("内页用纸和封面纸张相同吗?    ")})) {
             for (int i = 0; i < f.strTxtSeet.size(); ++i)
                 f.strTxtBK.at(i).setText(f.strTxtSeet.at(i).text());
+            m_recordKinds[size_t(Material::Backing)] = kind;
             // The inner pages take the cover's size alone, whatever size they had before.
             sizes.clearItems();
             sizes.addItem(paperSize);
@@ -164,6 +171,7 @@ void MaterialRows::resetRow(int index)
 {
     TarvexForm& f = m_window.form();
     f.VewFixGrid.setVisible(false);
+    m_recordKinds.at(size_t(index)).clear();
     switch (Material(index)) {
     case Material::Paper:
         emptyPaperRow(f.strTxtSeet, f.StrSeetGG[SheetSize::Paper], f.strPicTp[Material::Paper]);
@@ -183,6 +191,33 @@ void MaterialRows::resetRow(int index)
     case Material::Foil:
         emptyBoxes(f.strTxtTJ, {int(FoilRow::Area), int(FoilRow::Loss)});
         f.strPicTp[Material::Foil].setVisible(false);
+        break;
+    }
+}
+
+void MaterialRows::emptyRecord(int index)
+{
+    TarvexForm& f = m_window.form();
+    m_recordKinds.at(size_t(index)).clear();
+    switch (Material(index)) {
+    case Material::Paper:
+    case Material::Backing: {
+        const bool paper = index == int(Material::Paper);
+        NamedControls<PaperRow>& boxes = paper ? f.strTxtSeet : f.strTxtBK;
+        emptyBoxes(boxes, {int(PaperRow::Category), int(PaperRow::Brand), int(PaperRow::Weight)});
+        // The prices go back to the window's first state, which reads as no price.
+        for (PaperRow box : {PaperRow::Spoilage, PaperRow::PerSheet, PaperRow::PerTonne, PaperRow::PerSquareMetre})
+            boxes[box].setText(QStringLiteral("0"));
+        emptyList(f.StrSeetGG[paper ? SheetSize::Paper : SheetSize::Backing]);
+        break;
+    }
+    case Material::Film:
+        emptyBoxes(f.strTxtFM,
+                   {int(FilmRow::Thickness), int(FilmRow::Loss), int(FilmRow::PerKg), int(FilmRow::KgPerSquareMetre)});
+        break;
+    case Material::Foil:
+        // The stamped area is the job's, not the record's: it stays.
+        emptyBoxes(f.strTxtTJ, {int(FoilRow::Loss), int(FoilRow::PerSquareMetre)});
         break;
     }
 }
@@ -261,6 +296,7 @@ void MaterialRows::copyRecord(int row, int materialRow)
 {
     TarvexForm& f = m_window.form();
     const RecordGridModel& grid = m_lists.recordGrid();
+    m_recordKinds.at(size_t(materialRow)) = f.StrComCL.at(materialRow).text();
     const auto copy = [&](FormControl& box, int column) { box.setText(grid.cellText(row, column)); };
     switch (Material(materialRow)) {
     case Material::Paper:

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace tarvex {
 
 class MaterialLists;
@@ -11,7 +13,7 @@ class SheetFormat;
 // The four material rows of the input tab (printing paper, backing paper, film, foil; for a
 // book the cover's and the inner pages' paper): choosing a kind opens the record grid under
 // the list, picking a record fills the row (and for paper its size list and the sheet
-// format), "无" empties the row.
+// format), "无" empties the row and another kind empties the record.
 class MaterialRows {
   public:
     MaterialRows(QuotationController& window, MaterialLists& lists, SheetFormat& sheet);
@@ -29,11 +31,15 @@ class MaterialRows {
     bool pickPaper(int row);
     void copyRecord(int row, int materialRow);
     void resetRow(int index);
+    // The row without its record: the boxes a record fills, and the size list it sets.
+    void emptyRecord(int index);
     void placeGrid(int index);
 
     QuotationController& m_window;
     MaterialLists& m_lists;
     SheetFormat& m_sheet;
+    // By row, the kind whose record the row's boxes hold; empty when they hold none.
+    std::array<QString, 4> m_recordKinds;
 };
 
 } // namespace tarvex

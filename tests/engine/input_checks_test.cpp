@@ -159,6 +159,19 @@ TEST(CheckProductInput, EachMissingInputStopsWithItsMessage)
         {"foil without its area",
          [](QuoteForm& f) { f.StrComCL[Material::Foil].setText("金色"); },
          {"您选择了烫金,请输入单个产品的烫金面积(平方厘米)    ", kCheck, PromptIcon::Critical, "strTxtTJ", 0}},
+        {"foil without its record",
+         [](QuoteForm& f) {
+             f.StrComCL[Material::Foil].setText("金色");
+             f.strTxtTJ[FoilRow::Area].setText("20");
+         },
+         {"您选择了烫金,请点选一条电化铝记录,以取得它的损耗和单价    ", kCheck, PromptIcon::Critical, "strTxtTJ", 1}},
+        {"foil record without its price",
+         [](QuoteForm& f) {
+             f.StrComCL[Material::Foil].setText("金色");
+             f.strTxtTJ[FoilRow::Area].setText("20");
+             f.strTxtTJ[FoilRow::Loss].setText("10");
+         },
+         {"您选择了烫金,请点选一条电化铝记录,以取得它的损耗和单价    ", kCheck, PromptIcon::Critical, "strTxtTJ", 2}},
         {"spot UV without its area",
          [](QuoteForm& f) {
              f.strChe[FinishSwitch::SurfaceFinishing].setValue(1);

@@ -16,6 +16,13 @@ class RowsTest : public JobInputsFixture {
         panel->sheet().LayoutSheetRow(caption);
     }
     QString paperBox(PaperRow row) { return f().strTxtSeet[row].text(); }
+    // Gold foil and red foil, one record each.
+    void twoFoils()
+    {
+        setRows(QStringLiteral("C_CLdhL_QZ"), {"报价日期", "颜色", "种类", "产地", "卷规格", "元/平米", "加工损耗比%"},
+                {{"2024-03-01", "金色", "普通", "浙江", "640*120", 1.2, 5},
+                 {"2024-03-01", "红色", "普通", "浙江", "640*120", 1.1, 4}});
+    }
     // A printing paper of 1092*787 picked, as a job usually starts.
     void pickSmallCoated()
     {
@@ -248,6 +255,104 @@ TEST_F(RowsTest, FilmAndFoilRecordsFillTheirRows)
     f().strTxtTJ[FoilRow::Area].setText("3x");
     EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
     EXPECT_EQ(f().strTxtYT.text(), "36");
+}
+
+TEST_F(RowsTest, AnotherKindEmptiesTheRowsRecordAndTheSameKindKeepsIt)
+{
+    const auto filmBoxes = [this] {
+        QStringList texts;
+        for (FilmRow box : {FilmRow::Thickness, FilmRow::Loss, FilmRow::PerKg, FilmRow::KgPerSquareMetre})
+            texts << f().strTxtFM[box].text();
+        return texts;
+    };
+    twoFoils();
+    open();
+    pickSmallCoated();
+    choose(Material::Film, "光膜");
+    pick(1);
+    choose(Material::Foil, "金色");
+    pick(1);
+    f().strTxtTJ[FoilRow::Area].setText("36");
+
+    // The same kind again: the records stay.
+    for (Material row : {Material::Paper, Material::Film, Material::Foil})
+        quotation->raise(f().StrComCL[row], UserEvent::Click);
+    EXPECT_EQ(paperBox(PaperRow::Weight), "250");
+    EXPECT_EQ(f().StrSeetGG[SheetSize::Paper].text(), "1092*787");
+    EXPECT_EQ(filmBoxes(), (QStringList{"1.5", "2", "18.00", "0.0175"}));
+    EXPECT_EQ(f().strTxtTJ[FoilRow::PerSquareMetre].text(), "1.20");
+
+    choose(Material::Film, "亚膜");
+    EXPECT_EQ(filmBoxes(), (QStringList{"", "", "", ""}));
+    // A foil of another colour keeps the job's stamped area.
+    choose(Material::Foil, "红色");
+    EXPECT_EQ(f().strTxtTJ[FoilRow::Loss].text(), "");
+    EXPECT_EQ(f().strTxtTJ[FoilRow::PerSquareMetre].text(), "");
+    EXPECT_EQ(f().strTxtTJ[FoilRow::Area].text(), "36");
+
+    choose(Material::Paper, "Kraft");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    for (PaperRow box : {PaperRow::Category, PaperRow::Brand, PaperRow::Weight})
+        EXPECT_EQ(paperBox(box), "") << int(box);
+    for (PaperRow box : {PaperRow::Spoilage, PaperRow::PerSheet, PaperRow::PerTonne, PaperRow::PerSquareMetre})
+        EXPECT_EQ(paperBox(box), "0") << int(box);
+    EXPECT_TRUE(f().StrSeetGG[SheetSize::Paper].items().isEmpty());
+    EXPECT_EQ(f().StrSeetGG[SheetSize::Paper].text(), "");
+    EXPECT_FALSE(f().LabInputOK.isEnabled()) << "no paper size, nothing to price";
+    EXPECT_TRUE(f().VewFixGrid.isVisible()) << "the new kind's records are offered";
+
+    // The record went with its kind: going back does not bring it back.
+    choose(Material::Paper, "铜版纸");
+    EXPECT_EQ(paperBox(PaperRow::Weight), "");
+}
+
+TEST_F(RowsTest, DoneRefusesABackingFilmOrFoilWhoseKindChangedUntilARecordIsPicked)
+{
+    const auto pressDone = [this] {
+        prompts.clear();
+        quotation->shell().LabInputOK_MouseDown();
+        quotation->shell().LabInputOK_MouseUp();
+    };
+    twoFoils();
+    open();
+    pickSmallCoated();
+    choose(Material::Backing, "牛皮纸");
+    pick(1);
+    choose(Material::Film, "光膜");
+    pick(1);
+    quotation->raise(f().VewFixGrid, UserEvent::DblClick);
+
+    choose(Material::Backing, "铜版纸");
+    EXPECT_EQ(f().strTxtBK[PaperRow::Weight].text(), "");
+    EXPECT_TRUE(f().LabInputOK.isEnabled());
+    pressDone();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "您还没有确定背张规格!   ");
+    EXPECT_TRUE(results.calls.filter("SortCostItems").isEmpty());
+
+    choose(Material::Backing, "无");
+    choose(Material::Film, "亚膜");
+    pressDone();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.last().text.startsWith("覆膜规格不能0")) << prompts.last().text.toStdString();
+    EXPECT_TRUE(results.calls.filter("SortCostItems").isEmpty());
+
+    pick(1);
+    EXPECT_EQ(f().strTxtFM[FilmRow::Thickness].text(), "1.8");
+
+    choose(Material::Foil, "金色");
+    pick(1);
+    f().strTxtTJ[FoilRow::Area].setText("20");
+    choose(Material::Foil, "红色");
+    pressDone();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "您选择了烫金,请点选一条电化铝记录,以取得它的损耗和单价    ");
+    EXPECT_TRUE(results.calls.filter("SortCostItems").isEmpty());
+
+    // Records of the new kinds price the job.
+    pick(1);
+    pressDone();
+    EXPECT_EQ(results.count("SortCostItems"), 1) << prompts.shownTexts().join('\n').toStdString();
 }
 
 TEST_F(RowsTest, ABooksInnerPagesMayTakeTheCoverPaper)
