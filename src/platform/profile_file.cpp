@@ -1,80 +1,225 @@
 #include "profile_file.h"
 
+#include "checked_save_file.h"
 #include "errors.h"
+#include "failure_reasons.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
 
 namespace tarvex {
 
 namespace {
+
+// A settings file is a few kilobytes of text. One beyond this, or one holding a NUL byte,
+// is no settings file: something else was written over it.
+constexpr qint64 kLargestSettingsFile = 1024 * 1024;
 
 OperationError fileError(const QString& text)
 {
     return {OperationError::Kind::File, text};
 }
 
-OperationError notSaved(const QString& path, const QString& reason)
+OperationError notSaved(const QString& path, FailureReason reason)
 {
-    return fileError(QStringLiteral("无法写入设置文件“%1”(%2),设置没有保存,文件保持原样。")
-                         .arg(QDir::toNativeSeparators(path), reason));
+    return fileError(QStringLiteral("无法写入设置文件“%1”,设置没有保存,文件保持原样。%2")
+                         .arg(QDir::toNativeSeparators(path), failure::fileSentence(reason)));
 }
 
-bool hasLineBreak(const QString& text)
+OperationError damaged(const QString& path)
 {
-    return text.contains(u'\n') || text.contains(u'\r');
+    return fileError(QStringLiteral("设置文件“%1”已损坏(不是文本,或大于 1 MB),程序不会读取,也不会改写它。"
+                                    "请把它移到别处(或改名)后再启动程序。")
+                         .arg(QDir::toNativeSeparators(path)));
 }
 
-void refuseLineBreaks(const QString& section, const QString& key, const QString& value)
+bool hasLineBreakOrNul(const QString& text)
 {
-    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
-        throw fileError(QStringLiteral("设置项“[%1] %2”含有换行,设置没有保存。").arg(section, key));
+    return text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(0));
+}
+
+void refuseLineBreaksAndNuls(const QString& section, const QString& key, const QString& value)
+{
+    if (hasLineBreakOrNul(section) || hasLineBreakOrNul(key) || hasLineBreakOrNul(value))
+        throw fileError(QStringLiteral("设置项“[%1] %2”含有换行或空字符,设置没有保存。").arg(section, key));
+}
+
+// What tells one version of a file from the next: a save of ours renames a new file over
+// the old one (a new inode), and an edit in place changes the size or the times.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<FileStamp> stampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+qint64 nanoseconds(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+qint64 now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return nanoseconds(t);
+}
+
+// File times are kept more coarsely than they are shown (a clock tick, two seconds on
+// some file systems): an edit within that time after our read can leave the stamp as it
+// was. A stamp is trusted alone only once the file's last change lies this far before
+// the read.
+constexpr qint64 kTimeGrain = 2'000'000'000;
+
+// The settings files as last read and parsed, so that reading key after key parses a file
+// once per change, not once per key. A damaged file is remembered as such (no text).
+class ParsedFiles {
+  public:
+    struct Entry {
+        FileStamp stamp;
+        qint64 readAt = 0; // taken before the stamp
+        QByteArray bytes;
+        std::shared_ptr<const ProfileText> text;
+
+        // The stamp alone tells whether the file changed since.
+        bool settled() const
+        {
+            return std::max(nanoseconds(stamp.modified), nanoseconds(stamp.changed)) + kTimeGrain < readAt;
+        }
+    };
+
+    std::optional<Entry> find(const QString& path)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto it = m_entries.constFind(path);
+        if (it == m_entries.cend()) return std::nullopt;
+        return *it;
+    }
+    void keep(const QString& path, Entry entry)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_entries.insert(path, std::move(entry));
+    }
+    void forget(const QString& path)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_entries.remove(path);
+    }
+
+  private:
+    std::mutex m_mutex;
+    QHash<QString, Entry> m_entries;
+};
+
+ParsedFiles& parsedFiles()
+{
+    static ParsedFiles files;
+    return files;
 }
 
 } // namespace
 
 ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
 
-ProfileText ProfileFile::load() const
+std::shared_ptr<const ProfileText> ProfileFile::load(bool fresh) const
 {
+    const qint64 readAt = now();
     // A missing file, or a link to nothing, holds no settings yet.
-    if (!QFileInfo::exists(m_path)) return {};
-    QFile f(m_path);
+    errno = 0;
+    const std::optional<FileStamp> stamp = stampOf(m_path);
+    if (!stamp) {
+        const int code = errno;
+        if (code == ENOENT || !QFileInfo::exists(m_path)) return std::make_shared<const ProfileText>();
+        throw unreadable(code);
+    }
+    const QString key = QFileInfo(m_path).absoluteFilePath();
+    const std::optional<ParsedFiles::Entry> known = parsedFiles().find(key);
+    if (!fresh && known && known->stamp == *stamp && known->settled()) {
+        if (!known->text) throw damaged(m_path);
+        return known->text;
+    }
+    // Read only as far as a settings file can reach: a huge file is never read whole.
     QByteArray data;
-    if (f.open(QIODevice::ReadOnly)) data = f.readAll();
-    if (!f.isOpen() || f.error() != QFileDevice::NoError)
-        throw fileError(QStringLiteral("无法读取设置文件“%1”(%2),文件保持原样。")
-                            .arg(QDir::toNativeSeparators(m_path), f.errorString()));
-    return ProfileText::parse(data);
+    if (stamp->size <= kLargestSettingsFile) {
+        QFile f(m_path);
+        errno = 0;
+        if (f.open(QIODevice::ReadOnly)) data = f.read(kLargestSettingsFile + 1);
+        if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+            const int code = errno;
+            failure::log(QStringLiteral("read %1").arg(m_path), f.errorString());
+            throw unreadable(code);
+        }
+    }
+    ParsedFiles::Entry entry{*stamp, readAt, data, nullptr};
+    if (stamp->size > kLargestSettingsFile || data.size() > kLargestSettingsFile || data.contains('\0')) {
+        parsedFiles().keep(key, std::move(entry));
+        throw damaged(m_path);
+    }
+    // The same bytes as last time need no parse.
+    entry.text = known && known->text && known->bytes == data
+                     ? known->text
+                     : std::make_shared<const ProfileText>(ProfileText::parse(data));
+    auto text = entry.text;
+    parsedFiles().keep(key, std::move(entry));
+    return text;
+}
+
+OperationError ProfileFile::unreadable(int systemError) const
+{
+    FailureReason reason = failure::ofSystemError(systemError);
+    if (reason == FailureReason::Other && !QFileInfo(m_path).isReadable()) reason = FailureReason::NoPermission;
+    return fileError(QStringLiteral("无法读取设置文件“%1”,文件保持原样。%2")
+                         .arg(QDir::toNativeSeparators(m_path), failure::fileSentence(reason)));
 }
 
 void ProfileFile::save(const ProfileText& text) const
 {
     // Written beside the old file and renamed over it only when complete: a full disk
     // or a folder we may not add files to leaves the old file as it was.
-    QSaveFile f(m_path);
     const QByteArray data = text.toBytes();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw notSaved(m_path, f.errorString());
-    if (f.write(data) != data.size()) {
-        const QString reason = f.errorString();
-        f.cancelWriting();
-        throw notSaved(m_path, reason);
-    }
-    if (!f.commit()) throw notSaved(m_path, f.errorString());
+    CheckedSaveFile f(m_path);
+    const bool saved = f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.commit();
+    // Whatever the outcome, the next read looks at the file again.
+    parsedFiles().forget(QFileInfo(m_path).absoluteFilePath());
+    if (!saved) throw notSaved(m_path, f.failure());
 }
 
 void ProfileFile::update(const std::function<bool(ProfileText&)>& edit)
 {
-    if (!QFileInfo(m_path).absoluteDir().exists()) throw notSaved(m_path, QStringLiteral("文件夹不存在"));
+    if (!QFileInfo(m_path).absoluteDir().exists()) throw notSaved(m_path, FailureReason::Missing);
     QLockFile lock(m_path + QStringLiteral(".lock"));
     const QDeadlineTimer deadline(m_lockWait);
     while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError) throw notSaved(m_path, QStringLiteral("无法建立锁文件"));
+        if (lock.error() != QLockFile::LockFailedError)
+            throw notSaved(m_path, lock.error() == QLockFile::PermissionError ? FailureReason::NoPermission
+                                                                              : FailureReason::Other);
         if (deadline.hasExpired())
             throw fileError(
                 QStringLiteral("设置文件“%1”正被另一个程序使用,等待 %2 秒后仍未释放,设置没有保存,请稍后再试。")
@@ -82,17 +227,16 @@ void ProfileFile::update(const std::function<bool(ProfileText&)>& edit)
                     .arg(std::chrono::duration<double>(m_lockWait).count()));
         QThread::msleep(10);
     }
-    ProfileText text = load();
+    // Read afresh under the lock: what another copy of the program wrote just before counts.
+    ProfileText text = *load(true);
     if (edit(text)) save(text);
 }
 
 QString ProfileFile::readString(const QString& section, const QString& key, const QString& defaultValue,
                                 int bufferSize) const
 {
-    QString value = load().value(section, key).value_or(defaultValue);
-    // The value ends at a NUL, as a C buffer would end it, and fits the buffer.
-    const qsizetype nul = value.indexOf(QChar(0));
-    if (nul >= 0) value.truncate(nul);
+    QString value = load()->value(section, key).value_or(defaultValue);
+    // The value fits the buffer a C caller would have given.
     if (bufferSize > 0 && value.size() > bufferSize - 1) value.truncate(bufferSize - 1);
     return value;
 }
@@ -104,17 +248,17 @@ bool ProfileFile::hasKey(const QString& section, const QString& key) const
 
 QStringList ProfileFile::sectionNames() const
 {
-    return load().sectionNames();
+    return load()->sectionNames();
 }
 
 QStringList ProfileFile::keyNames(const QString& section) const
 {
-    return load().keyNames(section);
+    return load()->keyNames(section);
 }
 
 void ProfileFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    refuseLineBreaks(section, key, value);
+    refuseLineBreaksAndNuls(section, key, value);
     update([&](ProfileText& text) {
         text.setValue(section, key, value);
         return true;
@@ -134,7 +278,7 @@ void ProfileFile::deleteSection(const QString& section)
 void ProfileFile::replaceSection(const QString& section, const QList<std::pair<QString, QString>>& entries)
 {
     for (const auto& [key, value] : entries)
-        refuseLineBreaks(section, key, value);
+        refuseLineBreaksAndNuls(section, key, value);
     update([&](ProfileText& text) {
         text.removeSection(section);
         for (const auto& [key, value] : entries)

@@ -8,13 +8,14 @@
 namespace tarvex {
 
 const QString Launcher::kFirstUseHint = QStringLiteral("第一次使用必需进行一些设置,请点击 [设置] 文字按钮");
+const QString Launcher::kSettingsUnreadableHint = QStringLiteral("设置文件不能读取,请按提示处理后再启动程序");
 
 Launcher::Launcher(ProgramContext& context) : m_context(context) {}
 
 void Launcher::Form_Load()
 {
     CheckStartupState();
-    if (m_firstUse || m_context.endRequested()) return;
+    if (!m_controls.ImgPriceOkVisible || m_context.endRequested()) return;
     try {
         if (m_context.priceDb.path() != m_context.startup.DbPath)
             m_context.priceDb.open(m_context.startup.DbPath, m_context.installation.databasePassword());
@@ -34,8 +35,9 @@ void Launcher::CheckStartupState()
             return;
         }
     } catch (const OperationError& e) {
-        // Without its settings the program cannot know the library: the user is sent to
-        // the settings window as at the first use.
+        // Without its settings the program cannot know the library. A settings file that
+        // cannot be read (or is damaged) is no first start: it is left as it is, and the
+        // message says why and what to do.
         loadError = e.message();
     }
     const StartupState& s = m_context.startup;
@@ -44,11 +46,14 @@ void Launcher::CheckStartupState()
         m_controls.ImgPriceOkVisible = true;
         return;
     }
+    if (!loadError.isEmpty()) {
+        m_controls.LabCorp = kSettingsUnreadableHint;
+        showError(loadError);
+        return;
+    }
     m_controls.LabCorp = kFirstUseHint;
     m_firstUse = true;
-    if (!loadError.isEmpty())
-        showError(loadError);
-    else if (!s.LibraryError.isEmpty())
+    if (!s.LibraryError.isEmpty())
         showError(QStringLiteral("定价标准库不能打开:%1\n请点击 [设置] 重新保存,或导入备份的定价标准库    ")
                       .arg(s.LibraryError));
 }

@@ -18,6 +18,8 @@ class ProgramContext;
 class Launcher {
   public:
     static const QString kFirstUseHint;
+    // Shown instead when the settings file cannot be read: no first start, nothing to enter.
+    static const QString kSettingsUnreadableHint;
 
     enum MenuLabel { CreateDatabase = 0, Settings = 1 };
     enum class ImageButton { Enter, Exit };

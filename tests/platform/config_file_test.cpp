@@ -35,10 +35,13 @@ TEST(ReadIni, ChineseValuesComeBackWholeAndLongOnesAreCut)
     configFile::WriteIni("Opt", "mdbTable", QString(2100, u'1'));
     EXPECT_EQ(configFile::ReadIni("Opt", "mdbTable", "").size(), 1999);
 
-    // Only a NUL ends a value.
+    // A NUL byte is no part of a settings file: the file is damaged, reported and left as it is.
     static const char withNul[] = "[Opt]\r\nCorp=上海彩印\0尾巴\r\n";
-    home.writeFile("CONFIG.ini", QByteArray(withNul, sizeof withNul - 1));
-    EXPECT_EQ(configFile::ReadIni("Opt", "Corp", "默认"), "上海彩印");
+    const QByteArray damaged(withNul, sizeof withNul - 1);
+    home.writeFile("CONFIG.ini", damaged);
+    EXPECT_EQ(tarvex::testing::errorKindOf([] { configFile::ReadIni("Opt", "Corp", "默认"); }),
+              OperationError::Kind::File);
+    EXPECT_EQ(home.readFile("CONFIG.ini"), damaged);
 }
 
 TEST(ReadIni, AKeyConstantIsReadAndWrittenInItsOwnSectionWithItsDefault)

@@ -6,9 +6,11 @@
 #include "support/error_kind.h"
 #include "support/temp_program_folder.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
@@ -121,8 +123,8 @@ TEST(ProfileFile, ValuesWithLineBreaksAreRefused)
     TempProgramFolder home;
     home.writeFile("CONFIG.ini", kSettings);
     ProfileFile f(home.file("CONFIG.ini"));
-    for (const QString& value :
-         {QStringLiteral("A\r\n[RunMod]\r\nBuer=False"), QStringLiteral("A\nImdb=/tmp"), QStringLiteral("A\r")}) {
+    for (const QString& value : {QStringLiteral("A\r\n[RunMod]\r\nBuer=False"), QStringLiteral("A\nImdb=/tmp"),
+                                 QStringLiteral("A\r"), QStringLiteral("A") + QChar(0) + QStringLiteral("B")}) {
         try {
             f.writeString("Opt", "Corp", value);
             ADD_FAILURE() << "written: " << value.toStdString();
@@ -251,6 +253,81 @@ TEST(ProfileFile, AWriteChangesOnlyTheLinesItTouches)
         ProfileFile(home.file("t.ini")).writeString(c.section, c.key, c.value);
         EXPECT_EQ(home.readFile("t.ini"), c.after) << c.before.toStdString();
     }
+}
+
+TEST(ProfileFile, ADamagedFileIsReportedAndNeverWritten)
+{
+    // Ten megabytes of random bytes, a file beyond a megabyte even of plain text, and a
+    // small settings file with a NUL byte in it: none is a settings file any more.
+    QByteArray random(10 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(24);
+    generator.fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+    const QByteArray large = QByteArray("[Opt]\r\nCorp=x\r\n") + QByteArray(1024 * 1024, 'x');
+    const QByteArray withNul = QByteArray("[Opt]\r\nCorp=某某") + QByteArray(1, '\0') + QByteArray("印刷厂\r\n");
+    for (const QByteArray& content : {random, large, withNul}) {
+        TempProgramFolder home;
+        home.writeFile("CONFIG.ini", content);
+        const QString path = home.file("CONFIG.ini");
+        ProfileFile f(path);
+        for (int attempt = 0; attempt < 2; ++attempt) { // the second from what was kept of the first
+            try {
+                f.readString("Opt", "Corp", "默认");
+                ADD_FAILURE() << "a damaged file of " << content.size() << " bytes was read";
+            } catch (const OperationError& e) {
+                EXPECT_EQ(e.kind(), kFileError);
+                EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains("已损坏")) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains("移到别处")) << e.message().toStdString();
+            }
+        }
+        EXPECT_EQ(errorKindOf([&] { f.writeString("Opt", "Corp", "新名"); }), kFileError);
+        EXPECT_EQ(errorKindOf([&] { f.replaceSection("Opt", {{"Corp", "新名"}}); }), kFileError);
+        EXPECT_EQ(errorKindOf([&] { f.deleteSection("Opt"); }), kFileError);
+        EXPECT_EQ(errorKindOf([&] { (void)f.sectionNames(); }), kFileError);
+        EXPECT_EQ(home.readFile("CONFIG.ini"), content);
+    }
+}
+
+TEST(ProfileFile, EveryChangeOfTheFileIsReadWhoeverMadeIt)
+{
+    // What is kept of a parse must never hide a change: ours through another object, a
+    // file put in place by another program, and edits in place, of the same size too.
+    TempProgramFolder home;
+    home.writeFile("CONFIG.ini", "[Opt]\r\nCorp=甲\r\n");
+    const QString path = home.file("CONFIG.ini");
+    ProfileFile reader(path);
+    EXPECT_EQ(reader.readString("Opt", "Corp"), "甲");
+
+    ProfileFile(path).writeString("Opt", "Corp", "乙");
+    EXPECT_EQ(reader.readString("Opt", "Corp"), "乙");
+
+    home.writeFile("other.ini", "[Opt]\r\nCorp=丙\r\n");
+    ASSERT_TRUE(QFile::remove(path) && QFile::rename(home.file("other.ini"), path));
+    EXPECT_EQ(reader.readString("Opt", "Corp"), "丙");
+
+    const auto editInPlace = [&](const QByteArray& bytes, const QDateTime& modified) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    // Settled files, last changed long ago, are known by their size and times.
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addDays(-3);
+    editInPlace("[Opt]\r\nCorp=丁\r\n", longAgo);
+    EXPECT_EQ(reader.readString("Opt", "Corp"), "丁");
+    EXPECT_EQ(reader.readString("Opt", "Corp"), "丁");
+    editInPlace("[Opt]\r\nCorp=戊\r\n", longAgo.addSecs(1));
+    EXPECT_EQ(reader.readString("Opt", "Corp"), "戊");
+    // An edit in place within the file system's time grain: same size, same times.
+    editInPlace("[Opt]\r\nCorp=己\r\n", QDateTime::currentDateTimeUtc());
+    EXPECT_EQ(reader.readString("Opt", "Corp"), "己");
+    editInPlace("[Opt]\r\nCorp=庚\r\n", QDateTime::currentDateTimeUtc());
+    EXPECT_EQ(reader.readString("Opt", "Corp"), "庚");
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(reader.readString("Opt", "Corp", "默认"), "默认");
 }
 
 TEST(InstallSettings, ComeFromTheProgramFolder)

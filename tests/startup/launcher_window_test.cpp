@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace tarvex;
@@ -91,10 +92,37 @@ TEST_F(LauncherTest, AnUnreadableSettingsFileIsReportedAndLeftAlone)
     QDir().mkpath(home.file("CONFIG.ini")); // a folder where the file should be: it cannot be read
     open();
     EXPECT_FALSE(enterShown());
-    EXPECT_EQ(corp(), "第一次使用必需进行一些设置,请点击 [设置] 文字按钮");
+    EXPECT_EQ(corp(), "设置文件不能读取,请按提示处理后再启动程序");
+    EXPECT_FALSE(window->logic().firstUse());
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.last().text.startsWith("无法读取设置文件")) << prompts.last().text.toStdString();
     EXPECT_TRUE(QFileInfo(home.file("CONFIG.ini")).isDir());
+}
+
+TEST_F(LauncherTest, ADamagedSettingsFileIsNoFirstStartAndIsNeverWritten)
+{
+    // Ten megabytes of random bytes where the settings file should be, and a settings file
+    // naming a sound library with a NUL byte in it.
+    QByteArray random(10 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    generator.fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+    const QString library = makeLibrary("lib");
+    const QByteArray withNul =
+        "[Opt]\nCorp=某某印刷厂\nImdb=" + library.toUtf8() + "\nmdbEdit=1\n" + QByteArray(1, '\0');
+    for (const QByteArray& content : {random, withNul}) {
+        writeConfig(content);
+        prompts.clear();
+        open();
+        EXPECT_FALSE(enterShown());
+        EXPECT_NE(corp(), "第一次使用必需进行一些设置,请点击 [设置] 文字按钮");
+        EXPECT_FALSE(window->logic().firstUse());
+        EXPECT_FALSE(context.priceDb.isOpen());
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
+        EXPECT_TRUE(prompts.last().text.contains(home.file("CONFIG.ini"))) << prompts.last().text.toStdString();
+        EXPECT_TRUE(prompts.last().text.contains("移到别处")) << prompts.last().text.toStdString();
+        EXPECT_EQ(home.readFile("CONFIG.ini"), content);
+    }
 }
 
 TEST_F(LauncherTest, SavingALibraryInTheSettingsWindowMovesToConfigured)
