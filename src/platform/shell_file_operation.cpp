@@ -1,12 +1,19 @@
 #include "shell_file_operation.h"
 
+#include "failure_reasons.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
+#include <limits>
+#include <optional>
+#include <signal.h>
+#include <sys/resource.h>
 #include <system_error>
 
 namespace tarvex::shell {
@@ -89,7 +96,9 @@ fs::path collisionName(const fs::path& target)
     }
 }
 
-// A name beside `target` for content on its way in; nothing else uses it.
+// A name beside `target` for content on its way in; nothing else uses it. The name
+// carries the process id, so that a copy left behind by a process that was ended midway
+// is known as such later (see removeStagedLeftovers).
 fs::path stagingName(const fs::path& target)
 {
     static std::atomic<unsigned> counter{0};
@@ -101,9 +110,46 @@ fs::path stagingName(const fs::path& target)
     }
 }
 
+// The process id in a name stagingName made; nothing for any other name.
+std::optional<qint64> stagingProcess(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.~.+\\.tarvex-([1-9][0-9]{0,9})-[0-9]{1,10}$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(1).toLongLong();
+}
+
+bool isRunning(qint64 pid)
+{
+    if (pid == QCoreApplication::applicationPid()) return true;
+    if (pid > std::numeric_limits<pid_t>::max()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// A copy cut short is told as an input/output error. When the file cannot fit, in the
+// room left on the disk or under the file-size limit this process runs with, the disk
+// is full, which the user can mend.
+std::error_code copyFailure(std::error_code ec, const fs::path& from, const fs::path& target)
+{
+    if (ec != std::errc::io_error) return ec;
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(from, sizeError);
+    if (sizeError) return ec;
+    std::error_code spaceError;
+    const fs::space_info space = fs::space(target.parent_path(), spaceError);
+    rlimit limit{};
+    const bool limited = getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+    if ((!spaceError && space.available < size) || (limited && limit.rlim_cur < size))
+        return std::make_error_code(std::errc::no_space_on_device);
+    return ec;
+}
+
+// The user is told why in our words; the system's own text goes to the log.
 QString failureText(const std::error_code& ec)
 {
-    return QString::fromLocal8Bit(ec.message().c_str());
+    failure::log(QStringLiteral("file operation"), QString::fromLocal8Bit(ec.message().c_str()));
+    return failure::fileSentence(failure::ofSystemError(ec.value()));
 }
 
 // Copies files and folders so that nothing at the target is replaced until every new
@@ -149,7 +195,7 @@ class StagedCopy {
         if (ec) {
             std::error_code ignored;
             fs::remove(temp, ignored);
-            return failed(from, ec, error);
+            return failed(from, copyFailure(ec, from, target), error);
         }
         m_staged.push_back({temp, target});
         return true;
@@ -172,7 +218,8 @@ class StagedCopy {
   private:
     static bool failed(const fs::path& where, const std::error_code& ec, QString& error)
     {
-        error = QStringLiteral("“%1”: %2").arg(toText(where), failureText(ec));
+        failure::log(QStringLiteral("staged copy"), toText(where));
+        error = failureText(ec);
         return false;
     }
 
@@ -355,12 +402,30 @@ Result fileOperation(PromptService& prompts, Function function, unsigned flags, 
         if (op.aborted()) return {0, true};
         return op.fail(QStringLiteral("无法创建文件夹“%1”。").arg(toText(folder)));
     }
+    // What an earlier copy into this folder left behind when it was ended goes first.
+    removeStagedLeftovers(toText(folder));
     for (const auto& e : entries) {
         QString error;
         const fs::path target = intoFolder ? dest / e.filename() : dest;
         if (!op.transfer(e, target, move, error)) return op.fail(error);
     }
     return {0, op.aborted()};
+}
+
+int removeStagedLeftovers(const QString& folder)
+{
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(toPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<qint64> pid = stagingProcess(QString::fromStdString(it->path().filename().string()));
+        if (!pid || isRunning(*pid)) continue;
+        // Staged files and links only; a folder of that name is not one of ours.
+        const fs::file_status status = statusOf(it->path());
+        if (!fs::is_regular_file(status) && !fs::is_symlink(status)) continue;
+        std::error_code removal;
+        if (fs::remove(it->path(), removal)) ++removed;
+    }
+    return removed;
 }
 
 } // namespace tarvex::shell

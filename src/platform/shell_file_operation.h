@@ -33,5 +33,14 @@ struct Result {
 Result fileOperation(PromptService& prompts, Function function, unsigned flags, const QString& source,
                      const QString& destination);
 
+// A copy or move writes each file first under a hidden staging name beside its target
+// (".~<name>.tarvex-<process id>-<n>") and renames it into place when all have arrived. A
+// process ended midway (killed, or the machine off) leaves its staged files behind. This
+// removes from `folder` the staged files of processes no longer running, and nothing else:
+// not a staged file of a running copy of the program, not a folder, not any other name.
+// A copy or move into a folder does it first; the start-up does it for the library's and
+// the backup's folders. Answers how many were removed.
+int removeStagedLeftovers(const QString& folder);
+
 } // namespace shell
 } // namespace tarvex

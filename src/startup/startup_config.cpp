@@ -6,6 +6,7 @@
 #include "platform/numeric.h"
 #include "platform/program_folder.h"
 #include "platform/settings_keys.h"
+#include "platform/shell_file_operation.h"
 #include "pricingdb/price_db.h"
 #include "pricingdb/schema.h"
 
@@ -67,6 +68,11 @@ corel::DetectionOutcome LoadConfig(ProgramContext& context)
     s.BackupFolder = configFile::ReadIni(configFile::kOptCopy);
     const QString mode = configFile::ReadIni(configFile::kRunModBuer);
     s.AutoPriceMode = mode.isEmpty() || automaticPricing(mode);
+
+    // An import or backup ended midway leaves its staged copy beside the library or the
+    // backup; this start-up clears them away.
+    for (const QString& folder : {library, s.BackupFolder.isEmpty() ? QString() : QFileInfo(s.BackupFolder).path()})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) shell::removeStagedLeftovers(folder);
 
     s.TableNames.clear();
     s.DbFolder.clear();

@@ -1,3 +1,4 @@
+#include "platform/failure_reasons.h"
 #include "platform/shell_file_operation.h"
 #include "support/child_process.h"
 #include "support/scripted_services.h"
@@ -7,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace tarvex;
@@ -78,11 +80,54 @@ TEST_F(ShellFileOperation, ACopyOnAFullDiskLeavesTheOldTargetByteForByte)
     home.writeFile("dest/big.gms", "old");
     const int code = tarvex::testing::runWithFileSizeLimit(4096, [&] {
         ScriptedPrompts childPrompts;
-        return fileOperation(childPrompts, FO_COPY, kQuiet, home.file("src/big.gms"), home.file("dest")).code;
+        if (fileOperation(childPrompts, FO_COPY, kQuiet, home.file("src/big.gms"), home.file("dest")).code == 0)
+            return 1;
+        // Said in our words, the system's own text left to the log.
+        const QString expected = QStringLiteral("无法复制“%1”: %2")
+                                     .arg(home.file("src/big.gms"), failure::fileSentence(FailureReason::DiskFull));
+        return childPrompts.shown().size() == 1 && childPrompts.last().text == expected ? 0 : 2;
     });
-    EXPECT_NE(code, 0);
+    EXPECT_EQ(code, 0);
     EXPECT_EQ(home.readFile("dest/big.gms"), "old");
     EXPECT_EQ(tree("dest"), QStringList{"big.gms"}) << "nothing half-written is left beside it";
+}
+
+TEST_F(ShellFileOperation, ACopyIntoAFolderFirstClearsWhatAnEndedCopyStagedThereAndNothingElse)
+{
+    // A process that has ended, as a killed import has, and one that still runs.
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const QString gone = QString::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished());
+    QProcess running;
+    running.start("sleep", {"60"});
+    ASSERT_TRUE(running.waitForStarted());
+    const QString alive = QString::number(running.processId());
+
+    home.writeFile("dest/DOReviZiri.mdb", "library");
+    home.writeFile("dest/.~DOReviZiri.mdb.tarvex-" + gone + "-3", "staged by the ended copy");
+    home.writeFile("dest/.~a.gms.tarvex-" + gone + "-12", "staged by the ended copy");
+    home.writeFile("dest/.~DOReviZiri.mdb.tarvex-" + alive + "-1", "a copy still under way");
+    home.writeFile("dest/.~DOReviZiri.mdb.tarvex-" + gone + "-4/kept", "a folder of that name");
+    home.writeFile("dest/DOReviZiri.mdb.tarvex-" + gone + "-5", "not hidden");
+    home.writeFile("dest/.~DOReviZiri.mdb.tarvex-" + gone, "no counter");
+    home.writeFile("dest/.~DOReviZiri.mdb.tarvex-" + gone + "-6.bak", "more behind");
+    QStringList expected = tree("dest");
+    expected.removeAll(".~DOReviZiri.mdb.tarvex-" + gone + "-3");
+    expected.removeAll(".~a.gms.tarvex-" + gone + "-12");
+    expected << "a.gms";
+    expected.sort();
+
+    EXPECT_EQ(run(FO_COPY, home.file("src/a.gms"), home.file("dest")).code, 0);
+    EXPECT_EQ(tree("dest"), expected);
+    EXPECT_EQ(home.readFile("dest/DOReviZiri.mdb"), "library");
+
+    // Once the other copy has ended too, its staged file goes.
+    running.kill();
+    ASSERT_TRUE(running.waitForFinished());
+    EXPECT_EQ(removeStagedLeftovers(home.file("dest")), 1);
+    EXPECT_FALSE(QFileInfo::exists(home.file("dest/.~DOReviZiri.mdb.tarvex-" + alive + "-1")));
 }
 
 TEST_F(ShellFileOperation, NothingIsCopiedOrMovedIntoTheSourcesOwnSubtree)

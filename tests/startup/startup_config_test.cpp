@@ -4,6 +4,8 @@
 #include "startup_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 using namespace tarvex;
 
@@ -88,6 +90,31 @@ TEST_F(LoadConfigTest, ALibraryThatCannotBeOpenedIsNoLibraryAndSaysWhy)
     EXPECT_TRUE(state().DbFolder.isEmpty());
     EXPECT_TRUE(state().DbPath.isEmpty());
     EXPECT_FALSE(state().LibraryError.isEmpty());
+    // Said in our words, never in the database engine's.
+    EXPECT_TRUE(state().LibraryError.contains("无法识别")) << state().LibraryError.toStdString();
+    EXPECT_FALSE(state().LibraryError.contains("database")) << state().LibraryError.toStdString();
+}
+
+TEST_F(LoadConfigTest, TheStartUpClearsWhatAnEndedImportOrBackupStagedBesideTheLibraryOrTheBackup)
+{
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const QString gone = QString::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished());
+    const QString library = makeLibrary("lib");
+    const QString staged = ".~DOReviZiri.mdb.tarvex-" + gone + "-1";
+    home.writeFile("lib/" + staged, "half an import");
+    home.writeFile("backup/" + staged, "half a backup");
+    home.writeFile("backup/DOReviZiri.mdb", "the backup");
+    home.writeFile("elsewhere/" + staged, "not a folder of ours");
+    writeConfig(("[Opt]\nImdb=" + library + "\nCopy=" + home.file("backup/DOReviZiri.mdb") + "\nmdbEdit=1\n").toUtf8());
+    load();
+    EXPECT_EQ(state().DbFolder, library);
+    EXPECT_FALSE(QFileInfo::exists(home.file("lib/" + staged)));
+    EXPECT_FALSE(QFileInfo::exists(home.file("backup/" + staged)));
+    EXPECT_EQ(home.readFile("backup/DOReviZiri.mdb"), "the backup");
+    EXPECT_TRUE(QFileInfo::exists(home.file("elsewhere/" + staged)));
 }
 
 TEST_F(LoadConfigTest, EditedTablesComeFromTheEditorsRecordEachOnce)
