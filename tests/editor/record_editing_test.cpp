@@ -278,3 +278,16 @@ TEST_F(RecordEditing, WhenEverythingIsEditedTheListSaysSo)
     e.ComTable_Click("所有数据均编辑完毕");
     EXPECT_EQ(e.CurrentTable(), before);
 }
+
+TEST_F(RecordEditing, AnUnwritableSettingsFileIsToldAndTheWindowStillCloses)
+{
+    context.startup.EditedTables = QStringList{"A_CLseet_QZ"};
+    // A folder where the settings file belongs: nothing can be written there.
+    ASSERT_TRUE(QDir().mkpath(home.file("CONFIG.ini")));
+    PriceTableEditor& e = load();
+    EXPECT_TRUE(e.Form_QueryUnload());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
+    EXPECT_FALSE(prompts.last().text.isEmpty());
+    EXPECT_EQ(count("SeetTmpTable"), count("A_CLseet_QZ") + count("D_CLseet_QZ")) << "the paper list is rebuilt";
+}
