@@ -1,6 +1,8 @@
+#include "engine/input_checks.h"
 #include "engine/job_record.h"
 #include "engine_fixtures.h"
 #include "platform/errors.h"
+#include "support/scripted_services.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,35 @@ TEST_F(JobFixture, StandardSheetWorkedExample)
     EXPECT_EQ(counts.KiloColourImpressions, 2.58f);
     EXPECT_EQ(job().FullSheets, counts.FullSheets);
     EXPECT_EQ(job().KiloColourImpressions, counts.KiloColourImpressions);
+}
+
+TEST_F(JobFixture, FullWidthFiguresAreCheckedAndReadAsTheyShow)
+{
+    // As a Chinese input method types them: the check passes them and the record reads the
+    // same figures as from their ASCII twins.
+    read();
+    const ProductJob ascii = job();
+    const JobSheetCounts asciiCounts = counts;
+    f.strTxtYS[JobRow::Quantity].setText("１００００");
+    f.strTxtYS[JobRow::FrontColours].setText("４");
+    f.strTxtYSpS[SheetRow::Division].setText("４");
+    f.strTxtYSpS[SheetRow::Ups].setText("１６");
+    f.strTxtSeet[PaperRow::Weight].setText("２５０");
+    f.strTxtSeet[PaperRow::Spoilage].setText("３．０");
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(inputChecks::CheckProductInput(f, lf.options, prompts, ""));
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    for (FormControl* box : {&f.strTxtYS[JobRow::Quantity], &f.strTxtYSpS[SheetRow::Ups]})
+        EXPECT_FALSE(inputChecks::CheckNumericText(*box, prompts)) << box->text().toStdString();
+
+    read();
+    EXPECT_EQ(job().PrintQuantity, ascii.PrintQuantity);
+    EXPECT_EQ(job().TotalColours, ascii.TotalColours);
+    EXPECT_EQ(job().SheetKai, ascii.SheetKai);
+    EXPECT_EQ(job().Ups, ascii.Ups);
+    EXPECT_EQ(job().PaperGsm, ascii.PaperGsm);
+    EXPECT_EQ(counts.FullSheets, asciiCounts.FullSheets);
+    EXPECT_EQ(counts.KiloColourImpressions, asciiCounts.KiloColourImpressions);
 }
 
 TEST_F(JobFixture, SheetCountsRoundHalfToEven)
