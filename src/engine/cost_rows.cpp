@@ -168,6 +168,8 @@ std::vector<PricedRow> priceRows(AmountContext& ctx, const QStringList& items, c
     std::vector<PricedRow> rows;
     rows.reserve(static_cast<std::size_t>(items.size()) + 2);
 
+    // Every lookup of the list in one reading of the tables; the closing message outside it.
+    PriceReading reading(ctx.lookups);
     priceRowsOf(rows, QStringLiteral("YQ"), itemsOf(items, QStringLiteral("YQ")), panels.prepress);
     priceRowsOf(rows, QStringLiteral("GJ"), itemsOf(items, QStringLiteral("GJ")), panels.finishing);
     // The printing rows under scheme A need the threshold that the start-up fees bring.
@@ -176,6 +178,7 @@ std::vector<PricedRow> priceRows(AmountContext& ctx, const QStringList& items, c
     priceRowsOf(rows, QStringLiteral("YS"), itemsOf(items, QStringLiteral("YS")), panels.printing);
     priceRowsOf(rows, QStringLiteral("BC"), itemsOf(items, QStringLiteral("BC")), panels.plates);
     priceMaterials(rows, ctx, itemsOf(items, QStringLiteral("CL")), panels.materials);
+    reading.end();
     reportMissingPrices(ctx.prompts, rows);
     return rows;
 }

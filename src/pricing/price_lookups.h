@@ -59,11 +59,20 @@ enum class PriceTable { PerArea, BySheetSize };
 // Names of items, finishes, kinds and classes are the texts the cost engine uses ("光膜",
 // "上UV油", "骑马装"...). An answer left unread is a row priced without its price, so the
 // compiler refuses it.
+//
+// The lookups of one calculation are asked inside one PriceReading (below): the real
+// implementation then reads the tables in one read transaction instead of taking and dropping
+// the file's lock at every lookup, and the calculation sees one state of the tables.
 class PriceLookups {
   public:
     using Money = num::Money;
 
     virtual ~PriceLookups() = default;
+
+    // The reading of one calculation begins and ends; readings nest, and only the outermost
+    // counts. Lookups that read no file ignore them. Use PriceReading, never these directly.
+    virtual void beginReading() {}
+    virtual void endReading() noexcept {}
 
     // Films, plates and formes.
 
@@ -158,6 +167,27 @@ class PriceLookups {
     [[nodiscard]] virtual std::optional<Money> GetBindingPrice(const QString& binding) = 0;
     // Die-cutting forme of a book cover.
     [[nodiscard]] virtual std::optional<Money> GetCoverFormePrice() = 0;
+};
+
+// One calculation's reading of the price tables, from before its first lookup to every way out
+// of it (an answer, a refused check, an error): the reading ends when the object goes, or
+// earlier by end(), so that a message closing the calculation does not hold the tables while it
+// waits for the user.
+class PriceReading {
+  public:
+    explicit PriceReading(PriceLookups& lookups) : m_lookups(&lookups) { m_lookups->beginReading(); }
+    ~PriceReading() { end(); }
+    PriceReading(const PriceReading&) = delete;
+    PriceReading& operator=(const PriceReading&) = delete;
+
+    void end() noexcept
+    {
+        if (m_lookups) m_lookups->endReading();
+        m_lookups = nullptr;
+    }
+
+  private:
+    PriceLookups* m_lookups;
 };
 
 // The row name of the printing-price table for a paper kind, grammage and colour count;

@@ -75,6 +75,8 @@ void aCreateTabeCls::CreateTab(const QString& tableName, const QStringList& fiel
             pricingFile::exec(db, QStringLiteral("DROP TABLE %1").arg(quotedName(tableName)), {},
                               QStringLiteral("无法删除数据表 %1").arg(tableName));
         createTable(db, tableName, fields);
+        // A template table is looked up by its key; the index comes with it.
+        createLookupIndex(db, tableName, fields);
         transaction.commit();
     }
     if (exists) state = QStringLiteral("1");

@@ -19,7 +19,8 @@ class aCreateTabeCls {
     // Creates an empty database file at `path`, asking before it replaces an existing
     // one. Any failure sets `failed` and shows nothing; answering No changes nothing.
     void CreateMdb(bool& failed, const QString& path);
-    // Creates the table with one column per field description, in list order. When
+    // Creates the table with one column per field description, in list order, and for a
+    // template table made with its lookup key the key's index. When
     // the table exists the user decides: No sets `state` to "2" and keeps it; Yes sets
     // "1" and replaces it in one transaction, so the old table and its rows stay when
     // the new one cannot be made. A new table leaves `state` as passed. Throws

@@ -1,6 +1,7 @@
 #include "price_db.h"
 
 #include "database_file.h"
+#include "lookup_indexes.h"
 #include "password_digest.h"
 #include "platform/date_text.h"
 #include "platform/errors.h"
@@ -74,6 +75,7 @@ void PriceDb::open(const QString& path, const QString& password)
     auto connection = SqlConnection::openExisting(path);
     QSqlDatabase db = connection->database();
     pricingFile::checkFile(db, path, password);
+    addMissingLookupIndexes(db);
     m_connection = std::move(connection);
 }
 
@@ -181,6 +183,13 @@ void PriceDb::SetStartupUnit(const QString& code)
     QSqlDatabase db = requireOpen();
     const QString what = QStringLiteral("无法记录印刷开机费的起印点单位");
     const QStringList columns = requireColumns(db, kStartupFeeTable, kStartupUnitColumn + 1, what);
+    // A row that holds the unit already is left alone, so that a library the program may only
+    // read still loads its pricing rules.
+    QSqlQuery current;
+    if (readFirstRow(db, kStartupFeeTable, current, what) &&
+        current.value(kStartupUnitColumn).toString() == startupUnitName(code))
+        return;
+    current.finish();
     updateFirstRow(db, kStartupFeeTable, {columns.at(kStartupUnitColumn)}, {startupUnitName(code)}, what,
                    QStringLiteral("%1:数据表 %2 中没有记录。").arg(what, kStartupFeeTable));
 }

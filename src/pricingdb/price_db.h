@@ -60,7 +60,8 @@ class PriceDb {
     void SaveOptions(const QString& settings);
     // Writes the default of every field into the first row, then loads the options.
     void RestoreDefaultOptions(OptionArray& options);
-    // Writes the unit name of the code into column 7 of the first row of A_YSkJ_QZ.
+    // Writes the unit name of the code into column 7 of the first row of A_YSkJ_QZ, unless
+    // the row holds it already.
     void SetStartupUnit(const QString& code);
     // Rebuilds SeetTmpTable from the rows of A_CLseet_QZ followed by those of
     // D_CLseet_QZ, in one transaction: a failure leaves the previous table.

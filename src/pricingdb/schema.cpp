@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "database_file.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
 
@@ -46,6 +47,46 @@ constexpr TypeName kTypeNames[] = {
 
 // Jet refuses text fields longer than this.
 constexpr int kMaxTextSize = 255;
+
+// The columns the price lookups match a row on, by table. The tables not named here are read
+// by their first row, or browsed whole.
+struct LookupKey {
+    const char* table;
+    std::initializer_list<const char*> columns;
+};
+const LookupKey kLookupKeys[] = {
+    {"B_BCpS_QZ", {"版材及晒图"}},
+    {"C_BCABC_QZ", {"项目", "收费规则"}},
+    {"G_BCGd_QZ", {"印刷开幅"}},
+    {"A_YSkJ_QZ", {"印机开幅"}},
+    {"B_YSpY_QZ", {"项目"}},
+    {"C_YStY_QZ", {"占用幅面"}},
+    {"D_YSkL_QZ", {"克重范围"}},
+    {"A_GJtJ2_QZ", {"加工项目"}},
+    {"A_GJtJ3_QZ", {"印张开幅"}},
+    {"B_GJfM_QZ", {"规格"}},
+    {"C_GJmQ2_QZ", {"印张开幅"}},
+    {"D_GJnH_QZ", {"规格"}},
+    {"E_GJlP_QZ", {"开幅"}},
+    {"F_GJbB_QZ", {"背纸类"}},
+    {"G_GJyW_QZ", {"印张开幅"}},
+    {"G_GJyW2_QZ", {"项目", "面积状态"}},
+    {"H_GJsY_QZ", {"项目"}},
+    {"H_GJsY2_QZ", {"开幅"}},
+    {"A_YQsj_QZ", {"项目", "收费规则"}},
+    {"C_YQpic_QZ", {"项目"}},
+    {"D_YQSJpic_QZ", {"收费规则"}},
+};
+
+std::vector<TableSpec> withLookupKeys(std::vector<TableSpec> tables)
+{
+    for (const LookupKey& key : kLookupKeys)
+        for (TableSpec& spec : tables)
+            if (spec.name == QLatin1String(key.table))
+                for (const char* column : key.columns)
+                    spec.lookupKey << QString::fromUtf8(column);
+    return tables;
+}
 
 OperationError badSpec(const QString& text, const QString& why)
 {
@@ -124,7 +165,7 @@ QStringList TableSpec::specTexts() const
 
 const std::vector<TableSpec>& pricingSchema()
 {
-    static const std::vector<TableSpec> schema = {
+    static const std::vector<TableSpec> schema = withLookupKeys({
         table(1, "A_CLseet_QZ", "纸张", 0,
               {T("报价日期", 12, 2), T("品 种", 14, 2), T("类 别", 14, 0), T("品牌/产地", 14, 0), T("规 格", 14, 2),
                T("等级", 6, 0), F("克数", FieldType::Long, 2), F("元/吨", FieldType::Currency, 2),
@@ -268,7 +309,7 @@ const std::vector<TableSpec>& pricingSchema()
                T("金额", 10, 3), T("备注", 16, 3), T("产品种类", 10, 3), T("印刷数量", 10, 3), T("原材料", 10, 3),
                T("加工费", 10, 3), T("营业税", 10, 3), T("总金额", 10, 3), T("工价", 10, 3)}),
 
-    };
+    });
     return schema;
 }
 
@@ -388,13 +429,44 @@ void createTable(QSqlDatabase& db, const QString& tableName, const std::vector<F
     if (fields.empty()) throw OperationError::database(QStringLiteral("数据表“%1”没有字段,无法创建。").arg(tableName));
     QSqlQuery query(db);
     if (!query.exec(createTableSql(tableName, fields)))
-        throw OperationError::database(
-            QStringLiteral("无法创建数据表“%1”:%2").arg(tableName, query.lastError().text()));
+        throw pricingFile::refused(QStringLiteral("无法创建数据表“%1”").arg(tableName), query.lastError(), db);
+}
+
+QString lookupIndexName(const QString& tableName)
+{
+    return tableName + QStringLiteral("_lookup");
+}
+
+QString createLookupIndexSql(const QString& tableName, const QStringList& key)
+{
+    // Case-blind like the lookups' comparison, or SQLite could not use the index for it. Its
+    // entries of one key follow the row order, so the row entered first is found first.
+    QStringList columns;
+    for (const QString& column : key)
+        columns << quotedName(column) + QStringLiteral(" COLLATE NOCASE");
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        .arg(quotedName(lookupIndexName(tableName)), quotedName(tableName), columns.join(QStringLiteral(", ")));
+}
+
+void createLookupIndex(QSqlDatabase& db, const QString& tableName, const std::vector<FieldSpec>& fields)
+{
+    const TableSpec* spec = findTableSpec(tableName);
+    if (!spec || spec->lookupKey.isEmpty()) return;
+    QStringList names;
+    for (const FieldSpec& f : fields)
+        names << f.name;
+    // A table made without a key column is not looked up by it either.
+    for (const QString& column : spec->lookupKey)
+        if (!names.contains(column)) return;
+    QSqlQuery query(db);
+    if (!query.exec(createLookupIndexSql(tableName, spec->lookupKey)))
+        throw pricingFile::refused(QStringLiteral("无法为数据表“%1”建立索引").arg(tableName), query.lastError(), db);
 }
 
 void createTableFromSpec(QSqlDatabase& db, const TableSpec& spec)
 {
     createTable(db, spec.name, spec.fields);
+    createLookupIndex(db, spec.name, spec.fields);
 }
 
 } // namespace tarvex

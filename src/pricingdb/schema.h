@@ -46,6 +46,10 @@ struct TableSpec {
     std::vector<FieldSpec> fields;
     int categoryIndex = 0; // 0 to 5
     int number = 0;        // order number in the editor's records; 0 for the report table
+    // The columns the price lookups match its rows on, in the order they match; empty for a
+    // table they read by its first row or not at all. The template indexes them, so that a
+    // lookup finds its row at once however many rows the table holds.
+    QStringList lookupKey;
 
     QStringList fieldNames() const;
     QStringList specTexts() const;
@@ -79,9 +83,19 @@ QString quotedName(const QString& name);
 QString columnDefinition(const FieldSpec& field);
 QString createTableSql(const QString& tableName, const std::vector<FieldSpec>& fields);
 
-// Creates the table on an open connection; throws OperationError (Database) when the
-// engine refuses it (the table exists, a duplicate column, no columns).
+// Creates the table on an open connection, with the index of its lookup key; throws
+// OperationError (Database) when the engine refuses it (the table exists, a duplicate
+// column, no columns).
 void createTableFromSpec(QSqlDatabase& db, const TableSpec& spec);
 void createTable(QSqlDatabase& db, const QString& tableName, const std::vector<FieldSpec>& fields);
+
+// The index of a template table's lookup key: "<table>_lookup", its columns compared without
+// regard to letter case as the lookups compare them.
+QString lookupIndexName(const QString& tableName);
+QString createLookupIndexSql(const QString& tableName, const QStringList& key);
+// Makes the lookup index of a template table made with `fields`, unless it exists; nothing
+// for a table without a key or made without one of its columns. Throws OperationError
+// (Database) when the engine refuses it.
+void createLookupIndex(QSqlDatabase& db, const QString& tableName, const std::vector<FieldSpec>& fields);
 
 } // namespace tarvex

@@ -1,5 +1,6 @@
 #include "sql_price_lookups.h"
 
+#include "database_file.h"
 #include "platform/errors.h"
 #include "pricing/paper_sheets.h"
 #include "schema.h"
@@ -172,75 +173,85 @@ struct QuerySpec {
     QStringList cells;
 };
 
+// Whether a kind of query finds its row by the table's lookup key, which the template names
+// (and indexes), or reads the first row.
+enum class Match { FirstRow, ByKey };
+
 QuerySpec specOf(Kind kind)
 {
-    const auto s = [](const char16_t* table, QStringList keys, QStringList cells) {
-        return QuerySpec{QString::fromUtf16(table), std::move(keys), std::move(cells)};
+    const auto s = [](const char16_t* table, Match match, QStringList cells) {
+        QuerySpec spec{QString::fromUtf16(table), {}, std::move(cells)};
+        if (match == Match::ByKey) {
+            const TableSpec* templ = findTableSpec(spec.table);
+            spec.keys = templ ? templ->lookupKey : QStringList();
+            if (spec.keys.isEmpty())
+                throw OperationError::database(QStringLiteral("数据表 %1 没有查找价格的关键字段。").arg(spec.table));
+        }
+        return spec;
     };
     switch (kind) {
     case Kind::Film:
-        return s(u"A_BCfL_QZ", {}, {kFilmPerPage});
+        return s(u"A_BCfL_QZ", Match::FirstRow, {kFilmPerPage});
     case Kind::PlateFirst:
-        return s(u"B_BCpS_QZ", {}, columnsOf(kPlateColumns));
+        return s(u"B_BCpS_QZ", Match::FirstRow, columnsOf(kPlateColumns));
     case Kind::PlateByKind:
-        return s(u"B_BCpS_QZ", {QStringLiteral("版材及晒图")}, columnsOf(kPlateColumns));
+        return s(u"B_BCpS_QZ", Match::ByKey, columnsOf(kPlateColumns));
     case Kind::Forme:
-        return s(u"C_BCABC_QZ", {QStringLiteral("项目"), QStringLiteral("收费规则")}, {kCharge, kMinimum});
+        return s(u"C_BCABC_QZ", Match::ByKey, {kCharge, kMinimum});
     case Kind::DieForme: {
         QStringList cells{kHandMadePercent};
         for (const FormeColumns* c : {&kFormeP, &kFormeJ, &kFormeG})
             cells << QString::fromUtf16(c->start) << QString::fromUtf16(c->increment)
                   << QString::fromUtf16(c->difficulty);
-        return s(u"G_BCGd_QZ", {QStringLiteral("印刷开幅")}, cells);
+        return s(u"G_BCGd_QZ", Match::ByKey, cells);
     }
     case Kind::Startup:
-        return s(u"A_YSkJ_QZ", {QStringLiteral("印机开幅")}, columnsOf(kStartupColumns) << kIncludedImpressions);
+        return s(u"A_YSkJ_QZ", Match::ByKey, columnsOf(kStartupColumns) << kIncludedImpressions);
     case Kind::Print:
-        return s(u"B_YSpY_QZ", {QStringLiteral("项目")}, columnsOf(kPrintColumns));
+        return s(u"B_YSpY_QZ", Match::ByKey, columnsOf(kPrintColumns));
     case Kind::SpotPrint:
-        return s(u"C_YStY_QZ", {QStringLiteral("占用幅面")}, columnsOf(kSpotPrintColumns));
+        return s(u"C_YStY_QZ", Match::ByKey, columnsOf(kSpotPrintColumns));
     case Kind::Cut:
-        return s(u"D_YSkL_QZ", {QStringLiteral("克重范围")}, {kCutPerSheet, kCutPerPiece, kMinimum});
+        return s(u"D_YSkL_QZ", Match::ByKey, {kCutPerSheet, kCutPerPiece, kMinimum});
     case Kind::LaminatePerArea:
-        return s(u"B_GJfM2_QZ", {}, columnsOf(kLaminateColumns) << kThickFilmPercent);
+        return s(u"B_GJfM2_QZ", Match::FirstRow, columnsOf(kLaminateColumns) << kThickFilmPercent);
     case Kind::LaminateBySize:
-        return s(u"B_GJfM_QZ", {QStringLiteral("规格")}, columnsOf(kLaminateColumns) << kThickFilmPercent);
+        return s(u"B_GJfM_QZ", Match::ByKey, columnsOf(kLaminateColumns) << kThickFilmPercent);
     case Kind::Backing:
-        return s(u"F_GJbB_QZ", {QStringLiteral("背纸类")}, {kBackingPerSquareMetre, kBackingWithMaterial});
+        return s(u"F_GJbB_QZ", Match::ByKey, {kBackingPerSquareMetre, kBackingWithMaterial});
     case Kind::VarnishPerItem:
-        return s(u"H_GJsY_QZ", {QStringLiteral("项目")}, {kCharge, kMinimum});
+        return s(u"H_GJsY_QZ", Match::ByKey, {kCharge, kMinimum});
     case Kind::VarnishBySize: {
         QStringList cells = columnsOf(kVarnishColumns);
         cells.removeDuplicates();
-        return s(u"H_GJsY2_QZ", {QStringLiteral("开幅")}, cells << kLargeSpotPercent << kMinimum);
+        return s(u"H_GJsY2_QZ", Match::ByKey, cells << kLargeSpotPercent << kMinimum);
     }
     case Kind::FoilPerItem:
-        return s(u"A_GJtJ2_QZ", {QStringLiteral("加工项目")}, {kFoilCharge, kMinimum});
+        return s(u"A_GJtJ2_QZ", Match::ByKey, {kFoilCharge, kMinimum});
     case Kind::FoilBySize:
-        return s(u"A_GJtJ3_QZ", {QStringLiteral("印张开幅")}, columnsOf(kFoilColumns) << kMinimum);
+        return s(u"A_GJtJ3_QZ", Match::ByKey, columnsOf(kFoilColumns) << kMinimum);
     case Kind::TexturePerItem:
-        return s(u"G_GJyW2_QZ", {QStringLiteral("项目"), QStringLiteral("面积状态")}, {kCharge, kMinimum});
+        return s(u"G_GJyW2_QZ", Match::ByKey, {kCharge, kMinimum});
     case Kind::TextureBySize:
-        return s(u"G_GJyW_QZ", {QStringLiteral("印张开幅")}, columnsOf(kTextureColumns));
+        return s(u"G_GJyW_QZ", Match::ByKey, columnsOf(kTextureColumns));
     case Kind::DieCut:
-        return s(u"C_GJmQ2_QZ", {QStringLiteral("印张开幅")}, columnsOf(kDieCutColumns) << kDieCutSelfAdhesive);
+        return s(u"C_GJmQ2_QZ", Match::ByKey, columnsOf(kDieCutColumns) << kDieCutSelfAdhesive);
     case Kind::Glue:
-        return s(u"D_GJnH_QZ", {QStringLiteral("规格")}, columnsOf(kGlueColumns));
+        return s(u"D_GJnH_QZ", Match::ByKey, columnsOf(kGlueColumns));
     case Kind::Bag:
-        return s(u"E_GJlP_QZ", {QStringLiteral("开幅")}, {kBagForme, kBagMaking, kMinimum});
+        return s(u"E_GJlP_QZ", Match::ByKey, {kBagForme, kBagMaking, kMinimum});
     case Kind::DesignProduction:
-        return s(u"A_YQsj_QZ", {QStringLiteral("项目"), QStringLiteral("收费规则")},
-                 columnsOf(kDesignColumns) << kDesignOther);
+        return s(u"A_YQsj_QZ", Match::ByKey, columnsOf(kDesignColumns) << kDesignOther);
     case Kind::AlbumDesign:
-        return s(u"D_YQSJpic_QZ", {QStringLiteral("收费规则")}, {kCharge});
+        return s(u"D_YQSJpic_QZ", Match::ByKey, {kCharge});
     case Kind::Proof:
-        return s(u"C_YQpic_QZ", {QStringLiteral("项目")}, columnsOf(kProofColumns) << kProofFilm << kSingleColourShare);
+        return s(u"C_YQpic_QZ", Match::ByKey, columnsOf(kProofColumns) << kProofFilm << kSingleColourShare);
     case Kind::Typeset:
-        return s(u"B_YQtxt_QZ", {}, columnsOf(kTypesetColumns));
+        return s(u"B_YQtxt_QZ", Match::FirstRow, columnsOf(kTypesetColumns));
     case Kind::Binding:
-        return s(u"A_SbzD_QZ", {}, columnsOf(kBindingColumns));
+        return s(u"A_SbzD_QZ", Match::FirstRow, columnsOf(kBindingColumns));
     case Kind::CoverForme:
-        return s(u"B_SbFm_QZ", {}, {kCoverForme});
+        return s(u"B_SbFm_QZ", Match::FirstRow, {kCoverForme});
     case Kind::Count:
         break;
     }
@@ -367,6 +378,39 @@ SqlPriceLookups::SqlPriceLookups(QSqlDatabase db, PromptService& prompts, const 
 {
 }
 
+SqlPriceLookups::~SqlPriceLookups()
+{
+    commitReading();
+}
+
+void SqlPriceLookups::beginReading()
+{
+    // A deferred transaction locks nothing until the first lookup reads. It cannot be opened
+    // inside a transaction the connection already has; the lookups then read in that one.
+    if (m_readings++ == 0) m_inTransaction = m_db.transaction();
+}
+
+void SqlPriceLookups::endReading() noexcept
+{
+    if (m_readings > 0 && --m_readings == 0) commitReading();
+}
+
+void SqlPriceLookups::commitReading() noexcept
+{
+    if (!m_inTransaction) return;
+    m_inTransaction = false;
+    // A read has nothing to keep; should the commit fail, the rollback still drops the lock.
+    if (!m_db.commit()) m_db.rollback();
+}
+
+void SqlPriceLookups::tell(const PromptRequest& request)
+{
+    const bool resume = m_inTransaction;
+    commitReading();
+    m_prompts.show(request);
+    if (resume && m_readings > 0) m_inTransaction = m_db.transaction();
+}
+
 std::optional<SqlPriceRow> SqlPriceLookups::firstRow(Kind kind, const QVariantList& keys)
 {
     auto& slot = m_queries[static_cast<size_t>(kind)];
@@ -374,16 +418,18 @@ std::optional<SqlPriceRow> SqlPriceLookups::firstRow(Kind kind, const QVariantLi
         const QuerySpec spec = specOf(kind);
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        if (!query.prepare(selectFirst(spec))) throw OperationError::database(query.lastError().text());
+        if (!query.prepare(selectFirst(spec)))
+            throw pricingFile::refused(QStringLiteral("无法读取数据表 %1 的价格").arg(spec.table), query.lastError(),
+                                       m_db);
         slot = PreparedQuery{std::move(query), spec.table};
     }
     QSqlQuery& query = slot->query;
     for (int i = 0; i < keys.size(); ++i)
         query.bindValue(i, keys[i]);
     if (!query.exec()) {
-        const QString detail = query.lastError().text();
+        const QSqlError error = query.lastError();
         query.finish();
-        throw OperationError::database(detail);
+        throw pricingFile::refused(QStringLiteral("无法读取数据表 %1 的价格").arg(slot->table), error, m_db);
     }
     std::optional<SqlPriceRow> row;
     if (query.next()) row.emplace(query.record(), slot->table, keys);
@@ -412,10 +458,9 @@ std::optional<FoundPrice> SqlPriceLookups::pricedRow(Kind kind, const QVariantLi
 
 void SqlPriceLookups::reportMissingClass(qint16 division, const QString& missingTail)
 {
-    m_prompts.show(
-        {.title = QStringLiteral("提示"),
-         .text = QStringLiteral("找不到") + QString::number(paperSheets::PressClassOf(division)) + missingTail,
-         .icon = PromptIcon::Critical});
+    tell({.title = QStringLiteral("提示"),
+          .text = QStringLiteral("找不到") + QString::number(paperSheets::PressClassOf(division)) + missingTail,
+          .icon = PromptIcon::Critical});
 }
 
 // Films, plates and formes.
@@ -561,10 +606,10 @@ std::optional<FoundPrice> SqlPriceLookups::varnishBySize(const QString& finish, 
 {
     // The by-size table has its own message for a price it lacks; the row then costs 0.
     const auto reported = [&]() -> std::optional<FoundPrice> {
-        m_prompts.show({.title = QStringLiteral("提示"),
-                        .text = QStringLiteral("没有 ") + size + QStringLiteral(" 开的 ") + finish +
-                                QStringLiteral(" 记录,如必要,请在数据库中添加后再继续    "),
-                        .icon = PromptIcon::Critical});
+        tell({.title = QStringLiteral("提示"),
+              .text = QStringLiteral("没有 ") + size + QStringLiteral(" 开的 ") + finish +
+                      QStringLiteral(" 记录,如必要,请在数据库中添加后再继续    "),
+              .icon = PromptIcon::Critical});
         return FoundPrice{};
     };
 
@@ -661,7 +706,7 @@ std::optional<ProofPrice> SqlPriceLookups::GetProofPrice(const QString& proofIte
     const QString key = proofItem == QStringLiteral("图文单色") ? QStringLiteral("图文类") : proofItem;
     const auto row = firstRow(Kind::Proof, {key});
     if (!row) {
-        m_prompts.show({.text = QStringLiteral("数据库中没有") + key + QStringLiteral("的记录,请检查您的数据库设置")});
+        tell({.text = QStringLiteral("数据库中没有") + key + QStringLiteral("的记录,请检查您的数据库设置")});
         return ProofPrice{};
     }
     const auto column = columnNamed(kProofColumns, proofType);

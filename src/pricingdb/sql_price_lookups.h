@@ -19,9 +19,20 @@ class SqlPriceRow;
 // before the lookup returns. The option array is read at each call, so a reload of the
 // pricing rules takes effect at once. The database, prompts and options must outlive
 // this object; make a new one when the database is reopened.
+//
+// A reading (PriceReading) is one deferred read transaction: SQLite takes the file's shared
+// lock at the first lookup and keeps it to the end of the reading, so another program's write
+// waits for the calculation rather than each lookup taking and dropping the lock. A message
+// of the lookups' own is shown outside the transaction, so that a message left open holds
+// nothing; the next lookup reads in a new one. When the connection is already in a
+// transaction of its own, the lookups read inside that one.
 class SqlPriceLookups final : public PriceLookups {
   public:
     SqlPriceLookups(QSqlDatabase db, PromptService& prompts, const OptionArray& options);
+    ~SqlPriceLookups() override;
+
+    void beginReading() override;
+    void endReading() noexcept override;
 
     std::optional<Money> GetFilmPrice() override;
     std::optional<Money> GetPlatePrice(qint16 division, bool ctp) override;
@@ -98,6 +109,9 @@ class SqlPriceLookups final : public PriceLookups {
     std::optional<FoundPrice> varnishBySize(const QString& finish, bool largeSpotArea, const QString& size);
     // Tells the user that a division number has no press-class column ("找不到<class><tail>").
     void reportMissingClass(qint16 division, const QString& missingTail);
+    // Shows a message of the lookups with no transaction open, resuming the reading after it.
+    void tell(const PromptRequest& request);
+    void commitReading() noexcept;
 
     QSqlDatabase m_db;
     PromptService& m_prompts;
@@ -108,6 +122,9 @@ class SqlPriceLookups final : public PriceLookups {
         QString table;
     };
     std::array<std::optional<PreparedQuery>, static_cast<size_t>(Kind::Count)> m_queries;
+    // Readings begun and not yet ended, and whether the outermost one opened a transaction.
+    int m_readings = 0;
+    bool m_inTransaction = false;
 };
 
 } // namespace tarvex

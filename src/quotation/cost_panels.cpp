@@ -183,7 +183,10 @@ void CostPanels::SortCostItems(const QStringList& items)
                 names->clear();
         }
     } end{*this};
+    // Every lookup of the panels in one reading of the tables; the closing message outside it.
+    PriceReading reading(context.lookups);
     FillPrepressPanel();
+    reading.end();
     costRows::reportMissingPrices(m_window.context().prompts(), m_missingPrices);
 }
 

@@ -5,6 +5,7 @@ namespace tarvex::testing {
 PromptAnswer ScriptedPrompts::show(const PromptRequest& request)
 {
     m_shown.push_back(request);
+    if (onShow) onShow(request);
     if (!m_answers.empty()) {
         const PromptAnswer a = m_answers.front();
         m_answers.pop_front();

@@ -26,6 +26,8 @@ class ScriptedPrompts final : public PromptService {
     QStringList shownTexts() const;
     const PromptRequest& last() const { return m_shown.back(); }
     void clear() { m_shown.clear(); }
+    // Runs as each prompt is shown, while the code that shows it waits for the answer.
+    std::function<void(const PromptRequest&)> onShow;
 
   private:
     std::deque<PromptAnswer> m_answers;
