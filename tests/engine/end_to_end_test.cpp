@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
+
 #include <algorithm>
 #include <memory>
 
@@ -35,18 +37,14 @@ struct FactoryDatabaseJob : ::testing::Test, FactoryDatabase {
     EngineState state;
 };
 
-} // namespace
-
-TEST_F(FactoryDatabaseJob, EveryRowOfAPackagingJobIsPriced)
+// Every row of the quote has its quantity, unit, unit price and amount, and nothing was missing.
+void expectEveryRowPriced(const std::optional<std::vector<PricedRow>>& rows, const ScriptedPrompts& prompts,
+                          const OptionArray& options)
 {
-    const auto rows = quote();
     ASSERT_TRUE(rows.has_value()) << prompts.shownTexts().join('\n').toStdString();
     EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
-
-    QStringList items;
     for (const PricedRow& row : *rows) {
         const std::string name = (row.category + ":" + row.item).toStdString();
-        items << row.category + ":" + row.item;
         if (row.item == "其它") continue;
         if (row.item == costRows::kStartupFeeItem) {
             EXPECT_GT(row.amount, num::Money()) << "the fee of a job within the threshold";
@@ -62,11 +60,66 @@ TEST_F(FactoryDatabaseJob, EveryRowOfAPackagingJobIsPriced)
         EXPECT_GT(row.result.unitPrice, num::Money()) << name;
         EXPECT_GT(row.amount, num::Money()) << name;
     }
+}
+
+} // namespace
+
+TEST_F(FactoryDatabaseJob, EveryRowOfAPackagingJobIsPriced)
+{
+    const auto rows = quote();
+    expectEveryRowPriced(rows, prompts, options);
+    ASSERT_TRUE(rows.has_value());
+    QStringList items;
+    for (const PricedRow& row : *rows)
+        items << row.category + ":" + row.item;
     EXPECT_EQ(items, QStringList({"YQ:设计费", "YQ:制作费", "YQ:打样费", "GJ:裱背纸", "GJ:覆膜",   "GJ:烫金",
                                   "GJ:压凸",   "GJ:上光油", "GJ:模切",   "GJ:粘盒",   "GJ:其它",   "YS:印刷开机费",
                                   "YS:开料",   "YS:印刷",   "YS:专色印", "YS:其它",   "BC:菲林片", "BC:PS  版",
                                   "BC:烫金版", "BC:压凸版", "BC:钢刀版", "CL:纸张",   "CL:背纸",   "CL:覆盖膜",
                                   "CL:电化铝", "CL:管理费", "CL:其它"}));
+}
+
+// Coated paper and coated board, the stock of most boxes and brochures, are in the factory
+// price list at grammages on either side of the 200 g the printing price changes at.
+TEST_F(FactoryDatabaseJob, ACoatedPaperJobIsPricedFromTheFactoryRecords)
+{
+    const struct {
+        const char* kind;
+        int grammage;
+        double printingPrice; // a thousand impressions on the 对开机
+    } cases[] = {{"铜版纸", 157, 40}, {"铜版纸", 250, 55}, {"铜版卡", 300, 55}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.grammage));
+        QSqlQuery record(db.database());
+        ASSERT_TRUE(record.prepare(QStringLiteral("SELECT \"元/吨\", \"加工损耗比%\" FROM A_CLseet_QZ "
+                                                  "WHERE \"品 种\" = ? AND \"克数\" = ? AND \"规 格\" = ?")));
+        record.addBindValue(QString::fromUtf8(c.kind));
+        record.addBindValue(c.grammage);
+        record.addBindValue(QString::fromUtf8(samples::kFullSheet));
+        ASSERT_TRUE(record.exec() && record.next()) << "no factory record";
+        const double perTonne = record.value(0).toDouble();
+        EXPECT_GE(perTonne, 6000);
+        EXPECT_LE(perTonne, 9000);
+
+        form = std::make_unique<LoadedForm>(options);
+        samples::fillPackagingJob(form->form);
+        QuoteForm& f = form->form;
+        f.StrComCL[Material::Paper].setText(QString::fromUtf8(c.kind));
+        f.strTxtSeet[PaperRow::Weight].setText(QString::number(c.grammage));
+        f.strTxtSeet[PaperRow::PerTonne].setText(record.value(0).toString());
+        f.strTxtSeet[PaperRow::Spoilage].setText(record.value(1).toString());
+        prompts.clear();
+        const auto rows = quote();
+        expectEveryRowPriced(rows, prompts, options);
+        ASSERT_TRUE(rows.has_value());
+        for (const PricedRow& row : *rows) {
+            if (row.item == "纸张") {
+                EXPECT_EQ(row.result.note, QString::fromUtf8(c.kind));
+                EXPECT_GT(row.result.unitPrice, num::Money());
+            }
+            if (row.item == "印刷") EXPECT_EQ(row.result.unitPrice, num::Money::fromDouble(c.printingPrice));
+        }
+    }
 }
 
 TEST_F(FactoryDatabaseJob, EveryRowHasItsUnitAndAmountFromTheFactoryPrices)
