@@ -16,11 +16,19 @@ namespace {
 const QString kArgonPrefix = QStringLiteral("$argon2id$");
 const QString kPbkdf2Scheme = QStringLiteral("pbkdf2-sha256");
 
-// Costs accepted from a stored Argon2id digest: what this program writes, and room for
-// a stronger setting, but nothing that would take the window minutes or gigabytes.
-constexpr quint64 kMinMemoryKiB = crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 / 8;
-constexpr quint64 kMaxMemoryKiB = crypto_pwhash_MEMLIMIT_MODERATE / 1024;
-constexpr quint64 kMaxPasses = crypto_pwhash_OPSLIMIT_SENSITIVE;
+// The cost of new digests: Argon2id over 19 MiB in 2 passes, the least the usual advice accepts
+// for it. The launcher checks the library password with it at every start, and 19 MiB keeps
+// the program's peak memory there low; the 64 MiB of earlier versions doubled it.
+constexpr unsigned long long kPasses = 2;
+constexpr size_t kMemoryBytes = size_t(19) * 1024 * 1024;
+
+// Costs accepted from a stored Argon2id digest: from what this program writes up to a stronger
+// setting (the 64 MiB digests of earlier versions, up to 256 MiB and 4 passes), nothing weaker
+// than it writes and nothing that would take the window seconds or gigabytes.
+constexpr quint64 kMinMemoryKiB = kMemoryBytes / 1024;
+constexpr quint64 kMaxMemoryKiB = 256 * 1024;
+constexpr quint64 kMinPasses = kPasses;
+constexpr quint64 kMaxPasses = 4;
 // Iteration counts accepted from an older PBKDF2 record (those were written with 20000).
 constexpr int kMinIterations = 1000;
 constexpr int kMaxIterations = 1000000;
@@ -44,7 +52,7 @@ bool argonCostAccepted(const QString& stored)
     if (!m.hasMatch()) return false;
     const quint64 memory = m.captured(1).toULongLong();
     const quint64 passes = m.captured(2).toULongLong();
-    return memory >= kMinMemoryKiB && memory <= kMaxMemoryKiB && passes >= 1 && passes <= kMaxPasses &&
+    return memory >= kMinMemoryKiB && memory <= kMaxMemoryKiB && passes >= kMinPasses && passes <= kMaxPasses &&
            m.captured(3) == QLatin1String("1");
 }
 
@@ -58,8 +66,7 @@ PasswordDigest::Check checkArgon(const QString& stored, const QString& password)
                                  static_cast<unsigned long long>(secret.size())) == 0)
         return PasswordDigest::Check::Matches;
     // A record libsodium cannot read at all is damaged, not a wrong password.
-    return crypto_pwhash_str_needs_rehash(record.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0
+    return crypto_pwhash_str_needs_rehash(record.constData(), kPasses, kMemoryBytes) < 0
                ? PasswordDigest::Check::Damaged
                : PasswordDigest::Check::DoesNotMatch;
 }
@@ -86,8 +93,8 @@ QString PasswordDigest::make(const QString& password)
     ensureSodium();
     const QByteArray secret = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, secret.constData(), static_cast<unsigned long long>(secret.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(out, secret.constData(), static_cast<unsigned long long>(secret.size()), kPasses,
+                          kMemoryBytes) != 0)
         throw OperationError(OperationError::Kind::Other, QStringLiteral("无法生成密码摘要(内存不足),密码没有保存。"));
     return QString::fromLatin1(out);
 }
@@ -109,8 +116,7 @@ bool PasswordDigest::needsRehash(const QString& stored)
     if (stored.isEmpty()) return false;
     if (!stored.startsWith(kArgonPrefix)) return true;
     ensureSodium();
-    return crypto_pwhash_str_needs_rehash(stored.toLatin1().constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0;
+    return crypto_pwhash_str_needs_rehash(stored.toLatin1().constData(), kPasses, kMemoryBytes) != 0;
 }
 
 } // namespace tarvex

@@ -5,11 +5,13 @@
 namespace tarvex {
 
 // Salted one-way digests of passwords; only digests are ever stored. New digests are
-// libsodium's Argon2id strings (crypto_pwhash_str at its interactive limits), which
-// carry their own salt and cost: "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<hash>".
+// libsodium's Argon2id strings (crypto_pwhash_str over 19 MiB in 2 passes), which carry
+// their own salt and cost: "$argon2id$v=19$m=19456,t=2,p=1$<salt>$<hash>". A stored Argon2id
+// digest is accepted from 19 MiB and 2 passes up to 256 MiB and 4 passes, one lane.
 // Records written by earlier versions still verify, and needsRehash() tells the caller
-// to replace them: PBKDF2-SHA256 digests ("pbkdf2-sha256$<iterations>$<salt>$<key>")
-// and passwords stored as plain text.
+// to replace them: Argon2id digests of another cost (64 MiB and 2 passes before),
+// PBKDF2-SHA256 digests ("pbkdf2-sha256$<iterations>$<salt>$<key>") and passwords stored
+// as plain text.
 class PasswordDigest {
   public:
     enum class Check { Matches, DoesNotMatch, Damaged };

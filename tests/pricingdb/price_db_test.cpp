@@ -31,6 +31,9 @@ QString startupUnitOfFirstRow(const QStringList& rows)
 // A PBKDF2-SHA256 record of "abcde" as earlier versions wrote it.
 const QString kOldDigestOfAbcde =
     QStringLiteral("pbkdf2-sha256$20000$dGFydmV4LW9sZC1zYWx0IQ==$m9ry6R+BvKlBQX8l4HhE97qx6Xnge//FC+2kWD3Xkyo=");
+// An Argon2id record of "abcde" at the 64 MiB that earlier versions wrote.
+const QString kWideDigestOfAbcde =
+    QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$9Kueekm4NXbwmQukiyID9w$C8uX52d02ppHlDL5B1VM5H6VljcBOocvuvRsug2v5Bc");
 
 const QStringList kDefaultsAfterDate{"yes", "yes", "No",  "No",  "yes",           "yes", "yes", "yes",
                                      "yes", "yes", "yes", "yes", "yes",           "A",   "C",   "yes",
@@ -221,6 +224,16 @@ TEST(PriceDbOpen, AnOlderPasswordRecordOfTheFileIsRenewedAndADamagedOneRefused)
     EXPECT_TRUE(record().startsWith(QStringLiteral("$argon2id$"))) << record().toStdString();
     db.open(copy.path(), kFixturePassword);
     db.close();
+
+    // The 64 MiB digest of earlier versions opens the file and is renewed at today's cost.
+    const QString wide = QStringLiteral(
+        "$argon2id$v=19$m=65536,t=2,p=1$xZlU12lA0fhnFur2OoF81A$v5zz2KSDrAa+zycXO0Nx/o3XYxN4c/kq3Yu11Z1jelo");
+    setRecord(wide);
+    EXPECT_THROW(db.open(copy.path(), QStringLiteral("fixture7pw3")), WrongPasswordError);
+    EXPECT_EQ(record(), wide);
+    db.open(copy.path(), kFixturePassword);
+    db.close();
+    EXPECT_TRUE(record().startsWith(QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$"))) << record().toStdString();
 
     setRecord(QStringLiteral("$argon2id$v=19$m=4194304,t=2,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2g"));
     try {
@@ -532,7 +545,7 @@ TEST(PasswordDigestTest, ArgonDigestsAreSaltedAndOlderRecordsStillVerify)
     using Check = PasswordDigest::Check;
     const QString a = PasswordDigest::make(QStringLiteral("tarvx"));
     const QString b = PasswordDigest::make(QStringLiteral("tarvx"));
-    EXPECT_TRUE(a.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$"))) << a.toStdString();
+    EXPECT_TRUE(a.startsWith(QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$"))) << a.toStdString();
     EXPECT_NE(a, b) << "each digest has its own salt";
     EXPECT_FALSE(a.contains(QStringLiteral("tarvx")));
     EXPECT_TRUE(PasswordDigest::isDigest(a));
@@ -555,6 +568,9 @@ TEST(PasswordDigestTest, ArgonDigestsAreSaltedAndOlderRecordsStillVerify)
         {kOldDigestOfAbcde, "abcdf", Check::DoesNotMatch, true},
         {QStringLiteral("abcde"), "abcde", Check::Matches, true},
         {QStringLiteral("abcde"), "ABCDE", Check::DoesNotMatch, true},
+        // The wider Argon2id digest of earlier versions.
+        {kWideDigestOfAbcde, "abcde", Check::Matches, true},
+        {kWideDigestOfAbcde, "abcdf", Check::DoesNotMatch, true},
         {QString(), "", Check::Matches, false},
     };
     for (const auto& c : cases) {
@@ -572,6 +588,10 @@ TEST(PasswordDigestTest, RecordsOfAbsurdCostAreDamagedAndNeverWorkedThrough)
         "$argon2id$v=19$m=4194304,t=2,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
         "$argon2id$v=19$m=65536,t=4294967295,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
         "$argon2id$v=19$m=8,t=1,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
+        // Weaker than the program writes: below 19 MiB, or a single pass.
+        "$argon2id$v=19$m=16384,t=2,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
+        "$argon2id$v=19$m=19456,t=1,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
+        "$argon2id$v=19$m=262145,t=2,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
         "$argon2id$v=19$m=65536,t=2,p=64$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
         "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$!!",
         "$argon2id$",
