@@ -1,6 +1,7 @@
 #include "price_grid_model.h"
 
 #include "platform/errors.h"
+#include "pricingdb/database_file.h"
 #include "pricingdb/editor_catalogue.h"
 #include "pricingdb/schema.h"
 
@@ -82,6 +83,10 @@ void PriceGridModel::read()
         clear();
         throw OperationError::database(QStringLiteral("无法读取数据表“%1”:%2").arg(table, detail));
     };
+    const auto refused = [&](const QSqlError& error) {
+        clear();
+        throw pricingFile::refused(QStringLiteral("无法读取数据表“%1”").arg(table), error, m_db);
+    };
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (filter) {
@@ -90,9 +95,9 @@ void PriceGridModel::read()
         if (columns.isEmpty()) columns = m_db.record(table);
         if (columns.indexOf(filter->column) < 0) fail(QStringLiteral("没有字段“%1”").arg(filter->column));
     }
-    if (!query.prepare(selectSql())) fail(query.lastError().text());
+    if (!query.prepare(selectSql())) refused(query.lastError());
     if (filter) query.addBindValue(filter->value);
-    if (!query.exec()) fail(query.lastError().text());
+    if (!query.exec()) refused(query.lastError());
 
     std::vector<Row> rows;
     rows.reserve(256);
@@ -248,7 +253,7 @@ bool PriceGridModel::deleteCurrent()
     return true;
 }
 
-bool PriceGridModel::runCommit(QString& error)
+bool PriceGridModel::runCommit(QSqlError& error)
 {
     const QString table = quotedName(m_table);
     QSqlQuery query(m_db);
@@ -260,7 +265,7 @@ bool PriceGridModel::runCommit(QString& error)
     };
     for (const qint64 rowid : m_deleted) {
         if (!run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {rowid})) {
-            error = query.lastError().text();
+            error = query.lastError();
             return false;
         }
     }
@@ -286,7 +291,7 @@ bool PriceGridModel::runCommit(QString& error)
             values << row.rowid;
         }
         if (!run(sql, values)) {
-            error = query.lastError().text();
+            error = query.lastError();
             return false;
         }
     }
@@ -297,19 +302,21 @@ PriceGridModel::CommitResult PriceGridModel::submitAll()
 {
     CommitResult result;
     if (!hasPendingChanges()) return result;
+    const QString what = QStringLiteral("无法保存数据表“%1”的更改").arg(m_table);
     if (!m_db.transaction()) {
         result.status = CommitResult::Status::Failed;
-        result.error = m_db.lastError().text();
+        result.error = pricingFile::refused(what, m_db.lastError(), m_db).message();
         return result;
     }
-    QString error;
+    QSqlError error;
     if (!runCommit(error) || !m_db.commit()) {
-        if (error.isEmpty()) error = m_db.lastError().text();
+        if (!error.isValid()) error = m_db.lastError();
         m_db.rollback();
-        result.status = error.contains(QLatin1String("NOT NULL constraint failed"))
+        // The engine's text is read only to tell an empty required field from other failures.
+        result.status = error.text().contains(QLatin1String("NOT NULL constraint failed"))
                             ? CommitResult::Status::RequiredMissing
                             : CommitResult::Status::Failed;
-        result.error = error;
+        result.error = pricingFile::refused(what, error, m_db).message();
         return result;
     }
     // Read back what was written, so new rows carry the numbers the table gave them.

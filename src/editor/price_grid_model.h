@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -33,7 +34,7 @@ class PriceGridModel : public QAbstractTableModel {
     struct CommitResult {
         enum class Status { Ok, RequiredMissing, Failed };
         Status status = Status::Ok;
-        QString error; // the database's own description
+        QString error; // what the user is told: what failed, why and what to do
         bool ok() const { return status == Status::Ok; }
     };
 
@@ -115,7 +116,7 @@ class PriceGridModel : public QAbstractTableModel {
     std::optional<QVariant> toStored(int column, const QString& text) const;
     const FieldSpec* fieldSpec(int column) const;
 
-    bool runCommit(QString& error);
+    bool runCommit(QSqlError& error);
 
     QSqlDatabase m_db;
     QString m_table;

@@ -1,5 +1,6 @@
 #include "component_loader.h"
 
+#include "failure_reasons.h"
 #include "program_folder.h"
 
 #include <QDir>
@@ -71,7 +72,9 @@ ComponentFactory* ComponentLoader::factoryOf(const QString& file, const QString&
     if (it == m_loaded.end()) {
         auto plugin = std::make_unique<QPluginLoader>(file);
         if (!plugin->load()) {
-            error = QStringLiteral("部件 %1 无法载入:%2").arg(identifier, plugin->errorString());
+            failure::log(QStringLiteral("component %1").arg(file), plugin->errorString());
+            error = QStringLiteral("部件 %1 无法载入:部件文件已损坏,或与本程序的版本不符,请重新安装本程序。")
+                        .arg(identifier);
             return nullptr;
         }
         it = m_loaded.emplace(file, std::move(plugin)).first;

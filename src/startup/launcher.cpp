@@ -2,6 +2,7 @@
 
 #include "context/program_context.h"
 #include "platform/errors.h"
+#include "platform/failure_reasons.h"
 #include "platform/prompt_service.h"
 #include "startup_config.h"
 
@@ -68,7 +69,8 @@ QWidget* Launcher::ImgPriceOk_Click(const std::function<void()>& showing)
     } catch (const OperationError& e) {
         error = e.message();
     } catch (const std::exception& e) {
-        error = QString::fromLocal8Bit(e.what());
+        // The library's own words are for the log; the sentence below says what to do.
+        failure::log(QStringLiteral("main window"), QString::fromLocal8Bit(e.what()));
     }
     showError(QStringLiteral("报价主窗口未能打开,请稍后重试    ") + (error.isEmpty() ? QString() : u'\n' + error));
     return nullptr;

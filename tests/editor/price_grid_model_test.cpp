@@ -112,6 +112,8 @@ TEST_F(PriceGridModelTest, ARefusedBatchWritesNothingAndKeepsEveryEdit)
     const auto result = model.submitAll();
     EXPECT_EQ(result.status, PriceGridModel::CommitResult::Status::RequiredMissing);
     EXPECT_FALSE(result.error.isEmpty());
+    // Told in our words; the engine's are for the log.
+    EXPECT_FALSE(result.error.contains(QLatin1String("constraint"))) << result.error.toStdString();
     EXPECT_EQ(factory.column("D_YSkL_QZ", "毛料(元/开)"), prices);
     EXPECT_EQ(factory.column("D_YSkL_QZ", "执行日期"), dates);
     EXPECT_TRUE(model.hasPendingChanges());

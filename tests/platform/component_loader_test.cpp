@@ -126,6 +126,8 @@ TEST(ComponentLoader, MissingFolderOrUnloadablePluginFailsCleanly)
     const auto made = loader.createObject(QStringLiteral("Tarvex.Counter"), prompts);
     EXPECT_EQ(made.object, nullptr);
     EXPECT_TRUE(made.error.startsWith(QStringLiteral("部件 Tarvex.Counter 无法载入:"))) << made.error.toStdString();
+    // The loader's own words are for the log only.
+    EXPECT_FALSE(made.error.contains(QLatin1String("Counter.so"))) << made.error.toStdString();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "components/quote_printing/report/quote_list_printing.h"
 #include "frm_kh_info.h"
 #include "platform/errors.h"
+#include "platform/failure_reasons.h"
 #include "platform/prompt_service.h"
 #include "report_preview.h"
 
@@ -59,7 +60,8 @@ ComponentStatus iStartCls::iStar2(const QString& pathName, const QString& CoName
     } catch (const OperationError& e) {
         return ComponentStatus::error(e.message());
     } catch (const std::exception& e) {
-        return ComponentStatus::error(QString::fromLocal8Bit(e.what()));
+        failure::log(QStringLiteral("quotation list"), QString::fromLocal8Bit(e.what()));
+        return ComponentStatus::error(QStringLiteral("报价清单未能打印出来,请关闭后重试。"));
     }
     return ComponentStatus::success();
 }

@@ -1,6 +1,7 @@
 #include "i_star_cls.h"
 
 #include "frm_opt_wizard.h"
+#include "platform/failure_reasons.h"
 #include "settings_fields.h"
 
 #include <QApplication>
@@ -20,7 +21,8 @@ ComponentStatus iStarCls::iStart(const QString& iData)
         FrmOptWizard window(state, *m_context.prompts, m_context.today, QApplication::activeWindow());
         window.exec();
     } catch (const std::exception& e) {
-        return ComponentStatus::error(QString::fromLocal8Bit(e.what()));
+        failure::log(QStringLiteral("rules wizard"), QString::fromLocal8Bit(e.what()));
+        return ComponentStatus::error(QStringLiteral("计价规则向导未能完成,请关闭后重试。"));
     }
     return ComponentStatus::success();
 }
