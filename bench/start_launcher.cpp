@@ -1,9 +1,9 @@
-// Time from a configured installation to the launcher on screen, without the process
-// start: the start-up load (settings file, pricing library and its tables, the drawing
-// program's installations, first-use state) and the launcher's construction, which runs
-// that load and reads the pricing rules. The program folder is a copy of the one the
-// build lays out, with a pricing library set up as a user would have it. Runs offscreen.
-// Keep it well under 300 ms.
+// The launcher's work in the process, offscreen: the start-up load (settings file, pricing
+// library and its tables with its password checked, the drawing program's installations,
+// first-use state); the launcher on screen, which runs that load but leaves the library for
+// later; and the launcher on screen with its library checked and the pricing rules read. The
+// program folder is a copy of the one the build lays out, with a pricing library set up as a
+// user would have it. The whole start, as a process, is measured by start_to_window.
 
 #include "context/program_context.h"
 #include "context/widgets/machine_services.h"
@@ -37,11 +37,24 @@ void BM_LauncherShown(benchmark::State& state)
         ProgramContext context(machine.services(), InstallSettings::load());
         FrmStart launcher(context);
         launcher.show();
-        QApplication::processEvents();
-        if (!context.options.isLoaded()) state.SkipWithError("the pricing rules were not loaded");
+        if (!launcher.logic().checking()) state.SkipWithError("no library waits for its check");
     }
 }
 BENCHMARK(BM_LauncherShown)->Unit(benchmark::kMillisecond);
+
+void BM_LauncherReady(benchmark::State& state)
+{
+    MachineServices machine;
+    for (auto _ : state) {
+        ProgramContext context(machine.services(), InstallSettings::load());
+        FrmStart launcher(context);
+        launcher.show();
+        while (launcher.logic().checking())
+            QApplication::processEvents();
+        if (!context.options.isLoaded()) state.SkipWithError("the pricing rules were not loaded");
+    }
+}
+BENCHMARK(BM_LauncherReady)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

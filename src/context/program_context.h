@@ -42,6 +42,9 @@ struct StartupState {
     // Why the library named in the settings file could not be read at the last load;
     // empty when it could, or when none is set.
     QString LibraryError;
+    // The library folder a start-up load found its database file in but left unopened (its
+    // password not yet checked), for the launcher to open once it is on screen; empty otherwise.
+    QString PendingLibrary;
 };
 
 // What the program asks of the machine and the user. main() passes the real ones,

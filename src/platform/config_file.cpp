@@ -16,6 +16,8 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
     ProfileFile file(IniFilePath(IniName));
     const QString value = file.readString(section, key, QString(), 2000);
     if (!value.isEmpty()) return value;
+    // An empty key written empty again changes nothing, and every start reads several of them.
+    if (defaultValue.isEmpty() && file.hasKey(section, key)) return defaultValue;
     try {
         file.writeString(section, key, defaultValue);
     } catch (const OperationError&) {

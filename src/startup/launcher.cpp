@@ -15,23 +15,36 @@ Launcher::Launcher(ProgramContext& context) : m_context(context) {}
 
 void Launcher::Form_Load()
 {
-    CheckStartupState();
-    if (!m_controls.ImgPriceOkVisible || m_context.endRequested()) return;
-    try {
-        if (m_context.priceDb.path() != m_context.startup.DbPath)
-            m_context.priceDb.open(m_context.startup.DbPath, m_context.installation.databasePassword());
-        m_context.priceDb.LoadOptions(m_context.options);
-    } catch (const OperationError& e) {
-        showError(e.message());
-    }
+    load(LibraryCheck::Later);
+}
+
+void Launcher::Form_Activate()
+{
+    if (m_context.startup.PendingLibrary.isEmpty()) return;
+    OpenLibrary(m_context);
+    showStartupState();
+    // The pricing rules once the library has opened; after the settings window the quotation
+    // window loads them itself.
+    loadOptions();
 }
 
 void Launcher::CheckStartupState()
 {
+    load(LibraryCheck::Now);
+}
+
+bool Launcher::checking() const
+{
+    return !m_context.startup.PendingLibrary.isEmpty();
+}
+
+void Launcher::load(LibraryCheck check)
+{
     m_controls.ImgPriceOkVisible = false;
-    QString loadError;
+    m_controls.ImgPriceOkEnabled = false;
+    m_loadError.clear();
     try {
-        if (LoadConfig(m_context) == corel::DetectionOutcome::EndProgram) {
+        if (LoadConfig(m_context, check) == corel::DetectionOutcome::EndProgram) {
             m_context.endProgram();
             return;
         }
@@ -39,17 +52,26 @@ void Launcher::CheckStartupState()
         // Without its settings the program cannot know the library. A settings file that
         // cannot be read (or is damaged) is no first start: it is left as it is, and the
         // message says why and what to do.
-        loadError = e.message();
+        m_loadError = e.message();
     }
+    showStartupState();
+}
+
+void Launcher::showStartupState()
+{
     const StartupState& s = m_context.startup;
-    if (loadError.isEmpty() && !s.DbFolder.isEmpty()) {
+    if (m_loadError.isEmpty() && (!s.DbFolder.isEmpty() || !s.PendingLibrary.isEmpty())) {
         m_controls.LabCorp = s.CompanyName;
         m_controls.ImgPriceOkVisible = true;
+        // A library found but not yet opened: its password is checked once the window shows.
+        m_controls.ImgPriceOkEnabled = !s.DbFolder.isEmpty();
         return;
     }
-    if (!loadError.isEmpty()) {
+    m_controls.ImgPriceOkVisible = false;
+    m_controls.ImgPriceOkEnabled = false;
+    if (!m_loadError.isEmpty()) {
         m_controls.LabCorp = kSettingsUnreadableHint;
-        showError(loadError);
+        showError(m_loadError);
         return;
     }
     m_controls.LabCorp = kFirstUseHint;
@@ -57,6 +79,18 @@ void Launcher::CheckStartupState()
     if (!s.LibraryError.isEmpty())
         showError(QStringLiteral("定价标准库不能打开:%1\n请点击 [设置] 重新保存,或导入备份的定价标准库    ")
                       .arg(s.LibraryError));
+}
+
+void Launcher::loadOptions()
+{
+    if (!m_controls.ImgPriceOkEnabled || m_context.endRequested()) return;
+    try {
+        if (m_context.priceDb.path() != m_context.startup.DbPath)
+            m_context.priceDb.open(m_context.startup.DbPath, m_context.installation.databasePassword());
+        m_context.priceDb.LoadOptions(m_context.options);
+    } catch (const OperationError& e) {
+        showError(e.message());
+    }
 }
 
 QWidget* Launcher::ImgPriceOk_Click(const std::function<void()>& showing)

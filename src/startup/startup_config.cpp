@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace tarvex {
 
 namespace {
@@ -58,9 +60,33 @@ QStringList tablesEndingIn(const QString& databasePath, const QString& suffix)
     return tablesEndingIn(db, suffix);
 }
 
+// A library that is there but cannot be opened is treated as no library, and the launcher
+// says why. It stays open for the pricing rules the launcher reads next: checking the
+// password once is enough.
+void openLibrary(ProgramContext& context, const QString& library)
+{
+    StartupState& s = context.startup;
+    const QString path = joinPath(library, kDatabaseFileName);
+    try {
+        context.priceDb.open(path, context.installation.databasePassword());
+        s.TableNames = tablesEndingIn(context.priceDb, QStringLiteral("_QZ"));
+        s.DbFolder = library;
+        s.DbPath = path;
+    } catch (const OperationError& e) {
+        s.LibraryError = e.message();
+        context.priceDb.close();
+    }
+}
+
 } // namespace
 
-corel::DetectionOutcome LoadConfig(ProgramContext& context)
+void OpenLibrary(ProgramContext& context)
+{
+    const QString library = std::exchange(context.startup.PendingLibrary, QString());
+    if (!library.isEmpty()) openLibrary(context, library);
+}
+
+corel::DetectionOutcome LoadConfig(ProgramContext& context, LibraryCheck check)
 {
     StartupState& s = context.startup;
     s.CompanyName = configFile::ReadIni(configFile::kOptCorp);
@@ -78,23 +104,15 @@ corel::DetectionOutcome LoadConfig(ProgramContext& context)
     s.DbFolder.clear();
     s.DbPath.clear();
     s.LibraryError.clear();
-    if (!library.isEmpty()) {
-        const QString path = joinPath(library, kDatabaseFileName);
-        if (QFileInfo(path).isFile()) {
-            // A library that is there but cannot be opened is treated as no library, and
-            // the launcher says why. It stays open for the pricing rules the launcher reads
-            // next: checking the password once is enough.
-            try {
-                context.priceDb.open(path, context.installation.databasePassword());
-                s.TableNames = tablesEndingIn(context.priceDb, QStringLiteral("_QZ"));
-                s.DbFolder = library;
-                s.DbPath = path;
-            } catch (const OperationError& e) {
-                s.LibraryError = e.message();
-            }
-        }
+    s.PendingLibrary.clear();
+    // Until it opens, no library is held open: one the settings no longer name is let go.
+    context.priceDb.close();
+    if (!library.isEmpty() && QFileInfo(joinPath(library, kDatabaseFileName)).isFile()) {
+        if (check == LibraryCheck::Later)
+            s.PendingLibrary = library;
+        else
+            openLibrary(context, library);
     }
-    if (s.DbPath.isEmpty()) context.priceDb.close();
 
     context.CorelFinder = std::make_unique<CorelInstallFinder>(context.services.registry, context.services.fileSystem);
     if (corel::DetectCorelDraw(context.corelSystem, context.corelLink, *context.CorelFinder) ==

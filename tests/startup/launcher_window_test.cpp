@@ -20,7 +20,13 @@ namespace {
 
 class LauncherTest : public tarvex::testing::StartupFixture, public tarvex::testing::WindowDriver<FrmStart> {
   protected:
-    FrmStart& open() { return openWindow(context); }
+    // The launcher as the user finds it: on screen, and the library it found opened.
+    FrmStart& open()
+    {
+        openWindow(context);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->logic().checking(); }));
+        return *window;
+    }
     QLabel* label(const QString& name) const { return find<QLabel>(name); }
     QString corp() const { return label("LabCorp")->text(); }
     bool enterShown() const { return visible("ImgPriceOk"); }
@@ -66,6 +72,25 @@ TEST_F(LauncherTest, AConfiguredLibraryShowsTheCompanyAndEnterAndLoadsTheRules)
     EXPECT_EQ(context.options[Opt::DefaultPress], "对开机-四色机");
 }
 
+// The password check of the library is the slowest step of the start: the window shows first,
+// with the company and an enter button that waits, and the check follows once it is on screen.
+TEST_F(LauncherTest, TheWindowShowsBeforeTheLibraryIsCheckedAndEnterWaitsForTheCheck)
+{
+    configure(makeLibrary("lib"), "某某印刷厂");
+    openWindow(context);
+    EXPECT_EQ(corp(), "某某印刷厂");
+    EXPECT_TRUE(enterShown());
+    EXPECT_FALSE(enabled("ImgPriceOk"));
+    EXPECT_FALSE(context.priceDb.isOpen());
+    EXPECT_TRUE(window->logic().checking());
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->logic().checking(); }));
+    EXPECT_TRUE(enabled("ImgPriceOk"));
+    EXPECT_TRUE(context.priceDb.isOpen());
+    EXPECT_TRUE(context.options.isLoaded());
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
 TEST_F(LauncherTest, ALibraryFolderWithoutItsDatabaseIsStillFirstUse)
 {
     QDir().mkpath(home.file("lib"));
@@ -80,8 +105,13 @@ TEST_F(LauncherTest, ADamagedLibraryIsFirstUseWithAMessage)
 {
     home.writeFile("lib/DOReviZiri.mdb", "damaged");
     configure(home.file("lib"), "某某印刷厂");
-    open();
+    // Told once the window is on screen, the enter button taken away then.
+    openWindow(context);
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_FALSE(enabled("ImgPriceOk"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->logic().checking(); }));
     EXPECT_FALSE(enterShown());
+    EXPECT_TRUE(window->logic().firstUse());
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.last().text.startsWith("定价标准库不能打开:"));
     EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);

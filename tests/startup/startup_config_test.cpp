@@ -95,6 +95,40 @@ TEST_F(LoadConfigTest, ALibraryThatCannotBeOpenedIsNoLibraryAndSaysWhy)
     EXPECT_FALSE(state().LibraryError.contains("database")) << state().LibraryError.toStdString();
 }
 
+// The launcher shows itself before the library's password is checked: its load only finds the
+// library, and OpenLibrary opens it as a load would have.
+TEST_F(LoadConfigTest, ALoadThatLeavesTheLibraryForLaterFindsItAndOpenLibraryOpensIt)
+{
+    const QString library = makeLibrary("lib");
+    configure(library, "某某印刷厂");
+    LoadConfig(context, LibraryCheck::Later);
+    EXPECT_EQ(state().CompanyName, "某某印刷厂");
+    EXPECT_EQ(state().PendingLibrary, library);
+    EXPECT_TRUE(state().DbFolder.isEmpty());
+    EXPECT_TRUE(state().TableNames.isEmpty());
+    EXPECT_FALSE(context.priceDb.isOpen());
+
+    OpenLibrary(context);
+    EXPECT_TRUE(state().PendingLibrary.isEmpty());
+    EXPECT_EQ(state().DbFolder, library);
+    EXPECT_EQ(state().DbPath, joinPath(library, "DOReviZiri.mdb"));
+    EXPECT_TRUE(state().TableNames.contains("A_Opt_QZ"));
+    EXPECT_TRUE(context.priceDb.isOpen());
+
+    // One that cannot be opened is no library, and says why; the one open before is let go.
+    home.writeFile("bad/DOReviZiri.mdb", "not a database at all");
+    configure(home.file("bad"));
+    LoadConfig(context, LibraryCheck::Later);
+    EXPECT_EQ(state().PendingLibrary, home.file("bad"));
+    EXPECT_FALSE(context.priceDb.isOpen());
+    OpenLibrary(context);
+    EXPECT_TRUE(state().DbFolder.isEmpty());
+    EXPECT_TRUE(state().LibraryError.contains("无法识别")) << state().LibraryError.toStdString();
+    EXPECT_FALSE(context.priceDb.isOpen());
+    OpenLibrary(context);
+    EXPECT_TRUE(state().DbFolder.isEmpty()) << "nothing waits any more";
+}
+
 TEST_F(LoadConfigTest, TheStartUpClearsWhatAnEndedImportOrBackupStagedBesideTheLibraryOrTheBackup)
 {
     QProcess ended;

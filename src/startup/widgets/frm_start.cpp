@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace tarvex {
 
@@ -122,6 +123,15 @@ void FrmStart::mouseMoveEvent(QMouseEvent* event)
 void FrmStart::paintEvent(QPaintEvent*)
 {
     QPainter(this).drawPixmap(0, 0, m_background);
+    // Once the window is on screen, the library waiting for its check is opened: the user
+    // sees the launcher at once, its enter button usable a moment later.
+    if (!m_activationQueued) {
+        m_activationQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_logic.Form_Activate();
+            showControls();
+        });
+    }
 }
 
 void FrmStart::LabOrder_Click(int index)
@@ -139,6 +149,7 @@ void FrmStart::LabOrder_Click(int index)
 
 void FrmStart::enter()
 {
+    if (!m_logic.controls().ImgPriceOkEnabled) return;
     // The launcher leaves the screen once the main window is made, before that window shows
     // itself and any notice over it; hidden, not closed, so that a window that fails after
     // all brings it back instead of ending the program.
@@ -164,6 +175,7 @@ void FrmStart::showControls()
     const Launcher::Controls& c = m_logic.controls();
     m_labCorp->setText(c.LabCorp);
     m_imgPriceOk->setVisible(c.ImgPriceOkVisible);
+    m_imgPriceOk->setEnabled(c.ImgPriceOkEnabled);
     for (size_t i = 0; i < m_labOrder.size(); ++i) {
         const bool on = c.LabOrderHighlighted[i];
         m_labOrder[i]->setStyleSheet(QStringLiteral("color: %1; text-decoration: %2;")

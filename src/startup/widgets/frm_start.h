@@ -15,7 +15,9 @@ class ProgramContext;
 // The launcher ("FrmStart"): the program's first window, without a title bar. Shows the
 // company name and the enter button, or the first-use hint; its menu labels open the
 // database creation and basic settings windows, its image buttons enter the main window
-// and end the program. Loads the configuration as it is made.
+// and end the program. Loads the configuration as it is made, and opens the pricing library
+// once it has first painted itself (Launcher::Form_Activate); the enter button is disabled
+// until then.
 class FrmStart final : public QWidget {
     Q_OBJECT
 
@@ -42,6 +44,7 @@ class FrmStart final : public QWidget {
     QLabel* m_imgExit = nullptr;
     QLabel* m_image1 = nullptr;
     std::array<QLabel*, 2> m_labOrder{};
+    bool m_activationQueued = false;
 };
 
 } // namespace tarvex
