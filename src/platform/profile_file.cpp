@@ -12,7 +12,6 @@
 #include <QLockFile>
 #include <QThread>
 
-#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <mutex>
@@ -20,6 +19,39 @@
 #include <sys/stat.h>
 
 namespace tarvex {
+
+// A parsed file with its values by name, made once per change of the file.
+class ParsedProfile {
+  public:
+    explicit ParsedProfile(ProfileText parsed) : text(std::move(parsed))
+    {
+        for (const ProfileText::Entry& entry : text.entries()) {
+            m_spelled[entry.section].insert(entry.key, entry.value);
+            m_folded.insert(foldedName(entry.section, entry.key), entry.value);
+        }
+    }
+    // As ProfileText::value answers, without a walk through the lines: by the names as the
+    // file spells them, which is how the program asks, else without regard to case.
+    std::optional<QString> value(const QString& section, const QString& key) const
+    {
+        if (const auto s = m_spelled.constFind(section); s != m_spelled.cend())
+            if (const auto k = s->constFind(key); k != s->cend()) return *k;
+        const auto it = m_folded.constFind(foldedName(section, key));
+        if (it == m_folded.cend()) return std::nullopt;
+        return *it;
+    }
+
+    const ProfileText text;
+
+  private:
+    static QString foldedName(const QString& section, const QString& key)
+    {
+        return section.toCaseFolded() + u'\n' + key.toCaseFolded();
+    }
+
+    QHash<QString, QHash<QString, QString>> m_spelled;
+    QHash<QString, QString> m_folded;
+};
 
 namespace {
 
@@ -93,9 +125,9 @@ qint64 now()
 }
 
 // File times are kept more coarsely than they are shown (a clock tick, two seconds on
-// some file systems): an edit within that time after our read can leave the stamp as it
-// was. A stamp is trusted alone only once the file's last change lies this far before
-// the read.
+// some file systems): a change within that time after our read can leave the stamp as it
+// was. Any change sets the status-change time to the present, so once that time in the
+// stamp lies this far before the read, a later change shows in the stamp.
 constexpr qint64 kTimeGrain = 2'000'000'000;
 
 // The settings files as last read and parsed, so that reading key after key parses a file
@@ -106,13 +138,10 @@ class ParsedFiles {
         FileStamp stamp;
         qint64 readAt = 0; // taken before the stamp
         QByteArray bytes;
-        std::shared_ptr<const ProfileText> text;
+        std::shared_ptr<const ParsedProfile> text;
 
         // The stamp alone tells whether the file changed since.
-        bool settled() const
-        {
-            return std::max(nanoseconds(stamp.modified), nanoseconds(stamp.changed)) + kTimeGrain < readAt;
-        }
+        bool settled() const { return nanoseconds(stamp.changed) + kTimeGrain < readAt; }
     };
 
     std::optional<Entry> find(const QString& path)
@@ -148,7 +177,7 @@ ParsedFiles& parsedFiles()
 
 ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
 
-std::shared_ptr<const ProfileText> ProfileFile::load(bool fresh) const
+std::shared_ptr<const ParsedProfile> ProfileFile::load(bool fresh) const
 {
     const qint64 readAt = now();
     // A missing file, or a link to nothing, holds no settings yet.
@@ -156,10 +185,12 @@ std::shared_ptr<const ProfileText> ProfileFile::load(bool fresh) const
     const std::optional<FileStamp> stamp = stampOf(m_path);
     if (!stamp) {
         const int code = errno;
-        if (code == ENOENT || !QFileInfo::exists(m_path)) return std::make_shared<const ProfileText>();
+        if (code == ENOENT || !QFileInfo::exists(m_path)) return std::make_shared<const ParsedProfile>(ProfileText());
         throw unreadable(code);
     }
-    const QString key = QFileInfo(m_path).absoluteFilePath();
+    // Kept by the path as given: another spelling of it has an entry of its own, which its
+    // stamp keeps as true.
+    const QString& key = m_path;
     const std::optional<ParsedFiles::Entry> known = parsedFiles().find(key);
     if (!fresh && known && known->stamp == *stamp && known->settled()) {
         if (!known->text) throw damaged(m_path);
@@ -170,7 +201,11 @@ std::shared_ptr<const ProfileText> ProfileFile::load(bool fresh) const
     if (stamp->size <= kLargestSettingsFile) {
         QFile f(m_path);
         errno = 0;
-        if (f.open(QIODevice::ReadOnly)) data = f.read(kLargestSettingsFile + 1);
+        if (f.open(QIODevice::ReadOnly)) {
+            // As much as the stamp says, and on only when the file grew since.
+            data = f.read(stamp->size + 1);
+            if (data.size() > stamp->size) data += f.read(kLargestSettingsFile + 1 - data.size());
+        }
         if (!f.isOpen() || f.error() != QFileDevice::NoError) {
             const int code = errno;
             failure::log(QStringLiteral("read %1").arg(m_path), f.errorString());
@@ -185,7 +220,7 @@ std::shared_ptr<const ProfileText> ProfileFile::load(bool fresh) const
     // The same bytes as last time need no parse.
     entry.text = known && known->text && known->bytes == data
                      ? known->text
-                     : std::make_shared<const ProfileText>(ProfileText::parse(data));
+                     : std::make_shared<const ParsedProfile>(ProfileText::parse(data));
     auto text = entry.text;
     parsedFiles().keep(key, std::move(entry));
     return text;
@@ -207,7 +242,7 @@ void ProfileFile::save(const ProfileText& text) const
     CheckedSaveFile f(m_path);
     const bool saved = f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.commit();
     // Whatever the outcome, the next read looks at the file again.
-    parsedFiles().forget(QFileInfo(m_path).absoluteFilePath());
+    parsedFiles().forget(m_path);
     if (!saved) throw notSaved(m_path, f.failure());
 }
 
@@ -228,7 +263,7 @@ void ProfileFile::update(const std::function<bool(ProfileText&)>& edit)
         QThread::msleep(10);
     }
     // Read afresh under the lock: what another copy of the program wrote just before counts.
-    ProfileText text = *load(true);
+    ProfileText text = load(true)->text;
     if (edit(text)) save(text);
 }
 
@@ -243,17 +278,17 @@ QString ProfileFile::readString(const QString& section, const QString& key, cons
 
 bool ProfileFile::hasKey(const QString& section, const QString& key) const
 {
-    return keyNames(section).contains(key, Qt::CaseInsensitive);
+    return load()->value(section, key).has_value();
 }
 
 QStringList ProfileFile::sectionNames() const
 {
-    return load()->sectionNames();
+    return load()->text.sectionNames();
 }
 
 QStringList ProfileFile::keyNames(const QString& section) const
 {
-    return load()->keyNames(section);
+    return load()->text.keyNames(section);
 }
 
 void ProfileFile::writeString(const QString& section, const QString& key, const QString& value)

@@ -13,6 +13,9 @@
 
 namespace tarvex {
 
+// A parsed settings file with its values by name (profile_file.cpp).
+class ParsedProfile;
+
 // A settings file in the private-profile format (see ProfileText), written through at
 // once. Reads parse the file once per change of it: the parsed text is kept, for every
 // object of this path, until the file's size, times or identity change or we write it
@@ -52,8 +55,9 @@ class ProfileFile {
     void replaceSection(const QString& section, const QList<std::pair<QString, QString>>& entries);
 
   private:
-    // The file's text, the kept one unless `fresh`; throws when it cannot be read or is damaged.
-    std::shared_ptr<const ProfileText> load(bool fresh = false) const;
+    // The file as last parsed, unless `fresh` asks for its bytes to be read again; throws
+    // when it cannot be read or is damaged.
+    std::shared_ptr<const ParsedProfile> load(bool fresh = false) const;
     OperationError unreadable(int systemError) const;
     // Runs `edit` on the current text under the lock and saves the result when it
     // answers true.

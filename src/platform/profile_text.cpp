@@ -1,5 +1,6 @@
 #include "profile_text.h"
 
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -144,6 +145,33 @@ std::optional<QString> ProfileText::value(const QString& section, const QString&
     const qsizetype at = findKey(begin, end, key);
     if (at < 0) return std::nullopt;
     return valueOf(m_lines[at].text);
+}
+
+QList<ProfileText::Entry> ProfileText::entries() const
+{
+    QList<Entry> found;
+    QSet<QString> seenSections; // case-folded
+    QSet<QString> seenKeys;     // of the current section, case-folded
+    bool reading = false;       // inside the first section of its name
+    QString section;
+    for (const Line& line : m_lines) {
+        if (const auto name = sectionOf(line.text)) {
+            const QString folded = name->toCaseFolded();
+            reading = !seenSections.contains(folded);
+            if (reading) seenSections.insert(folded);
+            section = *name;
+            seenKeys.clear();
+            continue;
+        }
+        if (!reading) continue;
+        const auto key = keyOf(line.text);
+        if (!key) continue;
+        const QString folded = key->toCaseFolded();
+        if (seenKeys.contains(folded)) continue;
+        seenKeys.insert(folded);
+        found.append({section, *key, valueOf(line.text)});
+    }
+    return found;
 }
 
 QStringList ProfileText::sectionNames() const

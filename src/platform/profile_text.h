@@ -29,6 +29,14 @@ class ProfileText {
 
     // The value of the first matching key of the first matching section.
     std::optional<QString> value(const QString& section, const QString& key) const;
+    // Every value that value() can answer, in one pass: (section, key, value) in file
+    // order, from the first section of each name only, the first line of each key only.
+    struct Entry {
+        QString section;
+        QString key;
+        QString value;
+    };
+    QList<Entry> entries() const;
     QStringList sectionNames() const;
     QStringList keyNames(const QString& section) const;
 
