@@ -1,8 +1,14 @@
-// Time of one quotation against the factory database: the input check, the job record, the
-// item list, every price lookup and every amount, for a typical packaging job and for a
-// 32-page book of each imposition kind with its cover and an extra plate. Recalculation feels
-// instant while these stay well under a millisecond; a book should cost no more than half as
-// much again as the packaging job.
+// One quotation against the factory database: the input check, the job record, the item list,
+// every price lookup and every amount, for the sample packaging job and for the worked 32-page
+// book of each imposition kind. Each figure is a ratio against a reference of the same run:
+//
+// - a quotation reads its lookups in one read of the library, so it costs at most 0.6 × its
+//   lookups asked one by one, each on its own (the packaging job and the book with its cover
+//   apart);
+// - a book with its cover apart costs at most 1.5 × the packaging job;
+// - a lookup on a library with 100 × the rows of the factory library, the rows it wants entered
+//   last, costs at most 1.5 × the same lookup on the factory library (the packaging job's
+//   lookups, each on its own), and so does the quotation.
 //
 //   price_jobs [--db=<pricing database>] [benchmark options]
 //
@@ -16,13 +22,18 @@
 #include "engine/product_pricing.h"
 #include "platform/install_settings.h"
 #include "pricingdb/price_db.h"
+#include "pricingdb/schema.h"
 #include "pricingdb/sql_price_lookups.h"
+#include "ratio_report.h"
+#include "recorded_lookups.h"
 #include "sample_book.h"
 #include "sample_jobs.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -50,120 +61,130 @@ class CountingPrompts final : public PromptService {
     int shown = 0;
 };
 
-using samples::setRow;
+using Fill = std::function<void(QuoteForm&, EngineState&)>;
+using Quote = std::optional<std::vector<costRows::PricedRow>> (*)(costRows::AmountContext&, const QString&);
 
-void fillPackagingJob(QuoteForm& f, EngineState&)
+// A job to price: how the form is filled, how it is quoted and its finish.
+struct Job {
+    Fill fill;
+    Quote quote;
+    QString finishKind;
+};
+
+Job packagingJob()
 {
-    samples::fillPackagingJob(f);
+    return {[](QuoteForm& f, EngineState&) { samples::fillPackagingJob(f); }, productCost::quoteProductJob,
+            QStringLiteral("上光油")};
 }
 
-// A book of 3000 copies, 16开 on 正度 sheets, 32 pages in all, as the book window hands it
-// over and the main window holds it, on the sample book's papers: inner pages on one 对开 sheet
-// in four colours and 8 more on an extra 4开 plate; designed, made and proofed, laminated, die-cut
-// and perfect bound.
-void fillBook(QuoteForm& f, BookHandOver& h, bool coverApart)
+Job workedBook(bool coverApart)
 {
-    h.BookInnerFigures[InnerFigure::PagesPlaced] = 16;
-    h.BookInnerFigures[InnerFigure::PrintingSheets] = 1;
-    h.BookInnerFigures[InnerFigure::FullSheets] = 0.5f;
-    h.BookInnerPlateFigures[PlateFigure::Plates] = 8;
-    h.BookInnerPlateFigures[PlateFigure::ColourImpressions] = 8;
-    h.BookInnerPlateFigures[PlateFigure::Films] = 32;
-    auto& e = h.BookExtraPlateFigures;
-    e[ExtraPlateFigure::PagesPlaced] = 8;
-    e[ExtraPlateFigure::PrintingSheets] = 1;
-    e[ExtraPlateFigure::FullSheets] = 0.25f;
-    e[ExtraPlateFigure::Division] = 4;
-    e[ExtraPlateFigure::Colours] = 4;
-    e[ExtraPlateFigure::Plates] = 8;
-    e[ExtraPlateFigure::ColourImpressions] = 8;
-    e[ExtraPlateFigure::Films] = 16;
-    h.BookBlankFigures[BlankFigure::Pages] = 4;
-    h.BookBlankFigures[BlankFigure::FullSheets] = 0.0625f;
-    BookSummaryFields summary{"混拼", "3000", "16", "正度", "28", "2", "4", "2", "32:4:0", "0", "?", false};
-    if (coverApart) {
-        h.BookCoverFigures[CoverFigure::UpCount] = 4;
-        h.BookCoverFigures[CoverFigure::PrintingSheets] = 0.25f;
-        h.BookCoverFigures[CoverFigure::FullSheets] = 0.0625f;
-        h.BookCoverPlateFigures[PlateFigure::Plates] = 4;
-        h.BookCoverPlateFigures[PlateFigure::ColourImpressions] = 1;
-        h.BookCoverPlateFigures[PlateFigure::Films] = 4;
-        summary.Mode = QStringLiteral("单拼");
-        summary.CoverSheetKai = QStringLiteral("4");
-        summary.ColourA = QStringLiteral("4:4:0:0?28:4:0");
-        summary.ColourB = QStringLiteral("0?0");
-    }
-    if (h.complete(3000, coverApart, false, summary, QString::fromUtf8(samples::kBookSize)) !=
-        BookHandOver::Completion::HandedOver)
-        throw std::runtime_error("the book was not handed over");
-
-    f.StrComYStype.setText(QStringLiteral("书版"));
-    f.BookImpositionText = summary.Mode;
-    f.strTxtYSpS[SheetRow::Division].setText(QStringLiteral("16"));
-    f.labSelKF.setCaption(QStringLiteral("正度"));
-    setRow(f.StrSeetGG, {samples::kFullSheet, samples::kFullSheet});
-    setRow(f.strTxtSeet, samples::kCoverBoardRow);
-    setRow(f.strTxtBK, samples::kInnerPaperRow);
-    if (coverApart) {
-        setRow(f.strTxtYS, {"3000", "4/0", "0", "0"});
-        setRow(f.strTxtFNx, {"4", "4"});
-        setRow(f.strTxtNx, {"28", "2", "4"});
-        setRow(f.StrComYJ, {"对开机", "四色机", "设计制作", "数码打样", "四开机", "四色机"});
-        setRow(f.StrComCL, {"白卡纸", "胶版纸", "光膜", "无"});
-    } else {
-        setRow(f.strTxtYS, {"3000", "4", "0", "0"});
-        setRow(f.strTxtFNx, {"32", "2"});
-        setRow(f.StrComYJ, {"对开机", "四色机", "设计制作", "数码打样", "对开机", "四色机"});
-        setRow(f.StrComCL, {"胶版纸", "无", "光膜", "无"});
-        setRow(f.strTxtSeet, samples::kInnerPaperRow);
-    }
-    setRow(f.strTxtFM, samples::kFilmRow);
-    f.strChe[FinishSwitch::DieCutting].setValue(1);
-    f.StrComBook.setText(QStringLiteral("简装"));
-    f.OptPJZ[BindingMethod::PerfectBound].setValue(1);
-    f.BindingMethodText = QStringLiteral("胶订");
-    f.BookProofText = QStringLiteral("全部打样");
+    return {[coverApart](QuoteForm& f, EngineState& s) {
+                if (!samples::fillWorkedBook(f, s.bookHandOver, coverApart))
+                    throw std::runtime_error("the book was not handed over");
+            },
+            bookCost::quoteBookJob, QString()};
 }
 
-// The factory database copied aside, opened, its pricing rules loaded, and a job filled in a
-// form as the window would hold it.
+// A library with 100 × the rows of `source` in every table the lookups read: 99 copies of each
+// table's rows that no lookup asks for (their key changed, or plain copies in the tables read
+// by their first row), then the table's own rows, so that each lookup finds its row last.
+void growLibrary(const QString& source, const QString& grown, const QString& password)
+{
+    if (!QFile::copy(source, grown)) throw std::runtime_error("cannot copy the pricing database");
+    QFile::setPermissions(grown, QFile::ReadOwner | QFile::WriteOwner);
+    PriceDb db;
+    db.open(grown, password);
+    QSqlDatabase sql = db.database();
+    if (!sql.transaction()) throw std::runtime_error("cannot write the grown library");
+    int filler = 0;
+    const QStringList lookedUp = {"A_BCfL_QZ", "B_GJfM2_QZ", "B_YQtxt_QZ", "A_SbzD_QZ", "B_SbFm_QZ"};
+    for (const TableSpec& spec : pricingSchema()) {
+        if (spec.lookupKey.isEmpty() && !lookedUp.contains(spec.name)) continue;
+        const QString table = quotedName(spec.name);
+        std::vector<QSqlRecord> rows;
+        QSqlQuery read(sql);
+        read.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+        while (read.next())
+            rows.push_back(read.record());
+        read.finish();
+        if (rows.empty()) continue;
+        QSqlQuery(sql).exec(QStringLiteral("DELETE FROM %1").arg(table));
+        QStringList marks;
+        for (int i = 0; i < rows.front().count(); ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery insert(sql);
+        insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QLatin1Char(','))));
+        const auto add = [&](const QSqlRecord& row, bool asFiller) {
+            for (int i = 0; i < row.count(); ++i) {
+                const bool key = spec.lookupKey.contains(row.fieldName(i));
+                insert.bindValue(i, asFiller && key ? QVariant(QStringLiteral("x%1").arg(++filler)) : row.value(i));
+            }
+            if (!insert.exec()) throw std::runtime_error("cannot grow " + spec.name.toStdString());
+        };
+        for (int copy = 0; copy < 99; ++copy)
+            for (const QSqlRecord& row : rows)
+                add(row, true);
+        for (const QSqlRecord& row : rows)
+            add(row, false);
+    }
+    if (!sql.commit()) throw std::runtime_error("cannot write the grown library");
+}
+
+// The library copied aside (or grown from it), opened, its pricing rules loaded, and a job
+// filled in a form as the window would hold it; the lookups are recorded as they are asked.
 struct Quotation {
-    explicit Quotation(const std::function<void(QuoteForm&, EngineState&)>& fill)
+    Quotation(const Job& quoted, bool grown) : job(quoted)
     {
         if (!QFileInfo::exists(g_databasePath)) throw std::runtime_error("no pricing database; build factory_database");
+        const QString password = InstallSettings::loadFrom(kInstallation).databasePassword();
         const QString copy = folder.filePath(QStringLiteral("DOReviZiri.mdb"));
-        if (!QFile::copy(g_databasePath, copy)) throw std::runtime_error("cannot copy the pricing database");
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        db.open(copy, InstallSettings::loadFrom(kInstallation).databasePassword());
+        if (grown) {
+            growLibrary(g_databasePath, copy, password);
+        } else {
+            if (!QFile::copy(g_databasePath, copy)) throw std::runtime_error("cannot copy the pricing database");
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        db.open(copy, password);
         db.LoadOptions(options);
         lookups = std::make_unique<SqlPriceLookups>(db.database(), prompts, options);
+        recorded = std::make_unique<samples::RecordedLookups>(*lookups);
         jobLists::InitCombos(form, options);
-        fill(form, state);
+        job.fill(form, state);
     }
 
-    costRows::AmountContext context() { return {form, state, options, *lookups, prompts}; }
+    costRows::AmountContext context(PriceLookups& through) { return {form, state, options, through, prompts}; }
 
+    // Prices the job once through the recorder; its lookups, each to be asked on its own.
+    std::vector<std::function<void()>> lookupsOfOneQuotation()
+    {
+        recorded->clear();
+        auto ctx = context(*recorded);
+        if (!job.quote(ctx, job.finishKind)) throw std::runtime_error("the input check refused the job");
+        return recorded->calls();
+    }
+
+    Job job;
     QTemporaryDir folder;
     PriceDb db;
     OptionArray options;
     CountingPrompts prompts;
     std::unique_ptr<SqlPriceLookups> lookups;
+    std::unique_ptr<samples::RecordedLookups> recorded;
     QuoteForm form;
     EngineState state;
 };
 
-using Quote = std::optional<std::vector<costRows::PricedRow>> (*)(costRows::AmountContext&, const QString&);
-
-// What pressing Done costs: check, read, list and price.
-void quoteJob(benchmark::State& state, const std::function<void(QuoteForm&, EngineState&)>& fill, Quote quote,
-              const QString& finishKind)
+// What pressing Done costs: check, read, list and price, the lookups in one read.
+void quoteJob(benchmark::State& state, const Job& job, bool grown = false)
 {
     try {
-        Quotation q(fill);
-        auto ctx = q.context();
+        Quotation q(job, grown);
+        const int lookups = int(q.lookupsOfOneQuotation().size());
+        auto ctx = q.context(*q.lookups);
         std::size_t rows = 0;
         for (auto _ : state) {
-            auto priced = quote(ctx, finishKind);
+            auto priced = job.quote(ctx, job.finishKind);
             if (!priced) {
                 state.SkipWithError("the input check refused the job");
                 break;
@@ -172,41 +193,95 @@ void quoteJob(benchmark::State& state, const std::function<void(QuoteForm&, Engi
             benchmark::DoNotOptimize(priced);
         }
         state.counters["rows"] = double(rows);
-        state.counters["quotations/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["lookups"] = lookups;
         if (q.prompts.shown != 0) state.SkipWithError("a message was shown while pricing");
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
 }
 
+// The reference: the same quotation's lookups, each asked on its own, outside any reading.
+void lookupsOneByOne(benchmark::State& state, const Job& job, bool grown = false)
+{
+    try {
+        Quotation q(job, grown);
+        const auto calls = q.lookupsOfOneQuotation();
+        for (auto _ : state)
+            for (const auto& call : calls)
+                call();
+        state.counters["lookups"] = double(calls.size());
+        if (q.prompts.shown != 0) state.SkipWithError("a message was shown while pricing");
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+// The same lookups in one reading, as the quotation asks them: what a quotation's reading saves.
+void BM_PackagingLookupsInOneReading(benchmark::State& state)
+{
+    try {
+        Quotation q(packagingJob(), false);
+        const auto calls = q.lookupsOfOneQuotation();
+        for (auto _ : state) {
+            PriceReading reading(*q.lookups);
+            for (const auto& call : calls)
+                call();
+        }
+        state.counters["lookups"] = double(calls.size());
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(BM_PackagingLookupsInOneReading)->Unit(benchmark::kMicrosecond);
+
 void BM_QuotePackagingJob(benchmark::State& state)
 {
-    quoteJob(state, fillPackagingJob, productCost::quoteProductJob, QStringLiteral("上光油"));
+    quoteJob(state, packagingJob());
 }
 BENCHMARK(BM_QuotePackagingJob)->Unit(benchmark::kMicrosecond);
 
-void BM_QuoteBookTogether(benchmark::State& state)
+void BM_PackagingLookupsOneByOne(benchmark::State& state)
 {
-    quoteJob(
-        state, [](QuoteForm& f, EngineState& s) { fillBook(f, s.bookHandOver, false); }, bookCost::quoteBookJob,
-        QString());
+    lookupsOneByOne(state, packagingJob());
 }
-BENCHMARK(BM_QuoteBookTogether)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PackagingLookupsOneByOne)->Unit(benchmark::kMicrosecond);
 
 void BM_QuoteBookCoverApart(benchmark::State& state)
 {
-    quoteJob(
-        state, [](QuoteForm& f, EngineState& s) { fillBook(f, s.bookHandOver, true); }, bookCost::quoteBookJob,
-        QString());
+    quoteJob(state, workedBook(true));
 }
 BENCHMARK(BM_QuoteBookCoverApart)->Unit(benchmark::kMicrosecond);
+
+void BM_BookCoverApartLookupsOneByOne(benchmark::State& state)
+{
+    lookupsOneByOne(state, workedBook(true));
+}
+BENCHMARK(BM_BookCoverApartLookupsOneByOne)->Unit(benchmark::kMicrosecond);
+
+void BM_QuoteBookTogether(benchmark::State& state)
+{
+    quoteJob(state, workedBook(false));
+}
+BENCHMARK(BM_QuoteBookTogether)->Unit(benchmark::kMicrosecond);
+
+void BM_QuotePackagingJobGrownLibrary(benchmark::State& state)
+{
+    quoteJob(state, packagingJob(), true);
+}
+BENCHMARK(BM_QuotePackagingJobGrownLibrary)->Unit(benchmark::kMicrosecond);
+
+void BM_PackagingLookupsOneByOneGrownLibrary(benchmark::State& state)
+{
+    lookupsOneByOne(state, packagingJob(), true);
+}
+BENCHMARK(BM_PackagingLookupsOneByOneGrownLibrary)->Unit(benchmark::kMicrosecond);
 
 // The rows alone, for a packaging job already read: the lookups and the amounts.
 void BM_PriceItemList(benchmark::State& state)
 {
     try {
-        Quotation q(fillPackagingJob);
-        auto ctx = q.context();
+        Quotation q(packagingJob(), false);
+        auto ctx = q.context(*q.lookups);
         productCost::ReadJob(q.form, q.state, q.form.SheetCounts, q.form.SizeModeText);
         const QStringList items = jobLists::BuildItemsProduct(q.form, q.options, QStringLiteral("上光油"));
         std::size_t rows = 0;
@@ -237,9 +312,18 @@ int main(int argc, char** argv)
     }
     argc = kept;
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    using ratios::Ratio;
+    return ratios::runWithRatios(
+        argc, argv,
+        {
+            Ratio{"packaging quotation / its lookups one by one", "BM_QuotePackagingJob", "BM_PackagingLookupsOneByOne",
+                  0.6},
+            Ratio{"book, cover apart / its lookups one by one", "BM_QuoteBookCoverApart",
+                  "BM_BookCoverApartLookupsOneByOne", 0.6},
+            Ratio{"book, cover apart / packaging quotation", "BM_QuoteBookCoverApart", "BM_QuotePackagingJob", 1.5},
+            Ratio{"a lookup, library of 100 x the rows / factory library", "BM_PackagingLookupsOneByOneGrownLibrary",
+                  "BM_PackagingLookupsOneByOne", 1.5},
+            Ratio{"packaging quotation, 100 x the rows / factory library", "BM_QuotePackagingJobGrownLibrary",
+                  "BM_QuotePackagingJob", 1.5},
+        });
 }

@@ -6,7 +6,6 @@
 #include "schema.h"
 
 #include <QSqlError>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 #include <limits>
@@ -319,11 +318,12 @@ const Band<qint16> kCutBands[] = {{119, u"小于120克"}, {200, u"120-200克"}, 
 
 // ---- A row found, read cell by cell.
 
-// A row the lookup found, with the table and key a message about one of its cells names.
+// A row the lookup found: its cells in the order its query names them, with the table and key a
+// message about one of its cells names.
 class SqlPriceRow {
   public:
-    SqlPriceRow(QSqlRecord record, QString table, QVariantList keys)
-        : m_record(std::move(record)), m_table(std::move(table)), m_keys(std::move(keys))
+    SqlPriceRow(QVariantList cells, const QStringList& columns, QString table, QVariantList keys)
+        : m_cells(std::move(cells)), m_columns(columns), m_table(std::move(table)), m_keys(std::move(keys))
     {
     }
 
@@ -331,7 +331,7 @@ class SqlPriceRow {
     // ends the calculation with a sentence that says where it stands.
     std::optional<double> number(const QString& column) const
     {
-        const QVariant v = m_record.value(column);
+        const QVariant v = cell(column);
         if (v.isNull()) return std::nullopt;
         if (v.typeId() != QMetaType::QString && v.typeId() != QMetaType::QByteArray) return v.toDouble();
         const QString text = v.toString();
@@ -351,9 +351,12 @@ class SqlPriceRow {
     }
     // A cell that only adjusts a price (a minimum charge, a surcharge, a threshold): empty is 0.
     float adjustment(const QString& column) const { return single(column).value_or(0.0f); }
-    QString text(const QString& column) const { return m_record.value(column).toString(); }
+    QString text(const QString& column) const { return cell(column).toString(); }
 
   private:
+    // Read by position: a record built for the names would cost each lookup more than its query.
+    QVariant cell(const QString& column) const { return m_cells.value(m_columns.indexOf(column)); }
+
     OperationError notANumber(const QString& column, const QString& text) const
     {
         const TableSpec* spec = findTableSpec(m_table);
@@ -368,7 +371,8 @@ class SqlPriceRow {
                     .arg(table, row, column, text)};
     }
 
-    QSqlRecord m_record;
+    QVariantList m_cells;
+    const QStringList& m_columns;
     QString m_table;
     QVariantList m_keys;
 };
@@ -421,7 +425,7 @@ std::optional<SqlPriceRow> SqlPriceLookups::firstRow(Kind kind, const QVariantLi
         if (!query.prepare(selectFirst(spec)))
             throw pricingFile::refused(QStringLiteral("无法读取数据表 %1 的价格").arg(spec.table), query.lastError(),
                                        m_db);
-        slot = PreparedQuery{std::move(query), spec.table};
+        slot = PreparedQuery{std::move(query), spec.table, spec.cells};
     }
     QSqlQuery& query = slot->query;
     for (int i = 0; i < keys.size(); ++i)
@@ -432,7 +436,13 @@ std::optional<SqlPriceRow> SqlPriceLookups::firstRow(Kind kind, const QVariantLi
         throw pricingFile::refused(QStringLiteral("无法读取数据表 %1 的价格").arg(slot->table), error, m_db);
     }
     std::optional<SqlPriceRow> row;
-    if (query.next()) row.emplace(query.record(), slot->table, keys);
+    if (query.next()) {
+        QVariantList cells;
+        cells.reserve(slot->cells.size());
+        for (int i = 0; i < slot->cells.size(); ++i)
+            cells << query.value(i);
+        row.emplace(std::move(cells), slot->cells, slot->table, keys);
+    }
     // Release the statement at once: the next lookup (or a schema change by the
     // editor) must not find it still reading.
     query.finish();

@@ -120,6 +120,8 @@ class SqlPriceLookups final : public PriceLookups {
     struct PreparedQuery {
         QSqlQuery query;
         QString table;
+        // The cells it reads, in the order it selects them.
+        QStringList cells;
     };
     std::array<std::optional<PreparedQuery>, static_cast<size_t>(Kind::Count)> m_queries;
     // Readings begun and not yet ended, and whether the outermost one opened a transaction.
