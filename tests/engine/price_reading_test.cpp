@@ -88,6 +88,15 @@ TEST_F(QuotationReading, TheSampleJobsTakeTheirCountedLookups)
     ASSERT_TRUE(quoteBook().has_value());
     EXPECT_EQ(recorded->count(), 20) << "the worked book, its cover apart";
     EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+
+    // The plain sample book, without design, proofs or finishing.
+    recorded->clear();
+    form = std::make_unique<LoadedForm>(options);
+    EngineState plain;
+    samples::fillApartBook(form->form, plain.bookHandOver);
+    costRows::AmountContext ctx{form->form, plain, options, *recorded, prompts};
+    ASSERT_TRUE(bookCost::quoteBookJob(ctx, QString()).has_value());
+    EXPECT_EQ(recorded->count(), 11) << "the sample book";
 }
 
 TEST_F(QuotationReading, EveryLookupOfAQuotationReadsInOneReadingThatEndsWithIt)
