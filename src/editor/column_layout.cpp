@@ -12,7 +12,7 @@ struct TableColumns {
     std::vector<std::pair<const char*, const char*>> columns;
 };
 
-// Field name and specification of every column the grid shows, table by table.
+// Field name and layout of every column the grid shows, table by table.
 const std::vector<TableColumns>& columnSpecs()
 {
     static const std::vector<TableColumns> specs = {

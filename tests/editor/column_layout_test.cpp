@@ -60,7 +60,7 @@ TEST(ColumnLayout, CaptionsWidthsAndFormatsOfTheNamedColumns)
     }
 }
 
-TEST(ColumnLayout, EveryFieldOfEveryCatalogueTableHasItsSpecification)
+TEST(ColumnLayout, EveryFieldOfEveryCatalogueTableHasItsLayout)
 {
     for (const auto& entry : editorCatalogue::entries()) {
         const TableSpec* spec = findTableSpec(entry.table);
@@ -78,7 +78,7 @@ TEST(ColumnLayout, EveryFieldOfEveryCatalogueTableHasItsSpecification)
     EXPECT_EQ(ColumnSpec("a_clseet_qz", "备 注"), "");
 }
 
-TEST(ColumnLayout, AColumnWithoutSpecificationGetsADefault)
+TEST(ColumnLayout, AColumnWithoutALayoutGetsADefault)
 {
     const auto layout = LayoutGridColumns("A_CLseet_QZ", {"新字段", "一个很长的新字段名"});
     ASSERT_EQ(layout.size(), 2u);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/program_context.h"
+#include "editor/factory_copy.h"
 #include "editor/price_table_editor.h"
 #include "platform/install_settings.h"
 #include "platform/profile_file.h"
@@ -67,20 +68,10 @@ class EditorTest : public ::testing::Test, protected testing::FakeMachine {
 
     QStringList column(const QString& table, const QString& field)
     {
-        QSqlQuery query(context.priceDb.database());
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT [%1] FROM [%2] ORDER BY rowid").arg(field, table)))
-            << query.lastError().text().toStdString();
-        QStringList values;
-        while (query.next())
-            values << (query.isNull(0) ? QStringLiteral("<null>") : query.value(0).toString());
-        return values;
+        return storedColumn(context.priceDb.database(), table, field);
     }
     int count(const QString& table) { return static_cast<int>(column(table, QStringLiteral("rowid")).size()); }
-    void exec(const QString& sql)
-    {
-        QSqlQuery query(context.priceDb.database());
-        EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
-    }
+    void exec(const QString& sql) { execSql(context.priceDb.database(), sql); }
 
     // Shows a table through its tab and button caption.
     void show(int tab, const QString& caption)

@@ -12,6 +12,24 @@
 
 namespace tarvex::editortest {
 
+// One column of every row in stored order, as texts ("<null>" for nothing).
+inline QStringList storedColumn(const QSqlDatabase& db, const QString& table, const QString& field)
+{
+    QSqlQuery query(db);
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT [%1] FROM [%2] ORDER BY rowid").arg(field, table)))
+        << query.lastError().text().toStdString();
+    QStringList values;
+    while (query.next())
+        values << (query.isNull(0) ? QStringLiteral("<null>") : query.value(0).toString());
+    return values;
+}
+
+inline void execSql(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+}
+
 // A fresh copy of the factory pricing database on a connection of its own.
 class FactoryCopy {
   public:
@@ -36,23 +54,9 @@ class FactoryCopy {
     QString path() const { return m_path; }
     QString dir() const { return m_dir.path(); }
 
-    // One column of every row in stored order, as texts ("<null>" for nothing).
-    QStringList column(const QString& table, const QString& field) const
-    {
-        QSqlQuery query(db());
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT [%1] FROM [%2] ORDER BY rowid").arg(field, table)))
-            << query.lastError().text().toStdString();
-        QStringList values;
-        while (query.next())
-            values << (query.isNull(0) ? QStringLiteral("<null>") : query.value(0).toString());
-        return values;
-    }
+    QStringList column(const QString& table, const QString& field) const { return storedColumn(db(), table, field); }
     int count(const QString& table) const { return static_cast<int>(column(table, QStringLiteral("rowid")).size()); }
-    void exec(const QString& sql) const
-    {
-        QSqlQuery query(db());
-        EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
-    }
+    void exec(const QString& sql) const { execSql(db(), sql); }
 
   private:
     QTemporaryDir m_dir;
