@@ -129,37 +129,18 @@ QString FeasibleSizeList(QStringList& feasibleSizes, const PressSheetFlags& flag
 bool CheckBookSize(QStringList& feasibleSizes, PromptService& prompts, qint16 kai, const QString& series, float width,
                    float height, qint16 innerSheetKai)
 {
-    qint32 sheetWidth = 0;
-    qint32 sheetHeight = 0;
-    if (series == QStringLiteral("正度")) {
-        sheetWidth = 1092;
-        sheetHeight = 787;
-    } else if (series == QStringLiteral("大度")) {
-        sheetWidth = 1194;
-        sheetHeight = 889;
-    }
+    const FullSheet sheet = FullSheetOf(series);
+    const qint32 sheetWidth = sheet.longSide;
+    const qint32 sheetHeight = sheet.shortSide;
     const qint32 w = num::toInt32(num::shownDecimal(width));
     const qint32 h = num::toInt32(num::shownDecimal(height));
 
+    const SheetLayout fit = LayOutPieces(kai, sheet, w, h);
+    const bool irregularWarning = fit.wideWaste;
+    const qint32 columns = fit.columns;
+    const qint32 rows = fit.rows;
     Layout layout = Layout::None;
-    bool irregularWarning = false;
-    qint32 columns = num::intDivide(sheetWidth, w);
-    qint32 rows = num::intDivide(sheetHeight, h);
-    if (columns * rows == kai) {
-        if (sheetHeight % h >= 10 || sheetWidth % w >= 10)
-            irregularWarning = true;
-        else
-            layout = Layout::Straight;
-    } else {
-        columns = num::intDivide(sheetWidth, h);
-        rows = num::intDivide(sheetHeight, w);
-        if (columns * rows == kai) {
-            if (sheetWidth % h >= 10 || sheetHeight % w >= 10)
-                irregularWarning = true;
-            else
-                layout = Layout::Rotated;
-        }
-    }
+    if (fit.isRegular()) layout = fit.matched == PieceOrientation::Upright ? Layout::Straight : Layout::Rotated;
 
     PressSheetFlags flags;
     if (layout == Layout::Straight) straightFlags(flags, columns, rows, innerSheetKai);
@@ -229,61 +210,171 @@ bool CheckCoverPress(const QStringList& feasibleSizes, PromptService& prompts, q
 
 void CheckOddKai(qint16 kai, qint32 width, qint32 height, qint32 sheetWidth, qint32 sheetHeight, bool& full)
 {
-    // Wide enough for any size a float can give, so that no difference below overflows.
-    const qint64 F = sheetWidth;
-    const qint64 G = sheetHeight;
-    const qint64 w = width;
-    const qint64 h = height;
-    const auto div = [](qint64 a, qint64 b) {
-        if (b == 0) throw OperationError::divisionByZero();
-        return a / b;
-    };
-    // A remainder "below 0.2 of the piece": the strip left over is too narrow to matter.
-    const auto nearlyFills = [](qint64 sheet, qint64 piece) { return double(sheet % piece) < 0.2 * double(piece); };
+    if (MixedLayoutFills(kai, FullSheet{sheetWidth, sheetHeight}, width, height)) full = true;
+}
 
-    bool fits = false;
+FullSheet FullSheetOf(const QString& series)
+{
+    if (series == QStringLiteral("正度")) return {1092, 787};
+    if (series == QStringLiteral("大度")) return {1194, 889};
+    return {};
+}
+
+SheetLayout LayOutPieces(qint16 kai, const FullSheet& sheet, qint32 w, qint32 h)
+{
+    const qint32 L = sheet.longSide;
+    const qint32 S = sheet.shortSide;
+    SheetLayout fit;
+    qint32 columns = num::intDivide(L, w);
+    qint32 rows = num::intDivide(S, h);
+    if (columns * rows == kai) {
+        fit.matched = PieceOrientation::Upright;
+        fit.wideWaste = S % h >= 10 || L % w >= 10;
+    } else {
+        columns = num::intDivide(L, h);
+        rows = num::intDivide(S, w);
+        if (columns * rows != kai) return fit;
+        fit.matched = PieceOrientation::Turned;
+        fit.wideWaste = L % h >= 10 || S % w >= 10;
+    }
+    fit.columns = columns;
+    fit.rows = rows;
+    return fit;
+}
+
+bool MixedLayoutFills(qint16 kai, const FullSheet& sheet, double width, double height)
+{
+    // Whole millimetres held wide, so that no strip below overflows for any size a caller
+    // could round to 32 bits.
+    const auto whole = [](double value) { return static_cast<qint64>(num::roundHalfEven(value)); };
+    const qint64 L = sheet.longSide;
+    const qint64 S = sheet.shortSide;
+    const double W = width;
+    const double H = height;
+    const qint64 w = whole(W);
+    const qint64 h = whole(H);
+    // a \ b, each side a whole number first.
+    const auto div = [&](double a, qint64 b) {
+        if (b == 0) throw OperationError::divisionByZero();
+        return whole(a) / b;
+    };
+    // The strip left over along a side is below a fifth of the piece, too narrow to matter.
+    const auto nearlyFills = [](qint64 side, qint64 piece, double pieceAsGiven) {
+        return double(side % piece) < 0.2 * pieceAsGiven;
+    };
+
     switch (kai) {
     case 10:
-        fits = div(G - 2 * w, h) >= 1;
-        break;
+        return div(S - 2 * W, h) >= 1;
     case 14:
-        if (div(F, h) == 5 && nearlyFills(F, h))
-            fits = div(G - 2 * w, h) >= 1;
-        else if (div(G, h) == 5 && nearlyFills(G, h))
-            fits = div(F - 2 * w, h) >= 1;
-        break;
+        // The first alternative whose quotient matches alone decides.
+        if (div(L, h) == 5 && nearlyFills(L, h, H)) return div(S - 2 * W, h) >= 1;
+        if (div(S, h) == 5 && nearlyFills(S, h, H)) return div(L - 2 * W, h) >= 1;
+        return false;
     case 22:
-        if (div(F, w) == 6 && nearlyFills(F, w))
-            fits = div(G - 2 * h, w) >= 2;
-        else if (div(F, h) == 5 && nearlyFills(F, h))
-            fits = div(G - 2 * h, w) >= 2;
-        else if (div(F, h) == 7)
-            fits = div(G - 2 * w, h) >= 2;
-        break;
+        if (div(L, w) == 6 && nearlyFills(L, w, W)) return div(S - 2 * H, w) >= 2;
+        if (div(L, h) == 5 && nearlyFills(L, h, H)) return div(S - 2 * H, w) >= 2;
+        if (div(L, h) == 7) return div(S - 2 * W, h) >= 2;
+        return false;
     case 24:
-        if (div(G, h) == 4 && div(G, w) == 4) fits = div(F - 4 * w, h) >= 2 || div(F - 4 * h, w) >= 2;
-        break;
+        return div(S, h) == 4 && div(S, w) == 4 && (div(L - 4 * W, h) >= 2 || div(L - 4 * H, w) >= 2);
     case 34:
-        fits = div(F, w) == 6 && div(G - 2 * w, h) >= 3;
-        break;
+        return div(L, w) == 6 && div(S - 2 * W, h) >= 3;
     case 36:
-        if (div(G, h) == 4 && div(G, w) == 4)
-            fits = div(F - 6 * w, h) >= 2 || div(F - 6 * h, w) >= 2;
-        else if (div(G, h) == 4)
-            fits = div(F - 6 * w, h) >= 2;
-        else if (div(G, w) == 4)
-            fits = div(F - 6 * h, w) >= 2;
-        break;
+        return (div(S, h) == 4 && div(L - 6 * W, h) >= 2) || (div(S, w) == 4 && div(L - 6 * H, w) >= 2);
     case 44:
-        if (div(F, h) == 6)
-            fits = div(G - 2 * h, w) >= 4;
-        else if (div(F, w) == 6)
-            fits = div(G - 2 * w, h) == 4;
-        break;
+        if (div(L, h) == 6) return div(S - 2 * H, w) >= 4;
+        return div(L, w) == 6 && div(S - 2 * W, h) == 4;
     default:
-        break;
+        return false;
     }
-    if (fits) full = true;
+}
+
+bool CheckOddKaiSizes(qint16 kai, const FullSheet& sheet, double width, double height)
+{
+    return MixedLayoutFills(kai, sheet, width, height);
+}
+
+PressSheetFlags CheckSupportedSizes(PromptService& prompts, qint16 kai, const QString& series, double width,
+                                    double height)
+{
+    const FullSheet sheet = FullSheetOf(series);
+    const qint32 w = num::toInt32(width);
+    const qint32 h = num::toInt32(height);
+    PressSheetFlags f;
+    const auto ask = [&](const QString& text) { return prompts.askYesNo({.title = kTitle, .text = text}); };
+    const auto longEdgeHalf = [&] {
+        if (!ask(QStringLiteral("只能长方向对开,可用吗?   "))) return false;
+        f[PressSheet::Half] = true;
+        return true;
+    };
+
+    const SheetLayout fit = LayOutPieces(kai, sheet, w, h);
+    bool asked = false;
+    if (fit.wideWaste) {
+        const QString blanks =
+            fit.matched == PieceOrientation::Upright ? QStringLiteral("    ") : QStringLiteral("     ");
+        if (!ask(QStringLiteral("同样是 ") + number(kai) +
+                 QStringLiteral("开,建议选择另一种规格,这种规格是异型开幅,继续吗?") + blanks))
+            return f;
+        asked = true;
+    }
+    const qint32 cols = fit.columns;
+    const qint32 rows = fit.rows;
+
+    if (!fit.isRegular()) {
+        if (!asked && !ask(QStringLiteral("该尺寸不符合 ") + number(kai) +
+                           QStringLiteral(" 开标准特征,可能是异型开幅,继续吗?    ")))
+            return f;
+        if (CheckOddKaiSizes(kai, sheet, width, height)) f[PressSheet::Full] = true;
+        return f;
+    }
+
+    if (fit.matched == PieceOrientation::Upright && cols % 2 == 0) {
+        f[PressSheet::Full] = true;
+        if (cols % 4 != 0) {
+            if (cols % 6 == 0) {
+                f[PressSheet::Third] = true;
+                if (rows % 2 == 0) f[PressSheet::Sixth] = true;
+            } else if (rows % 2 == 0 && !longEdgeHalf()) {
+                return f;
+            }
+        } else {
+            f[PressSheet::Half] = true;
+            if (cols % 6 == 0) {
+                f[PressSheet::Third] = true;
+                if (rows % 2 == 0) f[PressSheet::Sixth] = true;
+            }
+            if (rows % 2 == 0) {
+                f[PressSheet::Quarter] = true;
+                if (cols % 8 == 0) f[PressSheet::Eighth] = true;
+            }
+        }
+    } else if (fit.matched == PieceOrientation::Turned && rows % 2 == 0) {
+        f[PressSheet::Full] = true;
+        if (cols % 2 == 0) {
+            f[PressSheet::Half] = true;
+            if (cols % 3 == 0) {
+                f[PressSheet::Third] = true;
+                if (rows % 4 == 0) f[PressSheet::Sixth] = true;
+            }
+            if (rows % 4 == 0) {
+                f[PressSheet::Quarter] = true;
+                if (cols % 4 == 0) f[PressSheet::Eighth] = true;
+            }
+        } else if (cols % 3 == 0) {
+            f[PressSheet::Third] = true;
+            if (rows % 4 == 0) f[PressSheet::Sixth] = true;
+        } else if (rows % 4 == 0 && !longEdgeHalf()) {
+            return f;
+        }
+    }
+
+    if (!f[PressSheet::Full])
+        prompts.show({.title = kTitle,
+                      .text = QStringLiteral("该画册规格可能有方向,请把横竖尺寸互换一下试试    "),
+                      .icon = PromptIcon::Critical});
+    return f;
 }
 
 } // namespace tarvex::bookGeometry
