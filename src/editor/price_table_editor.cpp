@@ -89,7 +89,10 @@ double leadingNumber(const QString& text)
 
 } // namespace
 
-PriceTableEditor::PriceTableEditor(ProgramContext& context) : m_context(context) {}
+PriceTableEditor::PriceTableEditor(ProgramContext& context)
+    : m_context(context), m_cellEditors(*this, m_converters, context), m_dieCut(*this, context)
+{
+}
 
 void PriceTableEditor::notify()
 {
@@ -214,6 +217,7 @@ bool PriceTableEditor::SSTab1_Click(int tab)
         int i = SelectLastTableOfTab(tab);
         m_controls.CheAutoOkVisible = false;
         m_controls.CmdflexibleVisible = false;
+        m_cellEditors.hideCombo();
         if (tab < cat::kGroupCount) {
             std::vector<TableButton>& buttons = m_controls.tableButtons[tab];
             if (i >= static_cast<int>(buttons.size())) i = 0;
@@ -256,13 +260,10 @@ bool PriceTableEditor::tableButtonClick(int group, int index)
         // change of the rules without being rebuilt.
         const QString table =
             button.hasTable ? displayNames::TableOfDisplayName(m_context.options, button.caption) : QString();
+        if (steelRule) m_dieCut.open();
         LoadTable(table);
-        if (steelRule && !table.isEmpty()) {
-            // The die-cutting panel shows the rules of one print size at a time.
-            m_grid.load(m_context.priceDb.database(), table,
-                        PriceGridModel::Filter{QStringLiteral("印刷开幅"), QStringLiteral("大对开")});
-            m_grid.setColumnLayout(columnLayout::LayoutGridColumns(table, m_grid.fields()));
-        }
+        // The die-cutting panel shows the rules of one print size at a time.
+        if (steelRule && !table.isEmpty()) m_dieCut.ComGD_Click(1);
         for (TableButton& b : buttons)
             b.highlighted = false;
         buttons[index].highlighted = true;
@@ -270,11 +271,14 @@ bool PriceTableEditor::tableButtonClick(int group, int index)
             m_controls.CheAutoOkVisible = true;
             m_controls.CheAutoOkChecked = true;
             m_controls.CmdflexibleEnabled = true;
+            // The foil keeps the converter: its roll tab prices a roll per square metre.
+            m_converters.controls().tabEnabled[2] = false;
             if (index == 1 || index == 2) {
                 m_controls.CheAutoOkChecked = false;
                 m_controls.CheAutoOkVisible = false;
             }
-            if (index == 2) m_controls.CmdflexibleEnabled = false;
+            m_cellEditors.hideCombo();
+            m_converters.followTable(table);
         }
         if (group != cat::GJ) {
             ApplyTableButtons(table);

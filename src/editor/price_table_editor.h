@@ -1,5 +1,8 @@
 #pragma once
 
+#include "cell_editors.h"
+#include "die_cut_panel.h"
+#include "price_converters.h"
 #include "price_grid_model.h"
 #include "pricingdb/editor_catalogue.h"
 
@@ -72,6 +75,11 @@ class PriceTableEditor {
 
     EditorControls& controls() { return m_controls; }
     PriceGridModel& grid() { return m_grid; }
+    PriceConverters& converters() { return m_converters; }
+    CellEditors& cellEditors() { return m_cellEditors; }
+    DieCutPanel& dieCut() { return m_dieCut; }
+    // A table is being bound to the grid: its cursor moves are not the user's.
+    bool Loading() const { return m_loading; }
     QString CurrentTable() const { return m_currentTable; }
     int CurrentTab() const { return m_currentTab; }
     bool GridModified() const { return m_gridModified; }
@@ -140,6 +148,9 @@ class PriceTableEditor {
     QStringList m_lastTableOfTab;
     bool m_gridModified = false;
     bool m_loading = false;
+    PriceConverters m_converters;
+    CellEditors m_cellEditors;
+    DieCutPanel m_dieCut;
 };
 
 } // namespace tarvex

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
@@ -59,10 +60,10 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent) : QDialog(paren
     m_cheAutoOk->setGeometry(10, 40, 130, 24);
     m_cmdNollSeet = makeButton(materials, "CmdNollSeet", QStringLiteral("清空记录"), QRect(150, 38, 90, 28));
     m_cmdflexible = makeButton(materials, "Cmdflexible", QStringLiteral("打开换算器"), QRect(250, 38, 100, 28));
-    m_fraGDTp = makeFrame(this, "FraGDTp", QRect(37, 228, 690, 252));
-    m_fraGDTp->setFrameShape(QFrame::StyledPanel);
-    makeLabel(m_fraGDTp, "LabGDTp", QStringLiteral("钢刀版按印刷开幅计价,当前显示“大对开”的收费标准"),
-              QRect(10, 10, 600, 22));
+    const auto actHere = [this](const std::function<void()>& handler) { act(handler); };
+    m_dieCutFrame = new DieCutFrame(m_logic, actHere, this);
+    m_dieCutFrame->setGeometry(37, 228, 690, 252);
+    m_fraGDTp = m_dieCutFrame;
     m_picGZShowHide = makeFrame(m_tabs->widget(6), "PicGZShowHide", QRect(4, 6, 712, 60));
     makeLabel(m_picGZShowHide, "LabGZ", QStringLiteral("算价规则决定各项工价的计算方法,请先制定符合当地市场的计价规则"),
               QRect(6, 4, 700, 22));
@@ -114,6 +115,14 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent) : QDialog(paren
     m_comTable->setObjectName(QStringLiteral("ComTable"));
     m_comTable->setGeometry(522, 528, 205, 26);
 
+    // The converters open below the window's lower edge.
+    m_ssTab2 = new ConverterPanel(m_logic, actHere, this);
+    m_ssTab2->setGeometry(270 / kTwipsPerPixel, 560, 10590 / kTwipsPerPixel, 112);
+    m_ssTab2->hide();
+    m_combo1 = new QComboBox(m_grid->viewport());
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->hide();
+
     m_logic.changed = [this] { showControls(); };
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (m_showing) return;
@@ -126,6 +135,34 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent) : QDialog(paren
                 act([this] { m_logic.DataGrid1_SelChange(); });
             });
     connect(m_grid, &QTableView::pressed, this, [this] { act([this] { m_logic.DataGrid1_Click(); }); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (m_showing || !current.isValid()) return;
+        m_logic.grid().setPosition(current.row() + 1);
+        act([this, column = current.column()] { m_logic.cellEditors().DataGrid1_RowColChange(column); });
+    });
+    connect(m_grid->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
+        act([this, column = m_grid->currentIndex().column()] {
+            m_logic.cellEditors().DataGrid1_AfterColUpdate(column);
+        });
+    });
+    connect(m_combo1, &QComboBox::activated, this,
+            [this](int index) { act([this, index] { m_logic.cellEditors().Combo1_Click(index); }); });
+    // Only the list is hidden: a scroll also comes while the window is being taken down.
+    const auto hideCombo = [this] {
+        m_logic.cellEditors().hideCombo();
+        m_combo1->hide();
+    };
+    connect(m_grid, &QTableView::doubleClicked, this, hideCombo);
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, hideCombo);
+    connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, hideCombo);
+    connect(m_cheAutoOk, &QCheckBox::clicked, this,
+            [this](bool checked) { act([this, checked] { m_logic.controls().CheAutoOkChecked = checked; }); });
+    connect(m_cmdflexible, &QPushButton::clicked, this, [this] {
+        act([this] {
+            m_logic.cellEditors().hideCombo();
+            m_logic.converters().Cmdflexible_Click(m_logic.CurrentTable());
+        });
+    });
     connect(&m_logic.grid(), &PriceGridModel::edited, this, [this] {
         if (!m_logic.GridModified()) act([this] { m_logic.DataGrid1_Click(); });
     });
@@ -238,6 +275,12 @@ void FrmAccEdit::showControls()
     m_cheAutoOk->setChecked(c.CheAutoOkChecked);
     m_cmdflexible->setVisible(c.CmdflexibleVisible);
     m_cmdflexible->setEnabled(c.CmdflexibleEnabled);
+    const ConverterControls& converter = m_logic.converters().controls();
+    m_cmdflexible->setText(converter.CmdflexibleCaption);
+    setFixedHeight(converter.windowHeight / kTwipsPerPixel);
+    m_ssTab2->setVisible(converter.open());
+    m_ssTab2->showControls();
+    m_dieCutFrame->showControls();
     m_picButtons->setVisible(c.picButtons);
     const std::pair<QPushButton*, const EditorButton*> buttons[] = {
         {m_cmdAdd, &c.cmdAdd},       {m_cmdUpdate, &c.cmdUpdate},
@@ -264,6 +307,29 @@ void FrmAccEdit::showControls()
             m_grid->setColumnWidth(static_cast<int>(i), layout[i].widthPixels());
     m_showing = false;
     followCursor(m_logic.grid().position());
+    showCellCombo();
+}
+
+void FrmAccEdit::showCellCombo()
+{
+    const CellComboControls& c = m_logic.cellEditors().controls();
+    const QModelIndex cell = m_logic.grid().index(c.row - 1, c.column);
+    if (!c.visible || !cell.isValid() || !m_grid->isVisible()) {
+        m_combo1->hide();
+        return;
+    }
+    QStringList shown;
+    for (int i = 0; i < m_combo1->count(); ++i)
+        shown << m_combo1->itemText(i);
+    if (shown != c.items) {
+        m_combo1->clear();
+        m_combo1->addItems(c.items);
+    }
+    m_combo1->setCurrentIndex(c.index);
+    const QRect rect = m_grid->visualRect(cell);
+    m_combo1->setGeometry(rect.x(), rect.y(), std::max(rect.width(), c.widthTwips / kTwipsPerPixel), rect.height());
+    m_combo1->show();
+    m_combo1->raise();
 }
 
 } // namespace tarvex

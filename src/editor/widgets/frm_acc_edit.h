@@ -2,6 +2,8 @@
 
 #include "context/program_context.h"
 #include "editor/price_table_editor.h"
+#include "editor/widgets/converter_panel.h"
+#include "editor/widgets/die_cut_frame.h"
 
 #include <QDialog>
 #include <array>
@@ -41,6 +43,7 @@ class FrmAccEdit final : public QDialog, public PriceEditor {
     void showControls();
     void showTableButtons(int group);
     void followCursor(int position);
+    void showCellCombo();
 
     PriceTableEditor m_logic;
     bool m_showing = false;
@@ -48,6 +51,9 @@ class FrmAccEdit final : public QDialog, public PriceEditor {
     std::array<QWidget*, editorCatalogue::kGroupCount> m_groupFrames{};
     std::array<std::vector<QRadioButton*>, editorCatalogue::kGroupCount> m_tableButtons;
     QTableView* m_grid = nullptr;
+    QComboBox* m_combo1 = nullptr; // the pick list laid over a cell
+    ConverterPanel* m_ssTab2 = nullptr;
+    DieCutFrame* m_dieCutFrame = nullptr;
     QFrame* m_fraTitTp = nullptr;
     std::array<QLabel*, 2> m_labHelp{};
     QLabel* m_label9Hint = nullptr;
