@@ -44,6 +44,14 @@ QStringList splitList(const char* items)
     return QString::fromUtf8(items).split(QLatin1Char('|'));
 }
 
+// A picked item as the cell keeps it: a series name becomes the size of its full sheet.
+QString sheetText(const QString& item)
+{
+    if (item == QStringLiteral("大度")) return QStringLiteral("1194*889");
+    if (item == QStringLiteral("正度")) return QStringLiteral("1092*787");
+    return item;
+}
+
 float priceOf(const QString& text)
 {
     try {
@@ -168,7 +176,9 @@ void CellEditors::PlaceCellCombo(int list, int column)
     const QString text = m_editor.grid().cellText(column);
     // A text the list does not hold is the user's own: it stays, and nothing is chosen.
     m_combo.index = text.isEmpty() ? 0 : static_cast<int>(m_combo.items.indexOf(text));
-    if (m_combo.index >= 0) Combo1_Click(m_combo.index);
+    // The preselection counts as a pick only where it changes the cell (an empty cell, a
+    // series name): passing through a row leaves it as it is.
+    if (m_combo.index >= 0 && sheetText(m_combo.items.at(m_combo.index)) != text) Combo1_Click(m_combo.index);
     m_combo.row = m_editor.grid().position();
     m_combo.column = column;
     m_combo.visible = true;
@@ -178,9 +188,7 @@ void CellEditors::Combo1_Click(int index)
 {
     if (m_column == 0 || index < 0 || index >= m_combo.items.size()) return;
     m_combo.index = index;
-    QString text = m_combo.items.at(index);
-    if (text == QStringLiteral("大度")) text = QStringLiteral("1194*889");
-    if (text == QStringLiteral("正度")) text = QStringLiteral("1092*787");
+    const QString text = sheetText(m_combo.items.at(index));
     if (text != m_editor.grid().cellText(m_column)) writeCell(m_column, text);
     if (m_column == Size) AutoConvertPrices();
     hideCombo();

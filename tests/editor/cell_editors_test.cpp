@@ -47,8 +47,7 @@ TEST_F(CellEditing, EachListedColumnGetsItsPickList)
             EXPECT_EQ(combo().column, c.column);
             EXPECT_EQ(combo().row, editor->grid().position());
         }
-        // Entering a size converts the row's prices, which leaves the grid changed.
-        editor->CmdRevocation_Click();
+        EXPECT_FALSE(editor->GridModified()) << "passing through a filled cell changes nothing";
     }
     // The die-cut table is edited through its panel, never through a pick list.
     ASSERT_TRUE(editor->SSTab1_Click(1));
