@@ -90,7 +90,10 @@ double leadingNumber(const QString& text)
 } // namespace
 
 PriceTableEditor::PriceTableEditor(ProgramContext& context)
-    : m_context(context), m_cellEditors(*this, m_converters, context), m_dieCut(*this, context)
+    : m_context(context),
+      m_rules(
+          context, m_grid, [this](bool enabled) { SetTableTabsEnabled(enabled); }, m_controls.PicGZShowHide),
+      m_cellEditors(*this, m_converters, context), m_dieCut(*this, context)
 {
 }
 
@@ -128,6 +131,7 @@ void PriceTableEditor::Form_Load()
 void PriceTableEditor::Form_Activate()
 {
     FillUneditedTables();
+    m_rules.SetGuideTexts(uneditedCount());
     m_controls.PicGZShowHide = m_context.startup.EditState == QLatin1String("9");
     notify();
 }
@@ -230,6 +234,7 @@ bool PriceTableEditor::SSTab1_Click(int tab)
         } else {
             m_controls.gridVisible = false;
             LoadTable(kRulesTable);
+            m_rules.LoadRulesPage();
             SetTableTabsEnabled(true);
             ApplyTableButtons(kRulesTable);
         }
@@ -691,7 +696,8 @@ void PriceTableEditor::CmdRevocation_Click()
 
 void PriceTableEditor::DataGrid1_Click()
 {
-    if (m_gridModified || m_currentTable.isEmpty()) return;
+    // The rules page writes its own row and stores it with "刷 新".
+    if (m_gridModified || m_currentTable.isEmpty() || m_currentTable == kRulesTable) return;
     for (TableButton& b : m_controls.tableButtons[cat::CL])
         if (!b.selected) b.enabled = false;
     m_controls.cmdUpdate.enabled = true;

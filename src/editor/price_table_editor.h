@@ -5,6 +5,7 @@
 #include "price_converters.h"
 #include "price_grid_model.h"
 #include "pricingdb/editor_catalogue.h"
+#include "rules_page.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,7 @@ class PriceTableEditor {
     DieCutPanel& dieCut() { return m_dieCut; }
     // A table is being bound to the grid: its cursor moves are not the user's.
     bool Loading() const { return m_loading; }
+    RulesPage& rules() { return m_rules; }
     QString CurrentTable() const { return m_currentTable; }
     int CurrentTab() const { return m_currentTab; }
     bool GridModified() const { return m_gridModified; }
@@ -142,6 +144,7 @@ class PriceTableEditor {
     ProgramContext& m_context;
     PriceGridModel m_grid;
     EditorControls m_controls;
+    RulesPage m_rules;
     std::array<QStringList, editorCatalogue::kGroupCount> m_groupTables;
     QString m_currentTable;
     int m_currentTab = kRulesTab;

@@ -1,6 +1,7 @@
 #include "frm_acc_edit.h"
 
 #include "context/widgets/widget_building.h"
+#include "rules_page_view.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -64,9 +65,6 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent) : QDialog(paren
     m_dieCutFrame = new DieCutFrame(m_logic, actHere, this);
     m_dieCutFrame->setGeometry(37, 228, 690, 252);
     m_fraGDTp = m_dieCutFrame;
-    m_picGZShowHide = makeFrame(m_tabs->widget(6), "PicGZShowHide", QRect(4, 6, 712, 60));
-    makeLabel(m_picGZShowHide, "LabGZ", QStringLiteral("算价规则决定各项工价的计算方法,请先制定符合当地市场的计价规则"),
-              QRect(6, 4, 700, 22));
 
     const QString page0 =
         QStringLiteral("定价标准库是您计算产品价格的核心数据,您必须编辑准确无误,否则将影响计价的准确性");
@@ -107,6 +105,9 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent) : QDialog(paren
     m_cmdUpdate = makeButton(m_picButtons, "cmdUpdate", QStringLiteral("保 存"), QRect(184, 2, 84, 30));
     m_cmdRevocation = makeButton(m_picButtons, "CmdRevocation", QStringLiteral("撤销修改"), QRect(276, 2, 84, 30));
     m_cmdClose = makeButton(m_picButtons, "cmdClose", QStringLiteral("关 闭"), QRect(368, 2, 84, 30));
+
+    m_rulesPage = new RulesPageView(
+        m_logic, [this](const std::function<void()>& handler) { act(handler); }, this);
 
     m_record = makeLabel(this, "datPrimaryRS", QString(), QRect(37, 528, 200, 24));
     m_record->setFrameShape(QFrame::StyledPanel);
@@ -268,7 +269,7 @@ void FrmAccEdit::showControls()
         m_labHelp[i]->setText(c.LabHelp[i]);
     m_label9Hint->setText(c.Label9_2);
     m_fraTitTp->setVisible(c.FraTitTp);
-    m_picGZShowHide->setVisible(c.PicGZShowHide);
+    m_rulesPage->showControls();
     m_grid->setVisible(c.gridVisible);
     m_fraGDTp->setVisible(c.FraGDTp);
     m_cheAutoOk->setVisible(c.CheAutoOkVisible);

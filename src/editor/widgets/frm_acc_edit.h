@@ -22,6 +22,8 @@ class QWidget;
 
 namespace tarvex {
 
+class RulesPageView;
+
 // The pricing-database editor window ("定价标准库"): shows the controls of its logic and
 // hands it every act of the user. Made (and its tables read) before the login; shown
 // modally once the login is accepted.
@@ -67,7 +69,7 @@ class FrmAccEdit final : public QDialog, public PriceEditor {
     QCheckBox* m_cheAutoOk = nullptr;
     QPushButton* m_cmdflexible = nullptr;
     QFrame* m_fraGDTp = nullptr;
-    QFrame* m_picGZShowHide = nullptr;
+    RulesPageView* m_rulesPage = nullptr;
     QLabel* m_record = nullptr;
     QComboBox* m_comTable = nullptr;
 };

@@ -110,8 +110,8 @@ FrmPassWord::FrmPassWord(ProgramContext& context, QWidget* parent) : QDialog(par
     setWindowTitle(QStringLiteral("密码验证"));
     setFixedSize(400, 300);
 
-    QLabel* label = makeLabel(this, "Label1_0", QStringLiteral("输入密码:"), QRect(72, 26, 80, 24));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_label1 = makeLabel(this, "Label1_0", QStringLiteral("输入密码:"), QRect(72, 26, 80, 24));
+    m_label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txtPassWord = makeSecretBox(this, QStringLiteral("TxtPassWord"), QRect(156, 24, 150, 26));
     m_labmr = makeLabel(this, "Labmr", QStringLiteral("*"), QRect(310, 26, 60, 24));
     m_labmr->setStyleSheet(QStringLiteral("color: #c00000;"));
@@ -225,8 +225,13 @@ void FrmPassWord::showControls()
     for (int i = 1; i <= 3; ++i)
         showBox(m_text1[i], c.Text1[i]);
     m_labmr->setText(c.Labmr);
+    // The password settings show their panel alone.
+    const bool login = m_logic.loginContext();
+    for (QWidget* part :
+         {static_cast<QWidget*>(m_label1), static_cast<QWidget*>(m_txtPassWord), static_cast<QWidget*>(m_labmr)})
+        part->setVisible(login);
     for (int i = 0; i < 3; ++i)
-        m_imgLock[i]->setVisible(c.imgLock[i]);
+        m_imgLock[i]->setVisible(login && c.imgLock[i]);
     m_check1->setChecked(c.Check1);
     m_check1->setEnabled(c.Check1Enabled);
     m_check1->setVisible(c.Check1Visible);

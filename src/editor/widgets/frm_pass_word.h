@@ -39,6 +39,7 @@ class FrmPassWord final : public QDialog {
 
     PasswordLogin m_logic;
     bool m_showing = false;
+    QLabel* m_label1 = nullptr;
     QLineEdit* m_txtPassWord = nullptr;
     std::array<QLineEdit*, 4> m_text1{};
     QLabel* m_labmr = nullptr;

@@ -1,0 +1,293 @@
+#include "components/contracts/rules_wizard.h"
+#include "editor/rules_page.h"
+#include "editor_fixture.h"
+
+#include <QObject>
+#include <functional>
+
+using namespace tarvex;
+using namespace tarvex::editortest;
+
+namespace {
+
+const QString kRules = QStringLiteral("A_Opt_QZ");
+
+// The wizard as the tests see it: it answers what the test tells it.
+class StandInWizard final : public QObject, public RulesWizard {
+    Q_OBJECT
+    Q_INTERFACES(tarvex::RulesWizard)
+
+  public:
+    using Answer = std::function<QString(const QString&)>;
+    StandInWizard(Answer answer, ComponentStatus status, QStringList& given)
+        : m_answer(std::move(answer)), m_status(std::move(status)), m_given(given)
+    {
+    }
+    ComponentStatus iStart(const QString& iData) override
+    {
+        m_given << iData;
+        m_data = m_answer(iData);
+        return m_status;
+    }
+    QString GetData() const override { return m_data; }
+
+  private:
+    Answer m_answer;
+    ComponentStatus m_status;
+    QStringList& m_given;
+    QString m_data;
+};
+
+class RulesPageTest : public EditorTest {
+  protected:
+    RulesPage& page() { return editor->rules(); }
+    RulesControls& c() { return page().controls(); }
+    // The settings row as stored, and as the grid holds it.
+    QStringList stored()
+    {
+        QStringList fields;
+        for (const QString& name : editor->grid().fields())
+            fields << column(kRules, name).value(0);
+        return fields;
+    }
+    QString gridField(int k) { return editor->grid().cellText(k); }
+    bool tableTabsEnabled()
+    {
+        for (int tab = 0; tab < 6; ++tab)
+            if (!editor->controls().tabEnabled[tab]) return false;
+        return true;
+    }
+    void installWizard(StandInWizard::Answer answer, ComponentStatus status = ComponentStatus::success())
+    {
+        loader.registerFactory(QStringLiteral("Selvane.iStarCls"),
+                               [this, answer, status](const QString&, const ComponentContext&) {
+                                   return std::make_unique<StandInWizard>(answer, status, given);
+                               });
+    }
+
+    QStringList given;
+};
+
+TEST_F(RulesPageTest, LoadingShowsTheStoredRowAndWritesNothing)
+{
+    setLibraryOption(Opt::PrintScheme, "B");
+    setLibraryOption(Opt::TaxRule, "Null");
+    setLibraryOption(Opt::TaxRatePercent, "6");
+    setLibraryOption(Opt::StartupIncludesPlates, "No");
+    setLibraryOption(Opt::StartupIncludesPrinting, "yes");
+    setLibraryOption(Opt::FilmIncluded, "Yes");
+    setLibraryOption(Opt::FoilPerArea, "yes");
+    load();
+    EXPECT_EQ(c().labySFN, "B:按千印算印刷费,是否达到起印点,都加开机费");
+    EXPECT_EQ(c().Label2_0, "下述项目不再另外计费");
+    EXPECT_EQ(c().LabOpt1, "营业税不提");
+    EXPECT_FALSE(c().txtGLF1Visible);
+    EXPECT_EQ(c().txtGLF[1], "0");
+    EXPECT_FALSE(c().CheOption[0]) << "\"Yes\" is not \"yes\"";
+    EXPECT_FALSE(c().CheOption[9]);
+    EXPECT_TRUE(c().CheOption[15]) << "field 16 as stored";
+    EXPECT_FALSE(c().CheOptionEnabled[15]) << "only scheme C lets it change";
+    EXPECT_TRUE(c().CheOption[16]);
+    EXPECT_EQ(c().txtGLF[0], "15");
+    EXPECT_EQ(c().txtGLF[2], "15");
+    EXPECT_EQ(c().txtGLF[3], "50");
+    EXPECT_FALSE(c().CmdRefEnabled);
+    EXPECT_TRUE(tableTabsEnabled());
+    EXPECT_FALSE(editor->grid().hasPendingChanges());
+    EXPECT_EQ(gridField(18), "6") << "the row keeps the stored rate";
+
+    // A box loaded cleared from "Yes" writes the two words the rules read.
+    page().CheOption_Click(0, true);
+    EXPECT_EQ(gridField(1), "yes");
+    page().CheOption_Click(0, false);
+    EXPECT_EQ(gridField(1), "No");
+}
+
+TEST_F(RulesPageTest, EachControlWritesItsFieldAndTheChangeWaitsForRefresh)
+{
+    load();
+    const QStringList before = stored();
+    struct Change {
+        std::function<void(RulesPage&)> act;
+        int field;
+        QString value;
+    };
+    const std::vector<Change> changes = {
+        {[](RulesPage& p) { p.CheOption_Click(16, true); }, 23, "yes"},
+        {[](RulesPage& p) { p.CheOption_Click(17, true); }, 24, "yes"},
+        {[](RulesPage& p) { p.CheOption_Click(12, false); }, 13, "No"},
+        {[](RulesPage& p) { p.CheOption_Click(3, true); }, 4, "yes"},
+        {[](RulesPage& p) { EXPECT_TRUE(p.txtGLF_Change(0, "12.5")); }, 17, "12.5"},
+        {[](RulesPage& p) { EXPECT_TRUE(p.txtGLF_Change(3, "abc")); }, 20, "abc"},
+    };
+    for (const Change& change : changes) {
+        change.act(page());
+        if (change.field == 23) EXPECT_EQ(gridField(17), "15") << "CheOption 16 is not field 17";
+        EXPECT_EQ(gridField(change.field), change.value) << change.field;
+        EXPECT_TRUE(c().CmdRefEnabled);
+        EXPECT_FALSE(tableTabsEnabled());
+    }
+    EXPECT_EQ(stored(), before) << "nothing stored before 刷 新";
+    EXPECT_FALSE(editor->SSTab1_Click(0));
+
+    // A "^" would shift every later field of the settings string.
+    EXPECT_FALSE(page().txtGLF_Change(2, "1^2"));
+    EXPECT_EQ(prompts.last().text, "百分比中不能有“^”字符,请重新输入    ");
+    EXPECT_EQ(c().txtGLF[2], "15");
+    EXPECT_EQ(gridField(19), "15");
+
+    page().CmdRef_Click();
+    const QStringList after = stored();
+    EXPECT_EQ(after.value(23), "yes");
+    EXPECT_EQ(after.value(24), "yes");
+    EXPECT_EQ(after.value(13), "No");
+    EXPECT_EQ(after.value(17), "12.5");
+    EXPECT_EQ(after.value(20), "abc");
+    EXPECT_EQ(context.options[Opt::CuttingFree], "yes");
+    EXPECT_FALSE(c().CmdRefEnabled);
+    EXPECT_TRUE(tableTabsEnabled());
+    EXPECT_FALSE(editor->grid().hasPendingChanges());
+    EXPECT_TRUE(editor->SSTab1_Click(0));
+}
+
+TEST_F(RulesPageTest, TheRedRectanglesCycleTheSchemeAndTheTaxRule)
+{
+    setLibraryOption(Opt::StartupIncludesFilms, "No");
+    setLibraryOption(Opt::StartupUnit, "QyZ");
+    load();
+    ASSERT_TRUE(c().labySFN.startsWith(QLatin1Char('C')));
+    struct Step {
+        char scheme;
+        QString field16;
+        QString field22;
+        bool printing;
+    };
+    const Step steps[] = {{'A', "Null", "Null", false}, {'B', "Null", "QyZ", false}, {'C', "yes", "QyZ", true}};
+    for (const Step& step : steps) {
+        page().Picture1_Click(0);
+        SCOPED_TRACE(step.scheme);
+        EXPECT_EQ(c().labySFN.front(), QChar(step.scheme));
+        EXPECT_EQ(gridField(15), QString(QChar(step.scheme)));
+        EXPECT_EQ(gridField(10), "yes");
+        EXPECT_EQ(gridField(11), "yes");
+        EXPECT_TRUE(c().CheOption[9] && c().CheOption[10]);
+        EXPECT_EQ(gridField(16), step.field16);
+        EXPECT_EQ(gridField(22), step.field22);
+        EXPECT_EQ(c().CheOption[15], step.printing);
+        EXPECT_EQ(c().CheOptionEnabled[15], step.printing);
+    }
+    EXPECT_EQ(c().Label2_0, "使用开机费时,下列项目不再计费");
+    EXPECT_EQ(stored().value(11), "No") << "the database waits for 刷 新";
+
+    // The tax rule: A, B, none, A again; the rate box follows its text.
+    const std::pair<QString, int> taxes[] = {{"B", 3240}, {"Null", -1}, {"A", 4060}};
+    for (const auto& [rule, left] : taxes) {
+        page().Picture1_Click(1);
+        SCOPED_TRACE(rule.toStdString());
+        EXPECT_EQ(gridField(14), rule);
+        EXPECT_EQ(c().txtGLF1Visible, left > 0);
+        if (left > 0) EXPECT_EQ(c().txtGLF1Left, left);
+    }
+    EXPECT_EQ(gridField(18), "0") << "no tax leaves the rate 0";
+    page().CmdRef_Click();
+    EXPECT_EQ(context.options[Opt::StartupIncludesFilms], "yes");
+    EXPECT_EQ(context.options[Opt::StartupUnit], "QyZ");
+    EXPECT_EQ(context.options[Opt::TaxRatePercent], "0");
+}
+
+TEST_F(RulesPageTest, TheWizardsAnswerIsStoredAndItsFailuresChangeNothing)
+{
+    load();
+    const QString start = context.options.OptString;
+    // Not to be had at all.
+    EXPECT_FALSE(page().CmdGuide_Click());
+    EXPECT_EQ(prompts.last().text, "设置向导未能启动,算价规则没有改变。请重新安装本程序后再试    ");
+
+    struct Case {
+        const char* name;
+        StandInWizard::Answer answer;
+        ComponentStatus status;
+        QString message;
+    };
+    const Case failures[] = {
+        {"an error", [](const QString& s) { return s; }, ComponentStatus::error("坏了"),
+         "设置向导未能完成,算价规则没有改变    "},
+        {"24 fields", [](const QString& s) { return s.section('^', 0, 23); }, ComponentStatus::success(),
+         "设置向导送回的算价规则不完整,算价规则没有改变    "},
+    };
+    for (const Case& c : failures) {
+        SCOPED_TRACE(c.name);
+        installWizard(c.answer, c.status);
+        EXPECT_FALSE(page().CmdGuide_Click());
+        EXPECT_EQ(prompts.last().text, c.message);
+        EXPECT_EQ(context.options.OptString, start);
+    }
+    EXPECT_EQ(given, QStringList({start, start}));
+
+    page().CheOption_Click(5, false);
+    installWizard([](const QString& s) {
+        QStringList fields = s.split('^');
+        fields[15] = "A";
+        fields[14] = "B";
+        return fields.join('^');
+    });
+    EXPECT_TRUE(page().CmdGuide_Click());
+    EXPECT_EQ(stored().value(15), "A");
+    EXPECT_EQ(stored().value(6), "yes") << "the unsaved change gives way to the wizard";
+    EXPECT_EQ(c().labySFN.front(), QLatin1Char('A'));
+    EXPECT_EQ(c().LabOpt1, RulesPage::kTaxTexts[1]);
+    EXPECT_FALSE(c().CmdRefEnabled);
+    EXPECT_TRUE(tableTabsEnabled());
+    EXPECT_FALSE(editor->grid().hasPendingChanges());
+}
+
+TEST_F(RulesPageTest, TheFirstUseGuide)
+{
+    context.startup.EditState = "0";
+    load();
+    EXPECT_FALSE(editor->controls().PicGZShowHide);
+    EXPECT_EQ(c().CmdGuide2Caption, "设置向导");
+    EXPECT_EQ(c().Label5[0], "第一步:设置算价规则");
+    ASSERT_EQ(c().labGuang.size(), 3u);
+    EXPECT_EQ(c().labGuang[2].text, "场环境的印刷算价规则,请点击 [设置向导] 让我们开始吧!");
+    EXPECT_EQ(c().labGuang[0].left, 2025);
+    EXPECT_EQ(c().labGuang[1].left, 1620);
+
+    // A wizard that cannot start leaves the guide where it was.
+    page().CmdGuide2_Click();
+    EXPECT_EQ(c().labGuang.size(), 3u);
+    EXPECT_EQ(setting("Opt", "mdbEdit"), "");
+
+    // Cancelled: the same string back, stored alike, and the guide ends.
+    installWizard([](const QString& s) { return s; });
+    page().CmdGuide2_Click();
+    EXPECT_EQ(setting("Opt", "mdbEdit"), "1");
+    ASSERT_EQ(c().labGuang.size(), 9u);
+    EXPECT_EQ(c().labGuang[8].text, "请点击上面任一个项目的标签开始吧!");
+    EXPECT_EQ(c().labGuang[3].left, 1700);
+    EXPECT_EQ(c().labGuang[6].left, 2025);
+    EXPECT_EQ(c().Label5[0], "哈哈,您的设置已经完成,就这么简单!");
+    EXPECT_FALSE(c().CmdGuide2Visible);
+    EXPECT_TRUE(c().Label5Visible[1] && c().Label5Visible[2]);
+    EXPECT_FALSE(editor->controls().PicGZShowHide) << "the guide's end leaves the panel hidden";
+}
+
+TEST_F(RulesPageTest, AfterTheGuideTheButtonShowsTheRules)
+{
+    context.startup.EditState = "1";
+    load();
+    EXPECT_EQ(c().CmdGuide2Caption, "显示规则");
+    EXPECT_EQ(c().Label5[0], "");
+    const int unedited = editor->uneditedCount();
+    ASSERT_GT(unedited, 0);
+    EXPECT_EQ(c().labGuang[0].text, QStringLiteral("您还有%1个价格数据没有编辑,要知道那些数据没编辑,请查看本窗口下端的"
+                                                   "列表框查看")
+                                        .arg(unedited));
+    page().CmdGuide2_Click();
+    EXPECT_TRUE(editor->controls().PicGZShowHide);
+    EXPECT_TRUE(given.isEmpty());
+}
+
+} // namespace
+
+#include "rules_page_test.moc"
