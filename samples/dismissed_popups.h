@@ -1,9 +1,11 @@
 #pragma once
 
-// For the programs that open the quotation window on a sample job; they link the window's
-// logic themselves, which the samples do not.
+// For the programs that open a window on a sample job; they link the program context
+// themselves, which the samples do not.
 
-#include "quotation/quotation_services.h"
+#include "context/popup_service.h"
+
+#include <optional>
 
 namespace tarvex::samples {
 
@@ -12,6 +14,13 @@ namespace tarvex::samples {
 class DismissedPopups final : public PopupService {
   public:
     FormControl* popUp(const PopupMenu&) override { return nullptr; }
+};
+
+// The mouse pointer left where it is; where the window asked it to go is kept.
+class RecordingCursor final : public CursorPort {
+  public:
+    void moveTo(QPoint screenPixel) override { movedTo = screenPixel; }
+    std::optional<QPoint> movedTo;
 };
 
 } // namespace tarvex::samples

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "context/popup_service.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -7,8 +9,8 @@
 #include <vector>
 
 // What the quotation window's logic asks of others: of the window's widgets (the modal
-// windows it opens, pop-up menus), of the cost panels and of the job inputs. The window
-// class gives the real ones; tests give recording ones.
+// windows it opens; pop-up menus are context/popup_service.h's), of the cost panels and of the
+// job inputs. The window class gives the real ones; tests give recording ones.
 namespace tarvex {
 
 class CorelLinkSettings;
@@ -40,22 +42,6 @@ class QuotationWindows {
     virtual void showAbout(const QString& titleLine) = 0;
     // Keeps the window above all others, or lets it go back among them.
     virtual void setTopMost(bool topMost) = 0;
-};
-
-// A pop-up menu to show: its items in order and where, in twips of the window, or at the
-// mouse when no place is given.
-struct PopupMenu {
-    FormControl* menu = nullptr;
-    std::vector<FormControl*> items;
-    std::optional<QPoint> at;
-};
-
-// Shows pop-up menus. The item chosen is answered before the menu's caller goes on, so its
-// handler runs while the menu is "up", as the window expects; nothing when dismissed.
-class PopupService {
-  public:
-    virtual ~PopupService() = default;
-    virtual FormControl* popUp(const PopupMenu& menu) = 0;
 };
 
 // What the cost panels do for the rest of the window: fill and price the panels from a

@@ -1,6 +1,7 @@
 #include "frm_tarvex.h"
 
 #include "context/program_context.h"
+#include "context/widgets/menu_popups.h"
 #include "drawing_link/widgets/frm_opt.h"
 #include "form_view.h"
 #include "platform/twips.h"
@@ -12,42 +13,14 @@
 #include "startup/widgets/frm_only_sy2.h"
 #include "toolbar_pictures.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QLabel>
-#include <QMenu>
 #include <QShortcut>
 #include <QTimer>
 
 #include <utility>
 
 namespace tarvex {
-
-namespace {
-
-// Pop-up menus as the window's own QMenus, at the mouse or at a place of the window.
-class MenuPopups final : public PopupService {
-  public:
-    explicit MenuPopups(FrmTarvex& window) : m_window(window) {}
-
-    FormControl* popUp(const PopupMenu& popup) override
-    {
-        QMenu* menu = m_window.view().menu(*popup.menu);
-        if (menu == nullptr) return nullptr;
-        const QPoint at =
-            popup.at ? m_window.centralWidget()->mapToGlobal(twipsPoint(popup.at->x(), popup.at->y())) : QCursor::pos();
-        QAction* chosen = menu->exec(at);
-        for (FormControl* item : popup.items)
-            if (chosen != nullptr && m_window.view().action(*item) == chosen) return item;
-        return nullptr;
-    }
-
-  private:
-    FrmTarvex& m_window;
-};
-
-} // namespace
 
 FrmTarvex::FrmTarvex(ProgramContext& context, PopupService* popups, std::function<void()> showing, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_showing(std::move(showing))
@@ -59,7 +32,11 @@ FrmTarvex::FrmTarvex(ProgramContext& context, PopupService* popups, std::functio
     face.setPixelSize(12);
     setFont(face);
 
-    if (popups == nullptr) m_ownPopups = std::make_unique<MenuPopups>(*this);
+    if (popups == nullptr)
+        m_ownPopups = std::make_unique<MenuPopups>(
+            [this](const FormControl& menu) { return m_view->menu(menu); },
+            [this](const FormControl& item) { return m_view->action(item); },
+            [this](QPoint twips) { return centralWidget()->mapToGlobal(twipsPoint(twips.x(), twips.y())); });
     m_logic = std::make_unique<QuotationController>(context, *this, popups != nullptr ? *popups : *m_ownPopups);
     m_jobInputs = std::make_unique<JobInputPanel>(*m_logic);
     m_logic->useJobInputs(*m_jobInputs);

@@ -1,0 +1,12 @@
+#include "screen_cursor.h"
+
+#include <QCursor>
+
+namespace tarvex {
+
+void ScreenCursor::moveTo(QPoint screenPixel)
+{
+    QCursor::setPos(screenPixel);
+}
+
+} // namespace tarvex
