@@ -300,13 +300,7 @@ void BasicSettings::CmdPess_Click()
         return;
     }
     m_context.startup.PassContext = QStringLiteral("Opt");
-    if (m_context.showPasswordWindow) {
-        m_context.showPasswordWindow(m_context);
-        return;
-    }
-    m_context.prompts().show({.title = kTitle,
-                              .text = QStringLiteral("密码设置将随定价标准库编辑器一同提供,本版本暂不能设置密码    "),
-                              .icon = PromptIcon::Information});
+    if (m_context.showPasswordWindow) m_context.showPasswordWindow(m_context);
 }
 
 void BasicSettings::CmdExit_Click()
