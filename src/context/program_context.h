@@ -34,11 +34,12 @@ struct StartupState {
     QString DbPath;       // DbFolder and the database file name, or empty
     QString BackupFolder; // the last backup file of the library (the file, not its folder)
     bool AutoPriceMode = true;
-    QString EditState;         // first-use state "0", "1" or "9"
-    QStringList TableNames;    // the library's tables whose names end in "_QZ"
-    QStringList EditedTables;  // tables saved at least once in the editor, each once
-    QString PassContext;       // how the editor's password window opens: "GJ" or "Opt"
-    bool PassAccepted = false; // the password window took a correct password
+    QString EditState;           // first-use state "0", "1" or "9"
+    QStringList TableNames;      // the library's tables whose names end in "_QZ"
+    QStringList EditedTables;    // tables saved at least once in the editor, each once
+    QString PassContext;         // how the editor's password window opens: "GJ" or "Opt"
+    bool PassAccepted = false;   // the password window took a correct password
+    bool BookFormLoaded = false; // the book window is loaded, shown or not
     // Why the library named in the settings file could not be read at the last load;
     // empty when it could, or when none is set.
     QString LibraryError;
@@ -78,6 +79,18 @@ class PriceEditor {
 };
 using PriceEditorLoader = std::function<std::unique_ptr<PriceEditor>(ProgramContext&)>;
 
+// The book window (frmNxInput): loaded unseen, shown modally as often as the main window
+// asks, with its inputs and results kept in between; unloaded when the object goes.
+class BookWindow {
+  public:
+    virtual ~BookWindow() = default;
+    virtual void showModal() = 0;
+    // Asks whether the window may go: false when a calculation is under way, its colours
+    // are incomplete and the user keeps it.
+    virtual bool queryUnload() = 0;
+};
+using BookWindowLoader = std::function<std::unique_ptr<BookWindow>(ProgramContext&)>;
+
 // Everything the program shares between its windows for one run: made in main(),
 // passed by reference to every window, never a global.
 class ProgramContext {
@@ -107,6 +120,8 @@ class ProgramContext {
     // Loads the pricing database editor; empty until the program has one, and a login
     // for it then counts as refused.
     PriceEditorLoader loadPriceEditor;
+    // Loads the book window; empty until main() gives the program one.
+    BookWindowLoader loadBookWindow;
 
     // Ends the program: at once when its event loop runs, else as soon as main() asks.
     void endProgram();
