@@ -1,0 +1,265 @@
+#include "frm_kfjc.h"
+
+#include "context/widgets/menu_popups.h"
+#include "context/widgets/picture_palette.h"
+#include "context/widgets/screen_cursor.h"
+#include "platform/twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace tarvex {
+
+namespace {
+
+// The swap image: a piece standing and the same piece lying, with an arrow between them.
+QPixmap swapPicture(QSize size)
+{
+    QPixmap pixmap = pictures::blank(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width();
+    const qreal h = size.height();
+    p.setPen(QPen(pictures::kInkBlue, 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 3.5, w * 0.28, h * 0.7));
+    p.drawRect(QRectF(w * 0.52, h * 0.5, w * 0.44, h * 0.32));
+    QPainterPath arc;
+    arc.moveTo(w * 0.28, h * 0.18);
+    arc.quadTo(w * 0.72, h * 0.05, w * 0.74, h * 0.42);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pictures::kInks[1], 1.5));
+    p.drawPath(arc);
+    p.setBrush(pictures::kInks[1]);
+    p.drawPolygon(QPolygonF({QPointF(w * 0.74, h * 0.48), QPointF(w * 0.64, h * 0.32), QPointF(w * 0.84, h * 0.32)}));
+    return pixmap;
+}
+
+} // namespace
+
+FrmKFjC::FrmKFjC(PromptService& prompts, QWidget* parent, PopupService* popups, CursorPort* cursor) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmKFjC"));
+    setModal(true);
+    if (popups == nullptr) {
+        m_ownPopups = std::make_unique<MenuPopups>(
+            [this](const FormControl&) { return m_menu; },
+            [this](const FormControl& item) { return m_actions.value(&item); },
+            [this](QPoint twips) { return mapToGlobal(QPoint(twipsToPixels(twips.x()), twipsToPixels(twips.y()))); });
+        popups = m_ownPopups.get();
+    }
+    if (cursor == nullptr) {
+        m_ownCursor = std::make_unique<ScreenCursor>();
+        cursor = m_ownCursor.get();
+    }
+    m_logic = std::make_unique<SupportedSizes>(prompts, *popups, *cursor);
+    SupportedSizesForm& form = m_logic->form();
+
+    setWindowTitle(form.frmKFjC.caption());
+    setFixedSize(twipsToPixels(SupportedSizesForm::kClientWidth), twipsToPixels(SupportedSizesForm::kClientHeight));
+    for (const SupportedSizesForm::Placement& placed : form.placements()) {
+        QWidget* parentWidget = placed.container ? m_widgets.value(placed.container) : this;
+        QWidget* widget = create(*placed.control, parentWidget);
+        widget->setObjectName(placed.control->objectName());
+        m_widgets.insert(placed.control, widget);
+        m_controls.insert(widget, placed.control);
+        applyAll(*placed.control);
+    }
+    m_menu = new QMenu(form.sizeMenu.BookKF.caption(), this);
+    m_menu->setObjectName(form.sizeMenu.BookKF.objectName());
+    for (int i = 0; i < form.sizeMenu.menuKF.size(); ++i)
+        addMenuItem(form.sizeMenu.menuKF.at(i));
+
+    m_sizeTimer.setSingleShot(true);
+    m_sizeTimer.setInterval(1);
+    connect(&m_sizeTimer, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    form.setObserver(this);
+    m_logic->Form_Load();
+}
+
+FrmKFjC::~FrmKFjC()
+{
+    m_logic->form().setObserver(nullptr);
+}
+
+QWidget* FrmKFjC::create(FormControl& control, QWidget* parent)
+{
+    SupportedSizesForm& form = m_logic->form();
+    switch (control.kind()) {
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        connect(combo, &QComboBox::activated, this, [this, &control, combo](int index) {
+            {
+                const QSignalBlocker block(combo);
+                control.setListIndex(index);
+            }
+            m_logic->ComKF_Click();
+            if (m_logic->form().sizeMenu.timerOn()) m_sizeTimer.start();
+        });
+        return combo;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(parent);
+        connect(box, &QCheckBox::toggled, this, [&control](bool on) { control.setValue(on ? 1 : 0); });
+        return box;
+    }
+    case ControlKind::Image: {
+        auto* image = new QLabel(parent);
+        image->setAlignment(Qt::AlignCenter);
+        image->setPixmap(swapPicture(QSize(twipsToPixels(control.width()) - 4, twipsToPixels(control.height()) - 4)));
+        image->installEventFilter(this);
+        return image;
+    }
+    case ControlKind::PictureBox:
+        return new QFrame(parent);
+    case ControlKind::Frame:
+        return new QGroupBox(parent);
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(parent);
+        connect(button, &QPushButton::clicked, this, &QDialog::reject);
+        return button;
+    }
+    case ControlKind::Label:
+    default: {
+        auto* label = new QLabel(parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (&control == &form.LabKFoK) {
+            // A label acting as a button: pressed and released over it.
+            label->setAlignment(Qt::AlignCenter);
+            label->setCursor(Qt::PointingHandCursor);
+            label->installEventFilter(this);
+        }
+        if (control.array() == &form.LabWH) label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    }
+}
+
+void FrmKFjC::applyAll(FormControl& control)
+{
+    for (ControlProperty p :
+         {ControlProperty::Items, ControlProperty::Text, ControlProperty::ListIndex, ControlProperty::Caption,
+          ControlProperty::Value, ControlProperty::Left, ControlProperty::ToolTip, ControlProperty::Border,
+          ControlProperty::Enabled, ControlProperty::Visible})
+        controlChanged(control, p);
+}
+
+void FrmKFjC::controlChanged(FormControl& control, ControlProperty property)
+{
+    if (QAction* action = m_actions.value(&control)) {
+        if (property == ControlProperty::Caption) action->setText(control.caption());
+        if (property == ControlProperty::Visible) action->setVisible(control.isVisible());
+        return;
+    }
+    QWidget* widget = m_widgets.value(&control);
+    if (widget == nullptr) return;
+    switch (property) {
+    case ControlProperty::Caption:
+        if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind() != ControlKind::Image)
+            label->setText(control.caption());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(control.caption());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            group->setTitle(control.caption());
+        break;
+    case ControlProperty::Items:
+    case ControlProperty::Text:
+    case ControlProperty::ListIndex:
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            const QSignalBlocker block(combo);
+            if (property == ControlProperty::Items) {
+                combo->clear();
+                combo->addItems(control.items());
+            }
+            combo->setCurrentIndex(control.listIndex());
+        }
+        break;
+    case ControlProperty::Value:
+    case ControlProperty::Border:
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            const QSignalBlocker block(box);
+            box->setChecked(control.value() == 1);
+        } else if (auto* frame = qobject_cast<QFrame*>(widget); frame && !qobject_cast<QGroupBox*>(widget)) {
+            // An image's pressed look is three-dimensional while the button is down; a
+            // picture box's border is the sunken look of the label-button it holds.
+            if (!control.hasBorder())
+                frame->setFrameStyle(QFrame::NoFrame);
+            else if (control.kind() == ControlKind::PictureBox)
+                frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            else if (control.kind() == ControlKind::Image && control.value() == 1)
+                frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            else
+                frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        }
+        break;
+    case ControlProperty::Left:
+    case ControlProperty::Top:
+    case ControlProperty::Width:
+    case ControlProperty::Height:
+        widget->setGeometry(twipsRect(control.left(), control.top(), control.width(), control.height()));
+        break;
+    case ControlProperty::ToolTip:
+        widget->setToolTip(control.toolTip());
+        break;
+    case ControlProperty::Enabled:
+        widget->setEnabled(control.isEnabled());
+        break;
+    case ControlProperty::Visible:
+        widget->setVisible(control.isVisible());
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmKFjC::addMenuItem(FormControl& item)
+{
+    auto* action = new QAction(item.caption(), m_menu);
+    action->setObjectName(item.objectName());
+    action->setVisible(item.isVisible());
+    m_menu->addAction(action);
+    m_actions.insert(&item, action);
+}
+
+void FrmKFjC::elementLoaded(ControlArray& array, int index)
+{
+    if (&array == &m_logic->form().sizeMenu.menuKF) addMenuItem(array.at(index));
+}
+
+void FrmKFjC::elementUnloading(ControlArray& array, int index)
+{
+    if (QAction* action = m_actions.take(&array.at(index))) delete action;
+}
+
+void FrmKFjC::Timer1_Timer()
+{
+    m_sizeTimer.stop();
+    const QPoint outer = frameGeometry().topLeft();
+    m_logic->Timer1_Timer(QPoint(pixelsToTwips(outer.x()), pixelsToTwips(outer.y())));
+}
+
+bool FrmKFjC::eventFilter(QObject* watched, QEvent* event)
+{
+    FormControl* control = m_controls.value(watched);
+    if (control == nullptr ||
+        (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease))
+        return QDialog::eventFilter(watched, event);
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+    SupportedSizesForm& form = m_logic->form();
+    const bool down = event->type() == QEvent::MouseButtonPress;
+    if (control == &form.LeftRighe) down ? m_logic->LeftRighe_MouseDown() : m_logic->LeftRighe_MouseUp();
+    if (control == &form.LabKFoK) down ? m_logic->LabKFoK_MouseDown() : m_logic->LabKFoK_MouseUp();
+    return true;
+}
+
+} // namespace tarvex

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "book/supported_sizes.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QTimer>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace tarvex {
+
+// The window of supported press-sheet sizes, "可支持的印刷开幅": one widget per control of
+// its form, named as the control ("CheOkKF_3"), placed at the design's twips. The logic is
+// made afresh with the window, so every opening starts from its defaults.
+class FrmKFjC final : public QDialog, public FormObserver {
+  public:
+    // Without `popups` and `cursor` the window pops its own menu and moves the screen's pointer.
+    explicit FrmKFjC(PromptService& prompts, QWidget* parent = nullptr, PopupService* popups = nullptr,
+                     CursorPort* cursor = nullptr);
+    ~FrmKFjC() override;
+
+    SupportedSizes& logic() { return *m_logic; }
+    // The size pop-up's one-shot timer, started by a pick of N, and its tick, which tests
+    // call at once instead of waiting for it.
+    const QTimer& sizeTimer() const { return m_sizeTimer; }
+    void Timer1_Timer();
+
+    void controlChanged(FormControl& control, ControlProperty property) override;
+    void elementLoaded(ControlArray& array, int index) override;
+    void elementUnloading(ControlArray& array, int index) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* create(FormControl& control, QWidget* parent);
+    void applyAll(FormControl& control);
+    void addMenuItem(FormControl& item);
+
+    std::unique_ptr<PopupService> m_ownPopups;
+    std::unique_ptr<CursorPort> m_ownCursor;
+    std::unique_ptr<SupportedSizes> m_logic;
+    QHash<const FormControl*, QWidget*> m_widgets;
+    QHash<QObject*, FormControl*> m_controls;
+    QMenu* m_menu = nullptr;
+    QHash<const FormControl*, QAction*> m_actions;
+    QTimer m_sizeTimer;
+};
+
+} // namespace tarvex
