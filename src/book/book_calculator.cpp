@@ -89,9 +89,11 @@ void BookCalculator::raise(FormControl& control, UserEvent event)
         if (&control == &m_form.CmdTest) {
             if (event == UserEvent::MouseDown) CmdTest_MouseDown();
             if (event == UserEvent::MouseUp) CmdTest_MouseUp();
+            if (event == UserEvent::MouseUpElsewhere) pressedLook(m_form.CmdTest, m_form.Frame6, false);
         } else if (&control == &m_form.CmdAnnel) {
             if (event == UserEvent::MouseDown) CmdAnnel_MouseDown();
             if (event == UserEvent::MouseUp) CmdAnnel_MouseUp();
+            if (event == UserEvent::MouseUpElsewhere) pressedLook(m_form.CmdAnnel, m_form.Frame7, false);
         } else if (event == UserEvent::Click) {
             if (&control == &m_form.ComCpKF) ComCpKF_Click();
             if (&control == &m_form.Image1) Image1_Click();

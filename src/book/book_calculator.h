@@ -16,7 +16,8 @@ class ProgramContext;
 // the view. Tests drive it directly; FrmNxInput shows it.
 class BookCalculator final : public FormObserver {
   public:
-    enum class UserEvent { MouseDown, MouseUp, Click };
+    // MouseUpElsewhere: the button was released away from the control that took the press.
+    enum class UserEvent { MouseDown, MouseUp, MouseUpElsewhere, Click };
 
     explicit BookCalculator(ProgramContext& context);
     ~BookCalculator() override;

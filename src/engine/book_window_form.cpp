@@ -208,8 +208,8 @@ void BookWindowForm::designColours()
 void BookWindowForm::designTotals()
 {
     for (int i = 0; i < labEndData.size(); ++i)
-        setBounds(labEndData.at(i), 240, 6780 + 330 * i, 10680, 270);
-    setBounds(Label9, 240, 6420, 10680, 270);
+        setBounds(labEndData.at(i), 240, 6660 + 330 * i, 10680, 270);
+    setBounds(Label9, 240, 6300, 10680, 270);
     Label9.setCaption(QStringLiteral("技巧提示:如封面内芯色彩设置完成,要修改印刷数量,只要点击[更新]即可"));
     Label9.setVisible(false);
     Label9.setForeColour(formColour::DarkRed);

@@ -1,0 +1,293 @@
+#include "book_form_view.h"
+
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <optional>
+
+namespace tarvex {
+
+namespace {
+
+// A colour of the design; nothing for the desktop's own colours, which the widgets keep.
+std::optional<QColor> designColour(quint32 colour)
+{
+    if (colour & 0x80000000u) return std::nullopt;
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+// The help picture: a question mark in a blue disc.
+QPixmap helpPicture(int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 90, 200));
+    painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(size * 3 / 4);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("?"));
+    return picture;
+}
+
+} // namespace
+
+BookFormView::BookFormView(BookCalculator& logic, QWidget& window) : QObject(&window), m_logic(logic), m_window(window)
+{
+}
+
+void BookFormView::build()
+{
+    for (const BookWindowForm::Placement& p : m_logic.form().placements())
+        widgetFor(*p.control);
+    m_window.setWindowTitle(m_logic.form().frmNxInput.caption());
+}
+
+QWidget* BookFormView::widgetFor(FormControl& control)
+{
+    if (QWidget* made = m_widgets.value(&control)) return made;
+    BookWindowForm& form = m_logic.form();
+    if (&control == &form.frmNxInput) return nullptr;
+    FormControl* container = form.containerOf(control);
+    QWidget* parent = container != nullptr ? widgetFor(*container) : &m_window;
+    QWidget* widget = create(control, parent);
+    widget->setObjectName(control.objectName());
+    m_widgets.insert(&control, widget);
+    m_controls.insert(widget, &control);
+    connectUserEdits(control, widget);
+    applyAll(control);
+    return widget;
+}
+
+QWidget* BookFormView::create(FormControl& control, QWidget* parent)
+{
+    switch (control.kind()) {
+    case ControlKind::TextBox:
+        return new QLineEdit(parent);
+    case ControlKind::ComboBox:
+        return new QComboBox(parent); // pick-only: the offered counts alone
+    case ControlKind::CheckBox:
+        return new QCheckBox(parent);
+    case ControlKind::OptionButton: {
+        // The form keeps one option of an array selected, and code may clear them all.
+        auto* option = new QRadioButton(parent);
+        option->setAutoExclusive(false);
+        return option;
+    }
+    case ControlKind::Image: {
+        auto* image = new QLabel(parent);
+        image->setAlignment(Qt::AlignCenter);
+        const BookWindowForm& form = m_logic.form();
+        if (&control == &form.Image1) {
+            image->setPixmap(helpPicture(20));
+            return image;
+        }
+        const QStyle::StandardPixmap icon =
+            &control == &form.Image2 ? QStyle::SP_FileDialogDetailedView : QStyle::SP_BrowserReload;
+        image->setPixmap(image->style()->standardIcon(icon).pixmap(16, 16));
+        return image;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        const BookWindowForm& form = m_logic.form();
+        const bool button = &control == &form.CmdTest || &control == &form.CmdAnnel;
+        label->setAlignment(button ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        return label;
+    }
+    case ControlKind::PictureBox:
+    case ControlKind::Frame:
+        return new QFrame(parent);
+    case ControlKind::CommandButton:
+        return new QPushButton(parent);
+    default:
+        break;
+    }
+    return new QWidget(parent);
+}
+
+void BookFormView::connectUserEdits(FormControl& control, QWidget* widget)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        // The program's own writes are made with the signals blocked: this is the user's.
+        connect(box, &QLineEdit::textChanged, this,
+                [this, &control](const QString& text) { m_logic.guarded([&] { control.setText(text); }); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        connect(combo, &QComboBox::activated, this, [this, &control, combo](int index) {
+            m_logic.guarded([&] { control.setListIndex(index); });
+            m_logic.raise(control, BookCalculator::UserEvent::Click);
+            QSignalBlocker block(combo);
+            combo->setCurrentIndex(control.listIndex());
+        });
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        connect(check, &QCheckBox::toggled, this, [this, &control, check](bool ticked) {
+            m_logic.guarded([&] { control.setValue(ticked ? 1 : 0); });
+            QSignalBlocker block(check);
+            check->setChecked(control.isTicked());
+        });
+    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        connect(option, &QRadioButton::toggled, this, [this, &control, option](bool selected) {
+            if (selected) m_logic.guarded([&] { control.setValue(1); });
+            QSignalBlocker block(option);
+            option->setChecked(control.isTicked());
+        });
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        connect(button, &QPushButton::clicked, this,
+                [this, &control] { m_logic.raise(control, BookCalculator::UserEvent::Click); });
+    } else if (control.kind() == ControlKind::Label || control.kind() == ControlKind::Image) {
+        widget->installEventFilter(this);
+    }
+}
+
+bool BookFormView::eventFilter(QObject* watched, QEvent* event)
+{
+    FormControl* control = m_controls.value(watched);
+    if (control == nullptr) return QObject::eventFilter(watched, event);
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (mouse == nullptr || mouse->button() != Qt::LeftButton) return QObject::eventFilter(watched, event);
+    using Event = BookCalculator::UserEvent;
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_logic.raise(*control, Event::MouseDown);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const bool over = static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+        m_logic.raise(*control, over ? Event::MouseUp : Event::MouseUpElsewhere);
+        if (over) m_logic.raise(*control, Event::Click);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BookFormView::applyAll(FormControl& control)
+{
+    for (ControlProperty p :
+         {ControlProperty::Items, ControlProperty::Text, ControlProperty::ListIndex, ControlProperty::Value,
+          ControlProperty::Caption, ControlProperty::Left, ControlProperty::ToolTip, ControlProperty::ForeColour,
+          ControlProperty::Border, ControlProperty::Enabled, ControlProperty::Visible})
+        controlChanged(control, p);
+}
+
+void BookFormView::controlChanged(FormControl& control, ControlProperty property)
+{
+    if (&control == &m_logic.form().frmNxInput) {
+        if (property == ControlProperty::Caption) m_window.setWindowTitle(control.caption());
+        return;
+    }
+    QWidget* widget = m_widgets.value(&control);
+    if (widget == nullptr) return;
+    QSignalBlocker block(widget);
+    switch (property) {
+    case ControlProperty::Text:
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            if (box->text() != control.text()) box->setText(control.text());
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            combo->setCurrentIndex(control.listIndex());
+        }
+        break;
+    case ControlProperty::Items:
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            combo->clear();
+            combo->addItems(control.items());
+            combo->setCurrentIndex(control.listIndex());
+        }
+        break;
+    case ControlProperty::ListIndex:
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setCurrentIndex(control.listIndex());
+        break;
+    case ControlProperty::Value:
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setChecked(control.isTicked());
+        break;
+    case ControlProperty::Caption:
+        if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind() != ControlKind::Image)
+            label->setText(control.caption());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(control.caption());
+        break;
+    case ControlProperty::Enabled:
+        widget->setEnabled(control.isEnabled());
+        break;
+    case ControlProperty::Visible:
+        widget->setVisible(control.isVisible());
+        break;
+    case ControlProperty::Left:
+    case ControlProperty::Top:
+    case ControlProperty::Width:
+    case ControlProperty::Height:
+        widget->setGeometry(twipsRect(control.left(), control.top(), control.width(), control.height()));
+        break;
+    case ControlProperty::ToolTip:
+        widget->setToolTip(control.toolTip());
+        break;
+    case ControlProperty::Focus:
+        if (m_logic.form().focusRequest()) {
+            widget->setFocus();
+            m_logic.form().clearFocusRequest();
+        }
+        break;
+    case ControlProperty::BackColour:
+    case ControlProperty::ForeColour:
+        applyColours(control, widget);
+        break;
+    case ControlProperty::Border:
+        if (auto* frame = qobject_cast<QFrame*>(widget))
+            frame->setFrameStyle(control.hasBorder() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        break;
+    case ControlProperty::Underline:
+        if (widget->font().underline() != control.isUnderlined()) {
+            QFont font = widget->font();
+            font.setUnderline(control.isUnderlined());
+            widget->setFont(font);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void BookFormView::applyColours(FormControl& control, QWidget* widget)
+{
+    QPalette palette = QApplication::palette(widget);
+    const bool entry = qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QComboBox*>(widget) != nullptr;
+    if (const std::optional<QColor> back = designColour(control.backColour())) {
+        palette.setColor(entry ? QPalette::Base : QPalette::Window, *back);
+        widget->setAutoFillBackground(!entry);
+    }
+    if (const std::optional<QColor> fore = designColour(control.foreColour())) {
+        palette.setColor(QPalette::WindowText, *fore);
+        palette.setColor(QPalette::Text, *fore);
+        palette.setColor(QPalette::ButtonText, *fore);
+    }
+    widget->setPalette(palette);
+}
+
+void BookFormView::elementLoaded(ControlArray& array, int index)
+{
+    widgetFor(array.at(index));
+}
+
+void BookFormView::elementUnloading(ControlArray& array, int index)
+{
+    FormControl& control = array.at(index);
+    if (QWidget* widget = m_widgets.take(&control)) {
+        m_controls.remove(widget);
+        widget->deleteLater();
+    }
+}
+
+} // namespace tarvex

@@ -1,0 +1,47 @@
+#include "frm_nx_input.h"
+
+#include "book_form_view.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+
+namespace tarvex {
+
+FrmNxInput::FrmNxInput(ProgramContext& context, QWidget* parent)
+    : QDialog(parent), m_logic(context), m_view(new BookFormView(m_logic, *this))
+{
+    setObjectName(QStringLiteral("frmNxInput"));
+    setFixedSize(twipsToPixels(BookWindowForm::kClientWidth), twipsToPixels(BookWindowForm::kClientHeight));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_view->build();
+    m_logic.setView(m_view);
+    m_logic.hideWindow = [this] { hide(); };
+    m_logic.guarded([this] { m_logic.Form_Load(); });
+}
+
+FrmNxInput::~FrmNxInput()
+{
+    m_logic.setView(nullptr);
+}
+
+void FrmNxInput::showModal()
+{
+    exec();
+}
+
+bool FrmNxInput::queryUnload()
+{
+    return !m_logic.Form_QueryUnload();
+}
+
+void FrmNxInput::closeEvent(QCloseEvent* event)
+{
+    if (m_logic.Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    m_logic.Form_Unload();
+    event->accept();
+}
+
+} // namespace tarvex

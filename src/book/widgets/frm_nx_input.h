@@ -1,0 +1,43 @@
+#pragma once
+
+#include "book/book_calculator.h"
+#include "context/program_context.h"
+
+#include <QDialog>
+
+class QCloseEvent;
+
+namespace tarvex {
+
+class BookFormView;
+
+// The book window "画册材料速算" (frmNxInput): a thin dialog over BookCalculator. It is loaded
+// (built, its Form_Load run) when it is made and stays loaded, hidden between showings,
+// until the object goes. "退 出" hides it; the close box unloads it: the logic clears
+// BookFormLoaded and the dialog hides, so its owner drops the object once showModal returns
+// with the flag cleared.
+class FrmNxInput final : public QDialog, public BookWindow {
+    Q_OBJECT
+
+  public:
+    explicit FrmNxInput(ProgramContext& context, QWidget* parent = nullptr);
+    ~FrmNxInput() override;
+
+    BookCalculator& logic() { return m_logic; }
+    BookFormView& view() { return *m_view; }
+
+    void showModal() override;
+    bool queryUnload() override;
+
+    // Escape does not leave the window; only its own buttons and the close box do.
+    void reject() override {}
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    BookCalculator m_logic;
+    BookFormView* m_view;
+};
+
+} // namespace tarvex
