@@ -1,0 +1,47 @@
+#include "book_shots.h"
+
+#include "book/widgets/frm_nx_input.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdio>
+
+using namespace tarvex;
+
+namespace {
+
+bool saveShot(QWidget& window, const QString& file)
+{
+    QApplication::processEvents();
+    if (window.grab().save(file)) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+void release(QWidget* label)
+{
+    QTest::mousePress(label, Qt::LeftButton);
+    QTest::mouseRelease(label, Qt::LeftButton);
+}
+
+} // namespace
+
+bool saveBookWindow(ProgramContext& context, const QString& out)
+{
+    FrmNxInput window(context);
+    window.show();
+    bool ok = saveShot(window, out + QStringLiteral("/book_window.png"));
+
+    // 16开, cover apart on 对开, 40 inner pages: 8 pages left over for a 四开 press.
+    window.findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();
+    window.logic().form().txtBookInput[InnerInput::Pages].setText(QStringLiteral("40"));
+    release(window.findChild<QWidget*>(QStringLiteral("CmdTest")));
+    ok = saveShot(window, out + QStringLiteral("/book_window_leftover.png")) && ok;
+
+    // The leftover printed on its own 四开 plate.
+    window.findChild<QRadioButton*>(QStringLiteral("OptSel_2"))->click();
+    ok = saveShot(window, out + QStringLiteral("/book_window_calculated.png")) && ok;
+    window.logic().state().CalculationUnderWay = false;
+    return ok;
+}
