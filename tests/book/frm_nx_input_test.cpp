@@ -107,5 +107,16 @@ TEST_F(FrmNxInputTest, LeavingAsksWhileTheColoursAreMissing)
     EXPECT_FALSE(context.startup.BookFormLoaded);
 }
 
+TEST_F(FrmNxInputTest, TheContextLoadsTheWindowHidden)
+{
+    installBookWindow(context);
+    std::unique_ptr<BookWindow> loaded = context.loadBookWindow(context);
+    EXPECT_TRUE(context.startup.BookFormLoaded);
+    EXPECT_FALSE(dynamic_cast<QWidget*>(loaded.get())->isVisible());
+    EXPECT_TRUE(loaded->queryUnload());
+    loaded.reset();
+    EXPECT_FALSE(context.startup.BookFormLoaded);
+}
+
 } // namespace
 } // namespace tarvex::booktest

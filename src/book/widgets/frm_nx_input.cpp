@@ -44,4 +44,11 @@ void FrmNxInput::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void installBookWindow(ProgramContext& context)
+{
+    context.loadBookWindow = [](ProgramContext& c) -> std::unique_ptr<BookWindow> {
+        return std::make_unique<FrmNxInput>(c);
+    };
+}
+
 } // namespace tarvex

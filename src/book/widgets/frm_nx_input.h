@@ -40,4 +40,7 @@ class FrmNxInput final : public QDialog, public BookWindow {
     BookFormView* m_view;
 };
 
+// Gives the context the book window's loader, for the main window's book flow.
+void installBookWindow(ProgramContext& context);
+
 } // namespace tarvex
