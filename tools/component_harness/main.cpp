@@ -6,15 +6,22 @@
 //
 //   component_harness [--components <folder>] [--input <text>] [--line <text>]... [--folder <folder>]
 //                     [--company <name>] [--topic <key>] [--help-style <style>]
-//                     [--click <name>]... [--shot <file.png>] <identifier>
+//                     [--click <name>]... [--shot <file.png>]
+//                     [--application <identifier>] [--call <member> [--arg <value>]...] <identifier>
 //
 // The rules wizard takes --input; the quotation list takes the report lines, the folder
 // of its report database and the company; the help takes the help folder, topic and style.
+// A component with no contract here (the drawing component) is driven by name, as its
+// macro drives it: without --call its members are listed; --call runs one with the --arg
+// values, "@application" standing for the object made from --application and "@nothing"
+// for an empty object, and prints its status and every argument as the member left it.
 
+#include "components/contracts/corel_application.h"
 #include "components/contracts/help_viewer.h"
 #include "components/contracts/quote_list_printer.h"
 #include "components/contracts/rules_wizard.h"
 #include "context/widgets/widget_services.h"
+#include "late_bound_call.h"
 #include "platform/component_loader.h"
 
 #include <QAbstractButton>
@@ -77,6 +84,38 @@ void scriptModalWindows(QTimer& poll, const QStringList& clicks, const QString& 
     poll.start(20);
 }
 
+QString shownArgument(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<tarvex::CorelShapeRef>())
+        return value.value<tarvex::CorelShapeRef>() ? QStringLiteral("<shape>") : QStringLiteral("<nothing>");
+    if (value.metaType() == QMetaType::fromType<QObject*>())
+        return value.value<QObject*>() ? QStringLiteral("<object>") : QStringLiteral("<nothing>");
+    return value.toString();
+}
+
+// Lists the object's members, or calls one by name with the texts given.
+int driveByName(QObject& object, QObject* application, const QString& member, const QStringList& texts)
+{
+    if (member.isEmpty()) {
+        printLine(QStringLiteral("members: %1").arg(tarvex::lateBound::members(object).join(QLatin1String(", "))));
+        return 0;
+    }
+    QVariantList arguments;
+    for (const QString& text : texts) {
+        if (text == QLatin1String("@application"))
+            arguments << QVariant::fromValue(application);
+        else if (text == QLatin1String("@nothing"))
+            arguments << QVariant::fromValue(tarvex::CorelShapeRef());
+        else
+            arguments << text;
+    }
+    const tarvex::ComponentStatus status = tarvex::lateBound::call(object, member.toLatin1(), arguments);
+    printLine(status.ok() ? QStringLiteral("ok") : status.text);
+    for (const QVariant& argument : std::as_const(arguments))
+        printLine(shownArgument(argument));
+    return status.ok() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -106,8 +145,15 @@ int main(int argc, char* argv[])
                                          QStringLiteral("name"));
     const QCommandLineOption shotOption(QStringLiteral("shot"), QStringLiteral("save the windows' pictures"),
                                         QStringLiteral("file"));
+    const QCommandLineOption applicationOption(QStringLiteral("application"),
+                                               QStringLiteral("the object handed as @application"),
+                                               QStringLiteral("identifier"));
+    const QCommandLineOption callOption(QStringLiteral("call"), QStringLiteral("member to call by name"),
+                                        QStringLiteral("member"));
+    const QCommandLineOption argOption(QStringLiteral("arg"), QStringLiteral("an argument of --call"),
+                                       QStringLiteral("value"));
     parser.addOptions({folderOption, inputOption, lineOption, dataOption, companyOption, topicOption, styleOption,
-                       clickOption, shotOption});
+                       clickOption, shotOption, applicationOption, callOption, argOption});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
@@ -144,6 +190,14 @@ int main(int argc, char* argv[])
         help->Star(parser.value(dataOption), parser.value(topicOption), parser.value(styleOption));
         return 0;
     }
-    printLine(QStringLiteral("%1 has no contract this harness knows").arg(identifier));
-    return 1;
+    std::unique_ptr<QObject> application;
+    if (parser.isSet(applicationOption)) {
+        auto madeApplication = loader.createObject(parser.value(applicationOption), prompts);
+        if (!madeApplication.object) {
+            printLine(madeApplication.error);
+            return 1;
+        }
+        application = std::move(madeApplication.object);
+    }
+    return driveByName(*made.object, application.get(), parser.value(callOption), parser.values(argOption));
 }
