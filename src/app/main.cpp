@@ -1,6 +1,7 @@
 #include "context/program_context.h"
 #include "context/ui_language.h"
 #include "context/widgets/machine_services.h"
+#include "editor/widgets/frm_pass_word.h"
 #include "platform/install_settings.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     context.createMainWindow = [](tarvex::ProgramContext& c, const std::function<void()>& showing) -> QWidget* {
         return new tarvex::FrmTarvex(c, nullptr, showing);
     };
+    tarvex::installEditorWindows(context);
 
     tarvex::FrmStart launcher(context);
     if (context.endRequested()) return 0;

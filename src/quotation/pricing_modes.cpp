@@ -81,14 +81,13 @@ void PricingModes::menudbEdit_Click()
     TarvexForm& f = m_window.form();
     context.startup.PassContext = QStringLiteral("GJ");
     context.startup.PassAccepted = false;
-    if (!context.loadPriceEditor) {
-        context.prompts().show({.title = kTitle,
-                                .text = QStringLiteral("定价标准库编辑器将随后提供,本版本暂不能编辑定价标准库    "),
-                                .icon = PromptIcon::Information});
-        return;
-    }
+    // main() gives the context both windows; without them there is no editor to open.
+    if (!context.loadPriceEditor || !context.showPasswordWindow) return;
     std::unique_ptr<PriceEditor> editor = context.loadPriceEditor(context);
-    if (context.showPasswordWindow) context.showPasswordWindow(context);
+    context.showPasswordWindow(context);
+    // However the login closed, the tabs and the toolbar come back (a collapsed window too).
+    f.SSTab1.setVisible(true);
+    f.FraTub.setVisible(true);
     // A refused login unloads the editor and leaves the window as it was.
     if (!context.startup.PassAccepted || !editor) return;
 

@@ -208,13 +208,18 @@ TEST_F(ModesTest, AnAcceptedLoginShowsTheEditorAndTakesItsRulesAfterwards)
     EXPECT_EQ(inputs.calls.last(), "ReloadMaterialKinds:0");
 }
 
-TEST_F(ModesTest, WithoutTheEditorTheMenuSaysSo)
+TEST_F(ModesTest, TheLoginGivesTheCollapsedTabsAndToolbarBack)
 {
     load();
+    f().SSTab1.setVisible(false);
+    f().FraTub.setVisible(false);
+    context.loadPriceEditor = [](ProgramContext&) { return std::make_unique<FakeEditor>(nullptr); };
+    context.showPasswordWindow = [](ProgramContext&) {};
     modes().menudbEdit_Click();
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.last().text.contains("定价标准库编辑器"));
+    EXPECT_TRUE(f().SSTab1.isVisible());
+    EXPECT_TRUE(f().FraTub.isVisible());
     EXPECT_FALSE(context.startup.PassAccepted);
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 TEST_F(ModesTest, TheLinkSettingsDecideTheImpositionCommandAndThePicture)
