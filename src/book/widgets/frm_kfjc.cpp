@@ -1,16 +1,13 @@
 #include "frm_kfjc.h"
 
-#include "context/widgets/menu_popups.h"
 #include "context/widgets/picture_palette.h"
-#include "context/widgets/screen_cursor.h"
 #include "platform/twips.h"
+#include "size_menu_view.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -46,22 +43,12 @@ QPixmap swapPicture(QSize size)
 
 } // namespace
 
-FrmKFjC::FrmKFjC(PromptService& prompts, QWidget* parent, PopupService* popups, CursorPort* cursor) : QDialog(parent)
+FrmKFjC::FrmKFjC(PromptService& prompts, QWidget* parent, PopupService* popups, CursorPort* cursor)
+    : QDialog(parent), m_sizeMenu(new SizeMenuView(*this, popups, cursor))
 {
     setObjectName(QStringLiteral("frmKFjC"));
     setModal(true);
-    if (popups == nullptr) {
-        m_ownPopups = std::make_unique<MenuPopups>(
-            [this](const FormControl&) { return m_menu; },
-            [this](const FormControl& item) { return m_actions.value(&item); },
-            [this](QPoint twips) { return mapToGlobal(QPoint(twipsToPixels(twips.x()), twipsToPixels(twips.y()))); });
-        popups = m_ownPopups.get();
-    }
-    if (cursor == nullptr) {
-        m_ownCursor = std::make_unique<ScreenCursor>();
-        cursor = m_ownCursor.get();
-    }
-    m_logic = std::make_unique<SupportedSizes>(prompts, *popups, *cursor);
+    m_logic = std::make_unique<SupportedSizes>(prompts, m_sizeMenu->popups(), m_sizeMenu->cursor());
     SupportedSizesForm& form = m_logic->form();
 
     setWindowTitle(form.frmKFjC.caption());
@@ -74,14 +61,7 @@ FrmKFjC::FrmKFjC(PromptService& prompts, QWidget* parent, PopupService* popups, 
         m_controls.insert(widget, placed.control);
         applyAll(*placed.control);
     }
-    m_menu = new QMenu(form.sizeMenu.BookKF.caption(), this);
-    m_menu->setObjectName(form.sizeMenu.BookKF.objectName());
-    for (int i = 0; i < form.sizeMenu.menuKF.size(); ++i)
-        addMenuItem(form.sizeMenu.menuKF.at(i));
-
-    m_sizeTimer.setSingleShot(true);
-    m_sizeTimer.setInterval(1);
-    connect(&m_sizeTimer, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    m_sizeMenu->attach(form.sizeMenu, [this](QPoint windowTwips) { m_logic->Timer1_Timer(windowTwips); });
 
     form.setObserver(this);
     m_logic->Form_Load();
@@ -104,7 +84,7 @@ QWidget* FrmKFjC::create(FormControl& control, QWidget* parent)
                 control.setListIndex(index);
             }
             m_logic->ComKF_Click();
-            if (m_logic->form().sizeMenu.timerOn()) m_sizeTimer.start();
+            m_sizeMenu->startTimerIfDue();
         });
         return combo;
     }
@@ -156,11 +136,7 @@ void FrmKFjC::applyAll(FormControl& control)
 
 void FrmKFjC::controlChanged(FormControl& control, ControlProperty property)
 {
-    if (QAction* action = m_actions.value(&control)) {
-        if (property == ControlProperty::Caption) action->setText(control.caption());
-        if (property == ControlProperty::Visible) action->setVisible(control.isVisible());
-        return;
-    }
+    if (m_sizeMenu->controlChanged(control, property)) return;
     QWidget* widget = m_widgets.value(&control);
     if (widget == nullptr) return;
     switch (property) {
@@ -222,30 +198,24 @@ void FrmKFjC::controlChanged(FormControl& control, ControlProperty property)
     }
 }
 
-void FrmKFjC::addMenuItem(FormControl& item)
-{
-    auto* action = new QAction(item.caption(), m_menu);
-    action->setObjectName(item.objectName());
-    action->setVisible(item.isVisible());
-    m_menu->addAction(action);
-    m_actions.insert(&item, action);
-}
-
 void FrmKFjC::elementLoaded(ControlArray& array, int index)
 {
-    if (&array == &m_logic->form().sizeMenu.menuKF) addMenuItem(array.at(index));
+    m_sizeMenu->elementLoaded(array, index);
 }
 
 void FrmKFjC::elementUnloading(ControlArray& array, int index)
 {
-    if (QAction* action = m_actions.take(&array.at(index))) delete action;
+    m_sizeMenu->elementUnloading(array, index);
+}
+
+const QTimer& FrmKFjC::sizeTimer() const
+{
+    return m_sizeMenu->timer();
 }
 
 void FrmKFjC::Timer1_Timer()
 {
-    m_sizeTimer.stop();
-    const QPoint outer = frameGeometry().topLeft();
-    m_logic->Timer1_Timer(QPoint(pixelsToTwips(outer.x()), pixelsToTwips(outer.y())));
+    m_sizeMenu->Timer1_Timer();
 }
 
 bool FrmKFjC::eventFilter(QObject* watched, QEvent* event)

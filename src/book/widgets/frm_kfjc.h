@@ -4,13 +4,13 @@
 
 #include <QDialog>
 #include <QHash>
-#include <QTimer>
 #include <memory>
 
-class QAction;
-class QMenu;
+class QTimer;
 
 namespace tarvex {
+
+class SizeMenuView;
 
 // The window of supported press-sheet sizes, "可支持的印刷开幅": one widget per control of
 // its form, named as the control ("CheOkKF_3"), placed at the design's twips. The logic is
@@ -25,7 +25,7 @@ class FrmKFjC final : public QDialog, public FormObserver {
     SupportedSizes& logic() { return *m_logic; }
     // The size pop-up's one-shot timer, started by a pick of N, and its tick, which tests
     // call at once instead of waiting for it.
-    const QTimer& sizeTimer() const { return m_sizeTimer; }
+    const QTimer& sizeTimer() const;
     void Timer1_Timer();
 
     void controlChanged(FormControl& control, ControlProperty property) override;
@@ -38,16 +38,11 @@ class FrmKFjC final : public QDialog, public FormObserver {
   private:
     QWidget* create(FormControl& control, QWidget* parent);
     void applyAll(FormControl& control);
-    void addMenuItem(FormControl& item);
 
-    std::unique_ptr<PopupService> m_ownPopups;
-    std::unique_ptr<CursorPort> m_ownCursor;
+    SizeMenuView* m_sizeMenu;
     std::unique_ptr<SupportedSizes> m_logic;
     QHash<const FormControl*, QWidget*> m_widgets;
     QHash<QObject*, FormControl*> m_controls;
-    QMenu* m_menu = nullptr;
-    QHash<const FormControl*, QAction*> m_actions;
-    QTimer m_sizeTimer;
 };
 
 } // namespace tarvex
