@@ -2,7 +2,8 @@
 // up and saves its pictures: the input tab of a single product, the paper records of a kind
 // open under its list, a custom sheet waiting for its size, the input tab laid out for a
 // book; then, the sample packaging job calculated, its five cost tabs, the reference prices of
-// a finishing row and the profit tab; and the pricing-database editor on its paper table.
+// a finishing row and the profit tab; and the pricing-database editor: its login, its rules page
+// and its paper table.
 //
 //   window_shots <folder for the pictures>
 
@@ -10,6 +11,7 @@
 #include "context/widgets/machine_services.h"
 #include "dismissed_popups.h"
 #include "editor/widgets/frm_acc_edit.h"
+#include "editor/widgets/frm_pass_word.h"
 #include "platform/install_settings.h"
 #include "quotation/quotation_controller.h"
 #include "quotation/quotation_shell.h"
@@ -124,15 +126,26 @@ bool saveResultTabs(ProgramContext& context, const QString& out)
     return save(window, out + QStringLiteral("/main_window_profit_tab.png")) && ok;
 }
 
-// The pricing-database editor on its paper table.
+// The editor's login on the factory library, its default password filled in.
+bool saveLogin(ProgramContext& context, const QString& out)
+{
+    context.startup.PassContext = QStringLiteral("GJ");
+    FrmPassWord window(context);
+    window.show();
+    return save(window, out + QStringLiteral("/editor_login.png"));
+}
+
+// The pricing-database editor: its login, the rules page it opens on, and its paper table.
 bool saveEditor(ProgramContext& context, const QString& out)
 {
     if (!context.priceDb.isOpen())
         context.priceDb.open(context.startup.DbPath, context.installation.databasePassword());
+    bool ok = saveLogin(context, out);
     FrmAccEdit window(context);
     window.show();
+    ok = save(window, out + QStringLiteral("/editor_rules.png")) && ok;
     window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
-    const bool ok = save(window, out + QStringLiteral("/editor_paper.png"));
+    ok = save(window, out + QStringLiteral("/editor_paper.png")) && ok;
     // Nothing was changed; closing only rebuilds the paper list of the main window.
     window.close();
     return ok;
