@@ -34,8 +34,13 @@ QStringList itemsOf(const QStringList& items, const QString& code)
 {
     QStringList names;
     for (const QString& entry : items) {
-        const QStringList fields = entry.split(QLatin1Char('|'));
-        if (fields.size() >= 2 && fields[1] == code) names.append(fields[0]);
+        // The second field of "name|CODE|...", read in place: a quotation looks through the
+        // list once per category.
+        const qsizetype first = entry.indexOf(QLatin1Char('|'));
+        if (first < 0) continue;
+        const qsizetype second = entry.indexOf(QLatin1Char('|'), first + 1);
+        const QStringView field = QStringView(entry).mid(first + 1, second < 0 ? -1 : second - first - 1);
+        if (field == code) names.append(entry.left(first));
     }
     return names;
 }

@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarvex::num {
 
@@ -20,20 +22,15 @@ bool isBlank(QChar c)
     return c.isSpace();
 }
 
-QString withoutOuterBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+bool isFullWidthFigure(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'\uFF10' && u <= u'\uFF19') || u == u'\uFF0B' || u == u'\uFF0D' || u == u'\uFF0E';
 }
 
 // A Chinese input method types full-width digits, sign and point ("９９", "－", "．"); every
@@ -55,22 +52,61 @@ QString withHalfWidthFigures(const QString& text)
     return plain;
 }
 
+// The text with its figures half-width; most texts have none, and are read where they stand.
+QStringView halfWidthView(const QString& text, QString& converted)
+{
+    if (std::none_of(text.cbegin(), text.cend(), isFullWidthFigure)) return text;
+    converted = withHalfWidthFigures(text);
+    return converted;
+}
+
+QStringView withoutOuterBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// The number's text once scanned, read as the nearest double. A well-formed text of plain
+// digits is read here; anything the plain reading does not take whole (out of range, an
+// unusual spelling) is left to Qt's reading, which decides what such a text is worth.
+double readScanned(const std::string& text)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec == std::errc() && ptr == end) return value;
+    bool ok = false;
+    value = QString::fromLatin1(text.data(), qsizetype(text.size())).toDouble(&ok);
+    // An overflow comes back as an infinity, which the callers turn into an error;
+    // an underflow is 0.
+    if (!ok && !std::isinf(value)) value = 0.0;
+    return value;
+}
+
 // Parses a decimal number at the start of `s` (no blanks inside). Returns the number of
 // characters used, 0 when no digit was found.
-qsizetype scanNumber(const QString& s, double& out)
+qsizetype scanNumber(QStringView s, double& out)
 {
     qsizetype i = 0;
-    QString text;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) text += s[i++];
+    std::string text;
+    const auto take = [&](qsizetype at) { text += char(s[at].unicode()); };
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) take(i++);
     qsizetype digits = 0;
     while (i < s.size() && isDigit(s[i])) {
-        text += s[i++];
+        take(i++);
         ++digits;
     }
     if (i < s.size() && s[i] == u'.') {
-        text += s[i++];
+        take(i++);
         while (i < s.size() && isDigit(s[i])) {
-            text += s[i++];
+            take(i++);
             ++digits;
         }
     }
@@ -78,11 +114,11 @@ qsizetype scanNumber(const QString& s, double& out)
     // An exponent counts only when digits follow it.
     if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
         qsizetype j = i + 1;
-        QString exp = QStringLiteral("e");
-        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) exp += s[j++];
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) exp += char(s[j++].unicode());
         qsizetype expDigits = 0;
         while (j < s.size() && isDigit(s[j])) {
-            exp += s[j++];
+            exp += char(s[j++].unicode());
             ++expDigits;
         }
         if (expDigits > 0) {
@@ -90,48 +126,55 @@ qsizetype scanNumber(const QString& s, double& out)
             i = j;
         }
     }
-    bool ok = false;
-    out = text.toDouble(&ok);
-    // An overflow comes back as an infinity, which the callers turn into an error;
-    // an underflow is 0.
-    if (!ok && !std::isinf(out)) out = 0.0;
+    out = readScanned(text);
     return i;
+}
+
+// The whole text, blanks around it allowed, as a number: the characters used and the value.
+bool readWhole(const QString& text, double& value)
+{
+    QString converted;
+    const QStringView trimmed = withoutOuterBlanks(halfWidthView(text, converted));
+    const qsizetype used = scanNumber(trimmed, value);
+    return used != 0 && used == trimmed.size();
 }
 
 } // namespace
 
 double leadingNumber(const QString& text)
 {
-    QString compact;
-    compact.reserve(text.size());
-    for (QChar c : withHalfWidthFigures(text))
-        if (!isBlank(c)) compact += c;
     double value = 0.0;
-    if (scanNumber(compact, value) == 0) return 0.0;
+    qsizetype used = 0;
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return isBlank(c) || isFullWidthFigure(c); })) {
+        used = scanNumber(text, value);
+    } else {
+        QString compact;
+        compact.reserve(text.size());
+        for (QChar c : withHalfWidthFigures(text))
+            if (!isBlank(c)) compact += c;
+        used = scanNumber(compact, value);
+    }
+    if (used == 0) return 0.0;
     return std::isfinite(value) ? value : 0.0;
 }
 
 double strictNumber(const QString& text)
 {
-    const QString trimmed = withoutOuterBlanks(withHalfWidthFigures(text));
     double value = 0.0;
-    const qsizetype used = scanNumber(trimmed, value);
-    if (used == 0 || used != trimmed.size()) throw OperationError::conversion(text);
+    if (!readWhole(text, value)) throw OperationError::conversion(text);
     if (!std::isfinite(value)) throw OperationError::overflow();
     return value;
 }
 
 bool isNumeric(const QString& text)
 {
-    const QString trimmed = withoutOuterBlanks(withHalfWidthFigures(text));
     double value = 0.0;
-    const qsizetype used = scanNumber(trimmed, value);
-    return used != 0 && used == trimmed.size() && std::isfinite(value);
+    return readWhole(text, value) && std::isfinite(value);
 }
 
 std::optional<double> groupedNumber(const QString& text)
 {
-    QString plain = withoutOuterBlanks(withHalfWidthFigures(text));
+    QString plain = withoutOuterBlanks(withHalfWidthFigures(text)).toString();
     // The whole part ends at the decimal point or the exponent; each separator stands between
     // two of its digits.
     qsizetype end = 0;
@@ -167,47 +210,89 @@ void checkPlaces(int places)
 // is not 776630255392.23206).
 struct ShownDecimal {
     bool negative = false;
-    std::string digits; // significant digits, the first one weighing 10^exponent
+    // Significant digits, the first one weighing 10^exponent; a double shows at most 17.
+    char digits[24] = {};
+    int count = 0;
     int exponent = 0;
+
+    std::string_view view() const { return {digits, static_cast<std::size_t>(count)}; }
+    bool isZero() const { return view().find_first_not_of('0') == std::string_view::npos; }
 };
+
+// The digits and exponent of std::to_chars's scientific form ("-1.2345e+02").
+ShownDecimal readScientific(const char* begin, const char* end)
+{
+    ShownDecimal d;
+    const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+    d.negative = text.front() == '-';
+    const std::size_t e = text.find('e');
+    for (char c : text.substr(0, e))
+        if (c >= '0' && c <= '9' && d.count < int(sizeof d.digits)) d.digits[d.count++] = c;
+    const std::string_view exponent = text.substr(e + 1);
+    std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0), exponent.data() + exponent.size(), d.exponent);
+    return d;
+}
 
 ShownDecimal shownDecimal(double value, int places)
 {
-    auto read = [](const char* begin, const char* end) {
-        ShownDecimal d;
-        const std::string_view text(begin, static_cast<std::size_t>(end - begin));
-        d.negative = text.front() == '-';
-        const std::size_t e = text.find('e');
-        for (char c : text.substr(0, e))
-            if (c >= '0' && c <= '9') d.digits += c;
-        const std::string_view exponent = text.substr(e + 1);
-        std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0), exponent.data() + exponent.size(),
-                        d.exponent);
-        return d;
-    };
     char buffer[64];
     const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const ShownDecimal exact = read(buffer, shortest.ptr);
+    const ShownDecimal exact = readScientific(buffer, shortest.ptr);
     if (exact.exponent + 1 + places + 1 > 15) return exact;
+    // A shortest form of at most 15 digits is what 15 digits show: the double lies within half
+    // its last binary place of it, far nearer than half a step of the fifteenth digit.
+    if (exact.count <= 15) return exact;
     const auto fifteen = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    return read(buffer, fifteen.ptr);
+    return readScientific(buffer, fifteen.ptr);
 }
 
-// A finite value rounded half to even at `places` decimals of the decimal it shows, as
-// the integer count of 10^-places units: its sign and decimal digits.
+// A shown decimal rounded half to even at `places` decimals, as the count of 10^-places units,
+// when that count fits 64 bits; the amounts of a quotation always do.
+struct Units {
+    bool negative = false;
+    quint64 magnitude = 0;
+};
+
+std::optional<Units> unitsOf(const ShownDecimal& shown, int places)
+{
+    Units result{shown.negative, 0};
+    if (shown.isZero()) return result;
+    // Digit i weighs 10^(exponent - i); those down to 10^-places are kept.
+    const long kept = static_cast<long>(shown.exponent) + places + 1;
+    const long count = shown.count;
+    if (kept < 0) return result;
+    const long whole = std::min(kept, count);
+    for (long i = 0; i < whole; ++i)
+        result.magnitude = result.magnitude * 10 + quint64(shown.digits[i] - '0');
+    if (kept >= count) {
+        for (long i = count; i < kept; ++i)
+            if (__builtin_mul_overflow(result.magnitude, quint64(10), &result.magnitude)) return std::nullopt;
+        return result;
+    }
+    const char first = shown.digits[kept];
+    bool more = false;
+    for (long i = kept + 1; i < count; ++i)
+        more = more || shown.digits[i] != '0';
+    const bool odd = kept > 0 && result.magnitude % 2 == 1;
+    if (first > '5' || (first == '5' && (more || odd))) ++result.magnitude;
+    return result;
+}
+
+// A finite value rounded half to even at `places` decimals of the decimal it shows, as the
+// integer count of 10^-places units: its sign and decimal digits. Of any size, for the
+// values whose count does not fit 64 bits.
 struct ScaledDecimal {
     bool negative = false;
     std::string digits; // no leading zeros; empty for zero
 };
 
-ScaledDecimal roundToUnits(double value, int places)
+ScaledDecimal roundToUnits(const ShownDecimal& shown, int places)
 {
-    const ShownDecimal shown = shownDecimal(value, places);
-    const std::string& digits = shown.digits;
+    const std::string digits(shown.view());
     const int exponent = shown.exponent;
     ScaledDecimal result;
     result.negative = shown.negative;
-    if (digits.find_first_not_of('0') == std::string::npos) return result;
+    if (shown.isZero()) return result;
 
     // Digit i weighs 10^(exponent - i); those down to 10^-places are kept.
     const long kept = static_cast<long>(exponent) + places + 1;
@@ -238,13 +323,30 @@ ScaledDecimal roundToUnits(double value, int places)
     return result;
 }
 
+ScaledDecimal roundToUnits(double value, int places)
+{
+    return roundToUnits(shownDecimal(value, places), places);
+}
+
+// Powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 } // namespace
 
 double roundHalfEven(double value, int places)
 {
     checkPlaces(places);
     if (!std::isfinite(value)) return value;
-    const ScaledDecimal units = roundToUnits(value, places);
+    const ShownDecimal shown = shownDecimal(value, places);
+    // A count of units below 2^53 and a power of ten are both exact, so their quotient is the
+    // double nearest the rounded decimal, as reading its text would give.
+    if (const auto fast = unitsOf(shown, places); fast && fast->magnitude < (quint64(1) << 53)) {
+        if (fast->magnitude == 0) return std::copysign(0.0, value);
+        const double result = double(fast->magnitude) / kExactPowersOfTen[places];
+        return fast->negative ? -result : result;
+    }
+    const ScaledDecimal units = roundToUnits(shown, places);
     if (units.digits.empty()) return std::copysign(0.0, value);
     const std::string text = units.digits + "e-" + std::to_string(places);
     double result = 0.0;
@@ -295,8 +397,22 @@ float strictSingle(const QString& text)
 double shownDecimal(float value)
 {
     if (!std::isfinite(value)) throw OperationError::conversion(plainText(value));
-    // The text is always a well-formed number here, so it needs no strict reading.
-    return plainText(value).toDouble();
+    // The value of plainText(value), without the text: seven significant digits, every digit
+    // from 10^7 on, where a single is a whole number.
+    const double v = static_cast<double>(value);
+    if (value == 0.0f) return 0.0;
+    if (std::fabs(v) >= 1e7) return v;
+    char buffer[64];
+    // A single that lies exactly halfway between two seven-digit decimals (or too near to
+    // tell from 17 digits) is left to the text, which settles the tie its own way.
+    const auto wide = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 16);
+    const ShownDecimal seventeen = readScientific(buffer, wide.ptr);
+    if (seventeen.digits[7] == '5' && seventeen.view().substr(8).find_first_not_of('0') == std::string_view::npos)
+        return plainText(value).toDouble();
+    const auto seven = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 6);
+    double shown = 0.0;
+    std::from_chars(buffer, seven.ptr, shown);
+    return shown;
 }
 
 double divide(double numerator, double denominator)
@@ -382,7 +498,10 @@ double leadingNumberGrouped(const QString& text)
 Money Money::fromDouble(double value)
 {
     if (!std::isfinite(value)) throw OperationError::overflow();
-    const ScaledDecimal units = roundToUnits(value, 4);
+    const ShownDecimal shown = shownDecimal(value, 4);
+    if (const auto fast = unitsOf(shown, 4); fast && fast->magnitude <= quint64(std::numeric_limits<qint64>::max()))
+        return fromUnits(fast->negative ? -qint64(fast->magnitude) : qint64(fast->magnitude));
+    const ScaledDecimal units = roundToUnits(shown, 4);
     qint64 magnitude = 0;
     const char* end = units.digits.data() + units.digits.size();
     if (!units.digits.empty() && std::from_chars(units.digits.data(), end, magnitude).ec != std::errc())

@@ -21,6 +21,27 @@ TEST(LeadingNumber, ReadsTheLeadingNumericPart)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
+TEST(StrictNumber, ReadsLongAndExtremeSpellingsToTheNearestDouble)
+{
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"12345678901234567890123", 1.2345678901234568e22},
+        {"0.1000000000000000055511151231257827", 0.1},
+        {"5.", 5},
+        {"-.5e1", -5},
+        {"+2.5D-1", 0.25},
+        {"1e-400", 0}, // below the smallest double: 0, not an error
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(strictNumber(c.text), c.expected) << c.text;
+        EXPECT_EQ(leadingNumber(QString::fromUtf8(c.text) + "mm"), c.expected) << c.text;
+    }
+}
+
 TEST(StrictNumber, AcceptsOnlyWholeNumbers)
 {
     EXPECT_DOUBLE_EQ(strictNumber(" 12"), 12);
