@@ -1088,4 +1088,82 @@ void ColourPanelModel::BuildColourSpecs()
         m_state.ColourSpecB = spotTexts.join(QLatin1Char('/'));
 }
 
+// --- Hand-over ------------------------------------------------------------------------------
+
+BookSummaryFields ColourPanelModel::summaryFields() const
+{
+    const bool mixed = m_state.MixedImposition;
+    BookSummaryFields s;
+    s.Mode = m_form.Option1[Imposition::Mixed].value() == 1 ? QStringLiteral("混拼") : QStringLiteral("单拼");
+    s.PrintRun = m_form.TxtYsSL.text();
+    s.ProductKai = m_form.ComCpKF.text();
+    s.Series = m_form.LabsD.caption();
+    s.InnerPages = m_form.txtBookInput[InnerInput::Pages].text();
+    s.InnerSheetKai = m_form.txtBookInput[InnerInput::SheetKai].text();
+    s.CoverPages = m_form.TxtFm[CoverInput::Pages].text();
+    s.CoverSheetKai = m_form.TxtFm[CoverInput::SheetKai].text();
+    s.ColourA = mixed ? m_state.ColourSpecA : m_state.CoverColourSpec + QLatin1Char('?') + m_state.ColourSpecA;
+    s.ColourB =
+        mixed ? m_state.ColourSpecB : numberText(m_state.CoverSpotCount) + QLatin1Char('?') + m_state.ColourSpecB;
+    s.SpotAreas = m_state.SpotAreas[SpotAreaPart::Cover] + QLatin1Char('?') + m_state.SpotAreas[SpotAreaPart::Inner];
+    s.WorkAndTurn = m_form.Check2.isTicked();
+    return s;
+}
+
+bool ColourPanelModel::CmdNoOk_Click()
+{
+    if (CheckColoursDefined(1)) return false;
+    const QString bookSize =
+        m_form.LabCpWH[ProductSize::Width].caption() + QLatin1Char('*') + m_form.LabCpWH[ProductSize::Height].caption();
+    BookHandOver::Completion completion = BookHandOver::Completion::HandedOver;
+    try {
+        completion = m_handOver.complete(m_state.PrintRun, !m_state.MixedImposition, m_state.TotalsOutOfDate,
+                                         summaryFields(), bookSize);
+    } catch (const OperationError&) {
+        // Nothing was handed over: the description stays empty.
+        critical(m_prompts, kTip, QStringLiteral("请检查,有些项目可能未计算完,请重新计算后再继续!    "));
+        return false;
+    }
+    switch (completion) {
+    case BookHandOver::Completion::PrintRunChanged:
+        m_prompts.show({.title = kTip,
+                        .text = QStringLiteral("您已修改了印刷数量,请先点击[更新]按钮    "),
+                        .icon = PromptIcon::Exclamation});
+        m_form.CmdUpd.setEnabled(true);
+        return false;
+    case BookHandOver::Completion::ExtraPlateWithoutPrinting:
+        m_prompts.show({.title = kTip, .text = kExtraPlateWithoutPrintingText, .icon = PromptIcon::Exclamation});
+        return false;
+    case BookHandOver::Completion::HandedOver:
+        break;
+    }
+    m_state.CalculationUnderWay = false;
+    m_form.CmdExit.setEnabled(true);
+    m_form.CmdNoOk.setEnabled(false);
+    m_form.CmdUpd.setEnabled(false);
+    return true;
+}
+
+void ColourPanelModel::CmdUpd_Click()
+{
+    if (CheckColoursDefined(1)) return;
+    try {
+        m_handOver.updateResults(m_state.PrintRun, !m_state.MixedImposition);
+    } catch (const OperationError&) {
+        critical(m_prompts, kTip, QStringLiteral("请检查,有些项目可能未计算完或计算错误,您需要重新测算!    "));
+        return;
+    }
+    BookHandOver::Results results;
+    results.cover = m_handOver.BookCoverResult;
+    results.inner = m_handOver.BookInnerResult;
+    results.extraPlate = m_handOver.BookExtraPlateResult;
+    results.blank = m_handOver.BookBlankResult;
+    const auto lines = bookColourTotals::updatedLines(results, m_state.MixedImposition, m_state.InnerCheckText);
+    for (int i = 0; i < 3; ++i)
+        if (lines.text[std::size_t(i)]) m_form.labEndData.at(i).setCaption(*lines.text[std::size_t(i)]);
+    m_state.TotalsOutOfDate = false;
+    m_form.CmdUpd.setEnabled(false);
+    m_form.CmdNoOk.setEnabled(true);
+}
+
 } // namespace tarvex

@@ -117,6 +117,16 @@ class ColourPanelModel {
     void ApplyBlankPages(qint16& blankPages, bool& hasBlank, QString& blankKind);
     void BuildColourSpecs();
 
+    // --- Hand-over ------------------------------------------------------------------------
+    // "完 成": the four results for the print run and, when the colours are complete and the
+    // print run unchanged since they were, the book's size and description. True when the
+    // book was handed over and the window hides itself.
+    bool CmdNoOk_Click();
+    // "更  新": the four results and the result lines for a changed print run.
+    void CmdUpd_Click();
+    // The book's description as the inputs and the colour definition give it.
+    BookSummaryFields summaryFields() const;
+
     // Empties the allocation list and the spot-menu target for a new calculation.
     void startOver();
 

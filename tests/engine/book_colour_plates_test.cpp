@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace tarvex;
 using namespace tarvex::testing;
 
@@ -370,6 +372,95 @@ TEST_F(PlatesFixture, MixedBookOfOneRowHandsOverItsInnerLine)
     EXPECT_FALSE(state.TotalsOutOfDate);
     EXPECT_TRUE(form.Label9.isVisible());
     EXPECT_EQ(form.LabColorB.foreColour(), 0xFF0000u);
+}
+
+// --- "完 成" and "更  新" ---------------------------------------------------------------------
+
+// The window's defaults, imposed together: 10000 copies of 12 inner and 4 cover pages, 16开 on
+// 2开 sheets, row A 16 pages in 4 colours.
+struct HandOverFixture : PlatesFixture {
+    HandOverFixture()
+    {
+        form.TxtYsSL.setText("10000");
+        form.ComCpKF.setText("16");
+        form.Option1[Imposition::Mixed].setValue(1);
+        form.txtBookInput[InnerInput::SheetKai].setText("2");
+        form.TxtFm[CoverInput::SheetKai].setText("2");
+        handOver.BookInnerFigures[InnerFigure::PrintingSheets] = 1;
+        handOver.BookInnerFigures[InnerFigure::FullSheets] = 0.5f;
+        state.InnerFiguresSnapshot[SnapshotFigure::PrintingSheets] = 1;
+        state.InnerFiguresSnapshot[SnapshotFigure::FullSheets] = 0.5f;
+        state.PaperResultTexts[ResultLine::Inner] = "5000@10@0";
+        state.RowResultTexts[ResultLine::Inner] = "10 个千印张, 5000 张纸(全张)";
+        state.CalculationUnderWay = true;
+        state.TotalsOutOfDate = true;
+        openInner(16);
+        form.txtBookInput[InnerInput::Pages].setText("12");
+        panel.labSok_Click(RowButton::A);
+        panel.labColorOk_Click();
+    }
+};
+
+TEST_F(HandOverFixture, CompletionHandsOverTheBook)
+{
+    EXPECT_TRUE(panel.CmdNoOk_Click());
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(handOver.BookInnerResult, "5000@10@0@8@80@16@0");
+    EXPECT_EQ(handOver.BookCoverResult, "");
+    EXPECT_EQ(handOver.BookSize, "196*273");
+    EXPECT_EQ(handOver.BookSummary, "混拼@10000@16@正度@12@2@4@2@16:4:0@0@?@No");
+    EXPECT_FALSE(state.CalculationUnderWay);
+    EXPECT_FALSE(form.CmdNoOk.isEnabled());
+    EXPECT_TRUE(form.CmdExit.isEnabled());
+}
+
+TEST_F(HandOverFixture, APrintRunChangeAsksForTheUpdateFirst)
+{
+    state.PrintRun = 20000;
+    form.TxtYsSL.setText("20000");
+    state.TotalsOutOfDate = true;
+    EXPECT_FALSE(panel.CmdNoOk_Click());
+    EXPECT_EQ(prompts.last().text, "您已修改了印刷数量,请先点击[更新]按钮    ");
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Exclamation);
+    EXPECT_EQ(handOver.BookSummary, "");
+    EXPECT_TRUE(form.CmdUpd.isEnabled());
+
+    panel.CmdUpd_Click();
+    EXPECT_EQ(handOver.BookInnerResult, "10000@20@0@8@160@16@0");
+    EXPECT_EQ(form.labEndData[EndLine::Inner].caption(),
+              "20个 千印张;  10000 张纸(全张);  8块 PS版;  160个 千色印;  16P 菲林片");
+    EXPECT_FALSE(form.CmdUpd.isEnabled());
+    EXPECT_TRUE(form.CmdNoOk.isEnabled());
+    EXPECT_TRUE(panel.CmdNoOk_Click());
+    EXPECT_EQ(handOver.BookSummary, "混拼@20000@16@正度@12@2@4@2@16:4:0@0@?@No");
+}
+
+TEST_F(HandOverFixture, NothingIsHandedOverWhileColoursOrPlatesAreMissing)
+{
+    state.MixedImposition = false;
+    EXPECT_FALSE(panel.CmdNoOk_Click());
+    EXPECT_EQ(prompts.last().text, "封面色彩没有定义!    ");
+    EXPECT_EQ(handOver.BookSummary, "");
+
+    // An extra plate with paper but no plates yet.
+    state.MixedImposition = true;
+    auto& e = handOver.BookExtraPlateFigures;
+    e[ExtraPlateFigure::PagesPlaced] = 4;
+    e[ExtraPlateFigure::PrintingSheets] = 0.125f;
+    e[ExtraPlateFigure::FullSheets] = 0.0625f;
+    e[ExtraPlateFigure::Division] = 8;
+    EXPECT_FALSE(panel.CmdNoOk_Click());
+    EXPECT_EQ(prompts.last().text, kExtraPlateWithoutPrintingText);
+    EXPECT_EQ(handOver.BookSummary, "");
+
+    // A figure that cannot be a count ends the completion with nothing handed over.
+    e.clear();
+    handOver.BookInnerPlateFigures[PlateFigure::Films] = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(panel.CmdNoOk_Click());
+    EXPECT_EQ(prompts.last().text, "请检查,有些项目可能未计算完,请重新计算后再继续!    ");
+    EXPECT_EQ(handOver.BookSummary, "");
+    panel.CmdUpd_Click();
+    EXPECT_EQ(prompts.last().text, "请检查,有些项目可能未计算完或计算错误,您需要重新测算!    ");
 }
 
 TEST_F(PlatesFixture, PlateStepBeforeThePaperStepIsTold)
