@@ -21,8 +21,13 @@
 #include "startup/startup_config.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -36,6 +41,45 @@ bool save(QWidget& window, const QString& file)
     if (window.grab().save(file)) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     return false;
+}
+
+// The editor's entry aids: a pick list over a size cell and the paper converter under the
+// paper table, the roll converter of the foil, and the die-cut panel.
+bool saveEditorAids(ProgramContext& context, const QString& out)
+{
+    if (!context.priceDb.isOpen())
+        context.priceDb.open(context.startup.DbPath, context.installation.databasePassword());
+    FrmAccEdit window(context);
+    window.show();
+    const auto find = [&window](const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); };
+    const auto typeInto = [&find](const char* box, const QString& text) {
+        auto* edit = static_cast<QLineEdit*>(find(box));
+        edit->setText(text);
+        emit edit->textEdited(text);
+    };
+    window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    static_cast<QPushButton*>(find("Cmdflexible"))->click();
+    auto* sizes = static_cast<QComboBox*>(find("ComEdit"));
+    sizes->setCurrentIndex(1);
+    emit sizes->activated(1);
+    typeInto("TxtJE_0", QStringLiteral("6000"));
+    auto* grid = static_cast<QTableView*>(find("DataGrid1"));
+    grid->setCurrentIndex(grid->model()->index(grid->model()->rowCount() - 1, 4));
+    bool ok = save(window, out + QStringLiteral("/editor_converter.png"));
+
+    static_cast<QRadioButton*>(find("OptCL_2"))->click();
+    typeInto("TxtInputM_0", QStringLiteral("0.64"));
+    typeInto("TxtInputM_1", QStringLiteral("120"));
+    typeInto("TxtInputM_2", QStringLiteral("96"));
+    ok = save(window, out + QStringLiteral("/editor_roll_converter.png")) && ok;
+    static_cast<QPushButton*>(find("Cmdflexible"))->click();
+
+    window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    static_cast<QRadioButton*>(find("OptBC_3"))->click();
+    typeInto("TxtGd_3", QStringLiteral("4"));
+    ok = save(window, out + QStringLiteral("/editor_die_cut.png")) && ok;
+    window.close();
+    return ok;
 }
 
 // The input tab: as the window opens, with the records of a paper kind, and with a custom
@@ -174,6 +218,6 @@ int main(int argc, char* argv[])
     context.quit = [] {};
     LoadConfig(context);
     const bool inputs = saveInputTab(context, out) && saveBookLayout(context, out);
-    const bool results = saveResultTabs(context, out);
+    const bool results = saveResultTabs(context, out) && saveEditorAids(context, out);
     return saveEditor(context, out) && results && inputs ? 0 : 1;
 }
