@@ -94,10 +94,18 @@ void BookCalculator::raise(FormControl& control, UserEvent event)
             if (event == UserEvent::MouseDown) CmdAnnel_MouseDown();
             if (event == UserEvent::MouseUp) CmdAnnel_MouseUp();
             if (event == UserEvent::MouseUpElsewhere) pressedLook(m_form.CmdAnnel, m_form.Frame7, false);
+        } else if (&control == &m_form.LeftRighe) {
+            if (event == UserEvent::MouseDown) LeftRighe_MouseDown();
+            if (event == UserEvent::MouseMove) LeftRighe_MouseMove();
+            if (event == UserEvent::MouseUp) LeftRighe_MouseUp();
+        } else if (&control == &m_form.Image2) {
+            if (event == UserEvent::MouseDown) Image2_MouseDown();
+            if (event == UserEvent::MouseUp) Image2_MouseUp();
         } else if (event == UserEvent::Click) {
             if (&control == &m_form.ComCpKF) ComCpKF_Click();
             if (&control == &m_form.Image1) Image1_Click();
             if (&control == &m_form.CmdExit) CmdExit_Click();
+            if (&control == &m_testFeeder.Command1) m_testFeeder.Command1_Click(m_context.prompts());
         }
     });
 }
@@ -113,6 +121,8 @@ void BookCalculator::controlChanged(FormControl& control, ControlProperty proper
             txtBookInput_Change(static_cast<InnerInput>(control.index()));
         else if (array == &m_form.TxtFm)
             TxtFm_Change(static_cast<CoverInput>(control.index()));
+        else if (&control == &m_testFeeder.Text1)
+            m_testFeeder.Text1_Change();
     } else if (property == ControlProperty::Value) {
         if (array == &m_form.Option1 && control.value() == 1)
             Option1_Click(static_cast<Imposition>(control.index()));
@@ -217,8 +227,43 @@ void BookCalculator::ComCpKF_Click()
         return;
     }
     resetCalculation();
+    m_sizeMenu.startTimer();
     m_form.CmdTest.setEnabled(true);
     m_form.FraSizeTp.setVisible(true);
+}
+
+// --- Standard sizes and the sizes window ----------------------------------------------------------
+
+void BookCalculator::LeftRighe_MouseDown()
+{
+    m_form.LeftRighe.setBorder(true);
+    m_form.LeftRighe.setValue(1);
+}
+
+void BookCalculator::LeftRighe_MouseMove()
+{
+    m_form.LeftRighe.setValue(0);
+    m_form.LeftRighe.setBorder(true);
+}
+
+void BookCalculator::LeftRighe_MouseUp()
+{
+    m_form.LeftRighe.setValue(0);
+    m_form.LeftRighe.setBorder(false);
+    m_sizeMenu.swapSizes();
+    resetCalculation();
+    m_form.CmdTest.setEnabled(true);
+}
+
+void BookCalculator::Image2_MouseDown()
+{
+    m_form.Image2.setBorder(true);
+}
+
+void BookCalculator::Image2_MouseUp()
+{
+    m_form.Image2.setBorder(false);
+    if (showSupportedSizes) showSupportedSizes();
 }
 
 // --- Label-buttons, help, leaving ---------------------------------------------------------------

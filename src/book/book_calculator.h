@@ -1,5 +1,7 @@
 #pragma once
 
+#include "book/book_test_feeder.h"
+#include "engine/book_size_menu.h"
 #include "engine/book_window.h"
 #include "engine/book_window_form.h"
 #include "engine/book_window_state.h"
@@ -17,7 +19,7 @@ class ProgramContext;
 class BookCalculator final : public FormObserver {
   public:
     // MouseUpElsewhere: the button was released away from the control that took the press.
-    enum class UserEvent { MouseDown, MouseUp, MouseUpElsewhere, Click };
+    enum class UserEvent { MouseDown, MouseMove, MouseUp, MouseUpElsewhere, Click };
 
     explicit BookCalculator(ProgramContext& context);
     ~BookCalculator() override;
@@ -31,6 +33,12 @@ class BookCalculator final : public FormObserver {
     void setView(FormObserver* view) { m_view = view; }
     // What hides the window ("退 出"); the dialog sets it.
     std::function<void()> hideWindow;
+    // What shows the window of supported press-sheet sizes, modally; the dialog sets it.
+    std::function<void()> showSupportedSizes;
+
+    // The standard-size pop-up of the product 开 and the hidden test aid.
+    StandardSizeMenu& sizeMenu() { return m_sizeMenu; }
+    BookTestFeeder& testFeeder() { return m_testFeeder; }
 
     // Loading and unloading: BookFormLoaded follows them.
     void Form_Load();
@@ -67,6 +75,11 @@ class BookCalculator final : public FormObserver {
     void CmdAnnel_MouseUp();
     void Image1_Click();
     void CmdExit_Click();
+    void LeftRighe_MouseDown();
+    void LeftRighe_MouseMove();
+    void LeftRighe_MouseUp();
+    void Image2_MouseDown();
+    void Image2_MouseUp();
 
     // Shows a refused box's message and puts the box back as the check says.
     bool refusedBox(bookWindow::InputBox box, const QString& text);
@@ -80,6 +93,8 @@ class BookCalculator final : public FormObserver {
     ProgramContext& m_context;
     BookWindowForm m_form;
     BookWindowState m_state;
+    StandardSizeMenu m_sizeMenu{m_form, m_form.ComCpKF, m_form.LabCpWH, m_form.LabsD};
+    BookTestFeeder m_testFeeder{m_form};
     FormObserver* m_view = nullptr;
     bool m_loaded = false;
 };

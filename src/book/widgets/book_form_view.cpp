@@ -1,6 +1,8 @@
 #include "book_form_view.h"
 
+#include "book/size_popup.h"
 #include "platform/twips.h"
+#include "size_menu_view.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,8 +50,13 @@ QPixmap helpPicture(int size)
 
 } // namespace
 
-BookFormView::BookFormView(BookCalculator& logic, QWidget& window) : QObject(&window), m_logic(logic), m_window(window)
+BookFormView::BookFormView(BookCalculator& logic, QWidget& window, PopupService* popups, CursorPort* cursor)
+    : QObject(&window), m_logic(logic), m_window(window), m_sizeMenu(new SizeMenuView(window, popups, cursor))
 {
+    m_sizeMenu->attach(logic.sizeMenu(), [this](QPoint windowTwips) {
+        m_logic.guarded(
+            [&] { popUpSizeMenu(m_logic.sizeMenu(), windowTwips, m_sizeMenu->popups(), m_sizeMenu->cursor()); });
+    });
 }
 
 void BookFormView::build()
@@ -71,6 +78,11 @@ QWidget* BookFormView::widgetFor(FormControl& control)
     m_widgets.insert(&control, widget);
     m_controls.insert(widget, &control);
     connectUserEdits(control, widget);
+    // The test aid stays out of the Tab order, so that Tab never reaches it from the inputs.
+    if (&control == &m_logic.testFeeder().Command1 || &control == &m_logic.testFeeder().Text1)
+        widget->setFocusPolicy(Qt::NoFocus);
+    // The swap image shows a flat border as the pointer moves over it.
+    if (&control == &form.LeftRighe) widget->setMouseTracking(true);
     applyAll(control);
     return widget;
 }
@@ -131,6 +143,7 @@ void BookFormView::connectUserEdits(FormControl& control, QWidget* widget)
         connect(combo, &QComboBox::activated, this, [this, &control, combo](int index) {
             m_logic.guarded([&] { control.setListIndex(index); });
             m_logic.raise(control, BookCalculator::UserEvent::Click);
+            m_sizeMenu->startTimerIfDue();
             QSignalBlocker block(combo);
             combo->setCurrentIndex(control.listIndex());
         });
@@ -159,8 +172,12 @@ bool BookFormView::eventFilter(QObject* watched, QEvent* event)
     FormControl* control = m_controls.value(watched);
     if (control == nullptr) return QObject::eventFilter(watched, event);
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (mouse == nullptr || mouse->button() != Qt::LeftButton) return QObject::eventFilter(watched, event);
     using Event = BookCalculator::UserEvent;
+    if (mouse != nullptr && event->type() == QEvent::MouseMove) {
+        m_logic.raise(*control, Event::MouseMove);
+        return false;
+    }
+    if (mouse == nullptr || mouse->button() != Qt::LeftButton) return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {
         m_logic.raise(*control, Event::MouseDown);
         return true;
@@ -185,6 +202,7 @@ void BookFormView::applyAll(FormControl& control)
 
 void BookFormView::controlChanged(FormControl& control, ControlProperty property)
 {
+    if (m_sizeMenu->controlChanged(control, property)) return;
     if (&control == &m_logic.form().frmNxInput) {
         if (property == ControlProperty::Caption) m_window.setWindowTitle(control.caption());
         return;
@@ -209,9 +227,6 @@ void BookFormView::controlChanged(FormControl& control, ControlProperty property
         break;
     case ControlProperty::ListIndex:
         if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setCurrentIndex(control.listIndex());
-        break;
-    case ControlProperty::Value:
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setChecked(control.isTicked());
         break;
     case ControlProperty::Caption:
         if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind() != ControlKind::Image)
@@ -244,9 +259,18 @@ void BookFormView::controlChanged(FormControl& control, ControlProperty property
     case ControlProperty::ForeColour:
         applyColours(control, widget);
         break;
+    case ControlProperty::Value:
     case ControlProperty::Border:
-        if (auto* frame = qobject_cast<QFrame*>(widget))
-            frame->setFrameStyle(control.hasBorder() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        if (property == ControlProperty::Value) {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setChecked(control.isTicked());
+        }
+        // An image's value 1 is its pressed, three-dimensional border.
+        if (auto* frame = qobject_cast<QFrame*>(widget)) {
+            const bool raised = control.kind() == ControlKind::Image && control.value() == 1;
+            frame->setFrameStyle(!control.hasBorder() ? QFrame::NoFrame
+                                 : raised             ? QFrame::Panel | QFrame::Raised
+                                                      : QFrame::Box | QFrame::Plain);
+        }
         break;
     case ControlProperty::Underline:
         if (widget->font().underline() != control.isUnderlined()) {
@@ -278,11 +302,13 @@ void BookFormView::applyColours(FormControl& control, QWidget* widget)
 
 void BookFormView::elementLoaded(ControlArray& array, int index)
 {
+    if (m_sizeMenu->elementLoaded(array, index)) return;
     widgetFor(array.at(index));
 }
 
 void BookFormView::elementUnloading(ControlArray& array, int index)
 {
+    if (m_sizeMenu->elementUnloading(array, index)) return;
     FormControl& control = array.at(index);
     if (QWidget* widget = m_widgets.take(&control)) {
         m_controls.remove(widget);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/book_calculator.h"
+#include "context/popup_service.h"
 
 #include <QHash>
 #include <QObject>
@@ -8,6 +9,8 @@
 class QWidget;
 
 namespace tarvex {
+
+class SizeMenuView;
 
 // Shows the book window's form with widgets: one widget per control, named as the control
 // ("txtBookInput_0"), placed in its container at the design's twips. Every change of the form
@@ -18,12 +21,15 @@ class BookFormView final : public QObject, public FormObserver {
     Q_OBJECT
 
   public:
-    BookFormView(BookCalculator& logic, QWidget& window);
+    // Without `popups` and `cursor` the size menu pops up as the window's own and moves the
+    // screen's pointer.
+    BookFormView(BookCalculator& logic, QWidget& window, PopupService* popups = nullptr, CursorPort* cursor = nullptr);
 
     // Creates the widgets of every control the form places.
     void build();
 
     QWidget* widget(const FormControl& control) const { return m_widgets.value(&control); }
+    SizeMenuView& sizeMenu() { return *m_sizeMenu; }
 
     void controlChanged(FormControl& control, ControlProperty property) override;
     void elementLoaded(ControlArray& array, int index) override;
@@ -41,6 +47,7 @@ class BookFormView final : public QObject, public FormObserver {
 
     BookCalculator& m_logic;
     QWidget& m_window;
+    SizeMenuView* m_sizeMenu;
     QHash<const FormControl*, QWidget*> m_widgets;
     QHash<const QObject*, FormControl*> m_controls;
 };

@@ -1,14 +1,15 @@
 #include "frm_nx_input.h"
 
 #include "book_form_view.h"
+#include "frm_kfjc.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
 
 namespace tarvex {
 
-FrmNxInput::FrmNxInput(ProgramContext& context, QWidget* parent)
-    : QDialog(parent), m_logic(context), m_view(new BookFormView(m_logic, *this))
+FrmNxInput::FrmNxInput(ProgramContext& context, QWidget* parent, PopupService* popups, CursorPort* cursor)
+    : QDialog(parent), m_logic(context), m_view(new BookFormView(m_logic, *this, popups, cursor))
 {
     setObjectName(QStringLiteral("frmNxInput"));
     setFixedSize(twipsToPixels(BookWindowForm::kClientWidth), twipsToPixels(BookWindowForm::kClientHeight));
@@ -16,6 +17,10 @@ FrmNxInput::FrmNxInput(ProgramContext& context, QWidget* parent)
     m_view->build();
     m_logic.setView(m_view);
     m_logic.hideWindow = [this] { hide(); };
+    m_logic.showSupportedSizes = [this, &context] {
+        FrmKFjC sizes(context.prompts(), this);
+        sizes.exec();
+    };
     m_logic.guarded([this] { m_logic.Form_Load(); });
 }
 

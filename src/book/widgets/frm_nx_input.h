@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/book_calculator.h"
+#include "context/popup_service.h"
 #include "context/program_context.h"
 
 #include <QDialog>
@@ -20,7 +21,10 @@ class FrmNxInput final : public QDialog, public BookWindow {
     Q_OBJECT
 
   public:
-    explicit FrmNxInput(ProgramContext& context, QWidget* parent = nullptr);
+    // Without `popups` and `cursor` the size menu pops up as the window's own and moves the
+    // screen's pointer.
+    explicit FrmNxInput(ProgramContext& context, QWidget* parent = nullptr, PopupService* popups = nullptr,
+                        CursorPort* cursor = nullptr);
     ~FrmNxInput() override;
 
     BookCalculator& logic() { return m_logic; }
