@@ -1,3 +1,4 @@
+#include "book/widgets/frm_nx_input.h"
 #include "context/program_context.h"
 #include "context/ui_language.h"
 #include "context/widgets/machine_services.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
         return new tarvex::FrmTarvex(c, nullptr, showing);
     };
     tarvex::installEditorWindows(context);
+    tarvex::installBookWindow(context);
 
     tarvex::FrmStart launcher(context);
     if (context.endRequested()) return 0;

@@ -39,7 +39,8 @@ std::vector<Handler> handlersOf(const QHash<std::pair<const void*, int>, std::ve
 
 QuotationController::QuotationController(ProgramContext& context, QuotationWindows& windows, PopupService& popups)
     : m_context(context), m_windows(windows), m_popups(popups), m_noJobInputs(std::make_unique<NoJobInputs>()),
-      m_jobInputs(m_noJobInputs.get()), m_shell(*this), m_modes(*this), m_layout(*this)
+      m_jobInputs(m_noJobInputs.get()), m_shell(*this), m_modes(*this), m_layout(*this), m_products(*this),
+      m_imposition(*this)
 {
     m_costPanels = std::make_unique<CostPanels>(*this);
     m_results = m_costPanels.get();

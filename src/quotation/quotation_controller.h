@@ -1,7 +1,9 @@
 #pragma once
 
+#include "imposition_run.h"
 #include "input_layout.h"
 #include "pricing_modes.h"
+#include "product_modes.h"
 #include "quotation_services.h"
 #include "quotation_shell.h"
 #include "tarvex_form.h"
@@ -42,6 +44,8 @@ class QuotationController final : public QuoteFormObserver {
     QuotationShell& shell() { return m_shell; }
     PricingModes& modes() { return m_modes; }
     InputLayout& layout() { return m_layout; }
+    ProductModes& products() { return m_products; }
+    ImpositionRun& imposition() { return m_imposition; }
     ResultPanels& results() { return *m_results; }
     CostPanels& costPanels() { return *m_costPanels; }
     JobInputs& jobInputs() { return *m_jobInputs; }
@@ -114,6 +118,8 @@ class QuotationController final : public QuoteFormObserver {
     QuotationShell m_shell;
     PricingModes m_modes;
     InputLayout m_layout;
+    ProductModes m_products;
+    ImpositionRun m_imposition;
 };
 
 } // namespace tarvex

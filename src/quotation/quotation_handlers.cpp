@@ -21,7 +21,7 @@ template <class Method> QuotationController::EventHandler call(Method method)
 } // namespace
 
 // The window's own: the done label, the menus, the tabs, the pictures and the captions that
-// lay out the inputs.
+// lay out the inputs, the product modes and the imposition.
 void QuotationController::registerHandlers()
 {
     TarvexForm& f = m_form;
@@ -48,6 +48,38 @@ void QuotationController::registerHandlers()
     onEvent(f.PicBox, MouseUp, call([this] { m_layout.PicBox_MouseUp(); }));
     onEvent(f.ImgminPc, MouseDown, call([this] { m_layout.ImgminPc_MouseDown(); }));
     onEvent(f.ImgminPc, MouseUp, call([this] { m_layout.ImgminPc_MouseUp(); }));
+
+    // Product modes: the product type, the toolbar's two products, the book's binding.
+    ProductModes& products = m_products;
+    onChange(f.StrComYStype, ControlProperty::ListIndex, [&products](FormControl& list) {
+        if (list.listIndex() >= 0) products.StrComYStype_Click();
+    });
+    onEvent(f.StrComYStype, Click, call([&products] { products.StrComYStype_Click(); }));
+    FormControl& box = f.ImgBox[ImagePair::Clickable];
+    onEvent(box, MouseDown, call([&products] { products.ImgBox_MouseDown(); }));
+    onEvent(box, MouseUp, call([&products] { products.ImgBox_MouseUp(); }));
+    FormControl& book = f.ImgBook[ImagePair::Clickable];
+    onEvent(book, MouseDown, call([&products] { products.ImgBook_MouseDown(); }));
+    onEvent(book, MouseUp, call([&products] { products.ImgBook_MouseUp(); }));
+    onChange(f.StrComBook, ControlProperty::ListIndex, [&products](FormControl& list) {
+        if (list.listIndex() >= 0) products.StrComBook_Click();
+    });
+    onEvent(f.StrComBook, Click, call([&products] { products.StrComBook_Click(); }));
+    onChange(f.CheBookJJZ, ControlProperty::Value, [&products](FormControl&) { products.CheBookJJZ_Click(); });
+    onChange(f.CheFM, ControlProperty::Value, [&products](FormControl& c) { products.CheFM_Click(c.index()); });
+    onChange(f.CheFMlk, ControlProperty::Value, [&products](FormControl&) { products.CheFMlk_Click(); });
+    onChange(f.OptJJZ, ControlProperty::Value, [&products](FormControl& c) { products.OptJJZ_Click(c.index()); });
+    onChange(f.OptPJZ, ControlProperty::Value, [&products](FormControl& c) { products.OptPJZ_Click(c.index()); });
+
+    // The imposition by the drawing program, and the program itself.
+    ImpositionRun& imposition = m_imposition;
+    onEvent(f.menuQovn, Click, call([&imposition] { imposition.menuQovn_Click(); }));
+    FormControl& impose = f.ImgPB[ImagePair::Clickable];
+    onEvent(impose, MouseDown, call([&imposition] { imposition.ImgPB_MouseDown(); }));
+    onEvent(impose, MouseUp, [&imposition](FormControl&, const MouseInput& input) { imposition.ImgPB_MouseUp(input); });
+    // A picture is clicked where the button comes up.
+    onEvent(f.ImgCD, MouseUp, call([&imposition] { imposition.ImgCD_Click(); }));
+    onEvent(f.ImgCD, MouseMove, call([&imposition] { imposition.ImgCD_MouseMove(); }));
 }
 
 // The job inputs: sheet format, materials and their records, quantity, press, finishing and

@@ -42,6 +42,15 @@ class QuotationWindows {
     virtual void showAbout(const QString& titleLine) = 0;
     // Keeps the window above all others, or lets it go back among them.
     virtual void setTopMost(bool topMost) = 0;
+    // The window steps aside while another stands in its place; showSelf brings it back.
+    virtual void hideSelf() = 0;
+    // The book calculation window (frmNxInput): loaded unseen, shown modally until it hides
+    // itself (loaded first when it is not), and unloaded. Its results are the book strings of
+    // the engine's hand-over, written by its "完 成".
+    virtual void loadBookWindow() = 0;
+    virtual bool bookWindowLoaded() const = 0;
+    virtual void showBookWindow() = 0;
+    virtual void unloadBookWindow() = 0;
 };
 
 // What the cost panels do for the rest of the window: fill and price the panels from a

@@ -186,10 +186,12 @@ class TarvexForm : public QuoteForm, public CostPanelControls {
     QString GridSheetFormat;
     int GridMaterialIndex = 0;
 
-    // A book's figures beside the sheet counts: the films of the whole book (or of the cover),
-    // and the inner pages' own when the cover is imposed apart.
+    // A book's figures beside the sheet counts: the films and plates of the whole book (or of
+    // the cover), and the inner pages' own when the cover is imposed apart.
     float FilmCount = 0.0f;
+    qint16 PlateCount = 0;
     float InnerKiloSheets = 0.0f;
+    qint16 InnerPlateCount = 0;
     float InnerColourKiloSheets = 0.0f;
     float InnerFilmCount = 0.0f;
 
@@ -212,6 +214,21 @@ class TarvexForm : public QuoteForm, public CostPanelControls {
     void designMenus();
 
     std::vector<Placement> m_placements;
+};
+
+// While it lives, the input handlers stay quiet: the program fills boxes with what another
+// window handed over (a colour text such as "4/1", a locked sheet size), which are not the
+// user's typing to check or to answer with a menu.
+class QuietFill {
+  public:
+    explicit QuietFill(TarvexForm& form) : m_form(form), m_was(form.FormLoading) { m_form.FormLoading = true; }
+    ~QuietFill() { m_form.FormLoading = m_was; }
+    QuietFill(const QuietFill&) = delete;
+    QuietFill& operator=(const QuietFill&) = delete;
+
+  private:
+    TarvexForm& m_form;
+    bool m_was;
 };
 
 } // namespace tarvex

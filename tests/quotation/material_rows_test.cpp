@@ -361,7 +361,11 @@ TEST_F(RowsTest, ABooksInnerPagesMayTakeTheCoverPaper)
     pickSmallCoated();
     quotation->raise(f().VewFixGrid, UserEvent::DblClick);
     f().BookMode = true;
-    f().StrComYStype.setText("书版");
+    {
+        // As the book road leaves it; choosing the type from here would run that road.
+        QuietFill quietly(f());
+        f().StrComYStype.setText("书版");
+    }
     prompts.setNextAnswer(PromptAnswer::Yes);
     choose(Material::Backing, "铜版纸");
     ASSERT_EQ(prompts.shown().size(), 1u);

@@ -14,8 +14,9 @@
 
 namespace tarvex::testing {
 
-// The windows the logic opens, as a list of what was asked: "self", "notice", "modeHelp",
-// "corelLink", "about:<title>", "topMost:0/1". The notice can act as the user would.
+// The windows the logic opens, as a list of what was asked: "self", "hide", "notice", "modeHelp",
+// "corelLink", "about:<title>", "topMost:0/1", "loadBook", "showBook", "unloadBook". The notice
+// and the book window can act as the user would.
 class RecordingWindows final : public QuotationWindows {
   public:
     void showSelf() override { calls << QStringLiteral("self"); }
@@ -32,10 +33,31 @@ class RecordingWindows final : public QuotationWindows {
     }
     void showAbout(const QString& titleLine) override { calls << QStringLiteral("about:") + titleLine; }
     void setTopMost(bool topMost) override { calls << QStringLiteral("topMost:%1").arg(int(topMost)); }
+    void hideSelf() override { calls << QStringLiteral("hide"); }
+    void loadBookWindow() override
+    {
+        calls << QStringLiteral("loadBook");
+        bookLoaded = true;
+    }
+    bool bookWindowLoaded() const override { return bookLoaded; }
+    void showBookWindow() override
+    {
+        if (!bookLoaded) loadBookWindow();
+        calls << QStringLiteral("showBook");
+        if (onBookWindow) onBookWindow();
+    }
+    void unloadBookWindow() override
+    {
+        calls << QStringLiteral("unloadBook");
+        bookLoaded = false;
+    }
 
     QStringList calls;
+    bool bookLoaded = false;
     std::function<void()> onNotice;
     std::function<void()> onCorelLink;
+    // What the user does in the book window: "完 成" writes the book strings.
+    std::function<void()> onBookWindow;
 };
 
 // Pop-up menus answered from a queue of item names; an empty queue dismisses the menu.

@@ -295,7 +295,11 @@ TEST_F(ShellTest, TheBookRoadChecksReadsAndListsTheBook)
     // The sizes as the window's lists offer them.
     for (int i = 0; i < 2; ++i)
         form.StrSeetGG.at(i).addItem(samples::kFullSheet);
-    samples::fillApartBook(form, context.engine.bookHandOver);
+    {
+        // As the book road leaves it; choosing the type from here would run that road.
+        QuietFill quietly(form);
+        samples::fillApartBook(form, context.engine.bookHandOver);
+    }
 
     quotation->shell().MarkChanged();
     pressDone();

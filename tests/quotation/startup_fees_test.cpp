@@ -176,7 +176,11 @@ TEST_F(StartupFeesTest, ABookWithItsCoverApartRecordsTheCoverFeeThenTheInnerFee)
     TarvexForm& form = f();
     form.BookMode = true;
     BookHandOver& handOver = context.engine.bookHandOver;
-    samples::fillApartBook(form, handOver);
+    {
+        // As the book road leaves it; choosing the type from here would run that road.
+        QuietFill quietly(form);
+        samples::fillApartBook(form, handOver);
+    }
     calculate();
     ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
 

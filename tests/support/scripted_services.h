@@ -29,6 +29,16 @@ class ScriptedPrompts final : public PromptService {
     // Runs as each prompt is shown, while the code that shows it waits for the answer.
     std::function<void(const PromptRequest&)> onShow;
 
+    // The wait cursor: how many waits began, and how many are still open.
+    void beginWait() override
+    {
+        ++waitsBegun;
+        ++openWaits;
+    }
+    void endWait() override { --openWaits; }
+    int waitsBegun = 0;
+    int openWaits = 0;
+
   private:
     std::deque<PromptAnswer> m_answers;
     std::deque<std::optional<QString>> m_texts;

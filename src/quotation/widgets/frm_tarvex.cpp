@@ -4,6 +4,7 @@
 #include "context/widgets/menu_popups.h"
 #include "drawing_link/widgets/frm_opt.h"
 #include "form_view.h"
+#include "platform/prompt_service.h"
 #include "platform/twips.h"
 #include "quotation/cost_panels.h"
 #include "quotation/job_input_panel.h"
@@ -143,6 +144,46 @@ void FrmTarvex::setTopMost(bool topMost)
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
     if (shown) show();
+}
+
+void FrmTarvex::hideSelf()
+{
+    hide();
+}
+
+void FrmTarvex::loadBookWindow()
+{
+    if (m_bookWindow || !m_context.loadBookWindow) return;
+    m_logic->guarded([this] { m_bookWindow = m_context.loadBookWindow(m_context); });
+}
+
+bool FrmTarvex::bookWindowLoaded() const
+{
+    return m_bookWindow != nullptr;
+}
+
+void FrmTarvex::showBookWindow()
+{
+    loadBookWindow();
+    if (!m_bookWindow) {
+        // A loader that failed has told why.
+        if (!m_context.loadBookWindow)
+            m_context.prompts().show({.title = QStringLiteral("提示"),
+                                      .text = QStringLiteral("书版计算窗口未能打开,本次不能计算书版    "),
+                                      .icon = PromptIcon::Exclamation});
+        return;
+    }
+    m_bookWindow->showModal();
+    // Its close box unloads it: the window is dropped once it has said so.
+    if (!m_context.startup.BookFormLoaded) m_bookWindow.reset();
+}
+
+void FrmTarvex::unloadBookWindow()
+{
+    // A calculation under way that the user keeps leaves the window loaded.
+    if (!m_bookWindow || !m_bookWindow->queryUnload()) return;
+    m_bookWindow.reset();
+    m_context.startup.BookFormLoaded = false;
 }
 
 void FrmTarvex::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@
 
 namespace tarvex {
 
+class BookWindow;
 class FormView;
 class JobInputPanel;
 class ProgramContext;
@@ -37,6 +38,11 @@ class FrmTarvex final : public QMainWindow, public QuotationWindows {
     void showCorelLinkSettings(CorelLinkSettings& settings) override;
     void showAbout(const QString& titleLine) override;
     void setTopMost(bool topMost) override;
+    void hideSelf() override;
+    void loadBookWindow() override;
+    bool bookWindowLoaded() const override;
+    void showBookWindow() override;
+    void unloadBookWindow() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,6 +57,8 @@ class FrmTarvex final : public QMainWindow, public QuotationWindows {
     std::unique_ptr<QuotationController> m_logic;
     std::unique_ptr<JobInputPanel> m_jobInputs;
     FormView* m_view = nullptr;
+    // The book window the context's loader made, while it is loaded.
+    std::unique_ptr<BookWindow> m_bookWindow;
 };
 
 } // namespace tarvex
