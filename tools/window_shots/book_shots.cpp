@@ -1,6 +1,8 @@
 #include "book_shots.h"
 
+#include "book/widgets/frm_kfjc.h"
 #include "book/widgets/frm_nx_input.h"
+#include "context/program_context.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -43,5 +45,12 @@ bool saveBookWindow(ProgramContext& context, const QString& out)
     window.findChild<QRadioButton*>(QStringLiteral("OptSel_2"))->click();
     ok = saveShot(window, out + QStringLiteral("/book_window_calculated.png")) && ok;
     window.logic().state().CalculationUnderWay = false;
+
+    // The supported-sizes window after its check of the default 16开 piece.
+    FrmKFjC sizes(context.prompts(), &window);
+    sizes.show();
+    release(sizes.findChild<QWidget*>(QStringLiteral("LabKFoK")));
+    ok = saveShot(sizes, out + QStringLiteral("/book_supported_sizes.png")) && ok;
+    sizes.close();
     return ok;
 }
