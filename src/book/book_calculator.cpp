@@ -19,9 +19,12 @@ const QString kTip = QStringLiteral("提示");
 
 } // namespace
 
-BookCalculator::BookCalculator(ProgramContext& context) : m_context(context)
+BookCalculator::BookCalculator(ProgramContext& context)
+    : m_context(context), m_colours(m_form, m_state, context.engine.bookHandOver, context.prompts())
 {
     m_form.setObserver(this);
+    m_colours.setBookInputsEnabled = [this](bool enabled) { SetBookInputsEnabled(m_form, enabled); };
+    m_colours.showInnerPaperTotals = [this] { showPaperTotals(BookPart::Inner); };
 }
 
 BookCalculator::~BookCalculator()
@@ -106,13 +109,26 @@ void BookCalculator::raise(FormControl& control, UserEvent event)
             if (&control == &m_form.Image1) Image1_Click();
             if (&control == &m_form.CmdExit) CmdExit_Click();
             if (&control == &m_testFeeder.Command1) m_testFeeder.Command1_Click(m_context.prompts());
+            colourPanelClick(control);
         }
     });
+}
+
+void BookCalculator::colourPanelClick(FormControl& control)
+{
+    if (&control == &m_form.LabColorA) m_colours.LabColorA_Click();
+    if (&control == &m_form.LabColorB) m_colours.LabColorB_Click();
+    if (control.array() == &m_colours.labSok) m_colours.labSok_Click(static_cast<RowButton>(control.index()));
+    if (&control == &m_colours.labColorOk) m_colours.labColorOk_Click();
+    if (&control == &m_form.CmdUpd) m_colours.CmdUpd_Click();
+    // The window stays loaded, so its inputs are there for the next book.
+    if (&control == &m_form.CmdNoOk && m_colours.CmdNoOk_Click() && hideWindow) hideWindow();
 }
 
 void BookCalculator::controlChanged(FormControl& control, ControlProperty property)
 {
     if (m_view != nullptr) m_view->controlChanged(control, property);
+    if (m_colours.controlChanged(control, property)) return;
     const ControlArray* array = control.array();
     if (property == ControlProperty::Text) {
         if (&control == &m_form.TxtYsSL)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/book_test_feeder.h"
+#include "engine/book_colour_panel.h"
 #include "engine/book_size_menu.h"
 #include "engine/book_window.h"
 #include "engine/book_window_form.h"
@@ -39,6 +40,8 @@ class BookCalculator final : public FormObserver {
     // The standard-size pop-up of the product 开 and the hidden test aid.
     StandardSizeMenu& sizeMenu() { return m_sizeMenu; }
     BookTestFeeder& testFeeder() { return m_testFeeder; }
+    // The colour panels in FraSTp, with "完 成" and "更  新".
+    ColourPanelModel& colours() { return m_colours; }
 
     // Loading and unloading: BookFormLoaded follows them.
     void Form_Load();
@@ -75,6 +78,8 @@ class BookCalculator final : public FormObserver {
     void CmdAnnel_MouseUp();
     void Image1_Click();
     void CmdExit_Click();
+    // The label-buttons of the colour panels, "完 成" and "更  新".
+    void colourPanelClick(FormControl& control);
     void LeftRighe_MouseDown();
     void LeftRighe_MouseMove();
     void LeftRighe_MouseUp();
@@ -95,6 +100,7 @@ class BookCalculator final : public FormObserver {
     BookWindowState m_state;
     StandardSizeMenu m_sizeMenu{m_form, m_form.ComCpKF, m_form.LabCpWH, m_form.LabsD};
     BookTestFeeder m_testFeeder{m_form};
+    ColourPanelModel m_colours;
     FormObserver* m_view = nullptr;
     bool m_loaded = false;
 };

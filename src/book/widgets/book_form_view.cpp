@@ -3,6 +3,7 @@
 #include "book/size_popup.h"
 #include "platform/twips.h"
 #include "size_menu_view.h"
+#include "spot_menu_view.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,7 +52,8 @@ QPixmap helpPicture(int size)
 } // namespace
 
 BookFormView::BookFormView(BookCalculator& logic, QWidget& window, PopupService* popups, CursorPort* cursor)
-    : QObject(&window), m_logic(logic), m_window(window), m_sizeMenu(new SizeMenuView(window, popups, cursor))
+    : QObject(&window), m_logic(logic), m_window(window), m_sizeMenu(new SizeMenuView(window, popups, cursor)),
+      m_spotMenu(new SpotMenuView(window, logic.form(), logic.colours(), popups, cursor))
 {
     m_sizeMenu->attach(logic.sizeMenu(), [this](QPoint windowTwips) {
         m_logic.guarded(

@@ -11,6 +11,7 @@ class QWidget;
 namespace tarvex {
 
 class SizeMenuView;
+class SpotMenuView;
 
 // Shows the book window's form with widgets: one widget per control, named as the control
 // ("txtBookInput_0"), placed in its container at the design's twips. Every change of the form
@@ -21,8 +22,8 @@ class BookFormView final : public QObject, public FormObserver {
     Q_OBJECT
 
   public:
-    // Without `popups` and `cursor` the size menu pops up as the window's own and moves the
-    // screen's pointer.
+    // Without `popups` and `cursor` the size and spot-area menus pop up as the window's own and
+    // move the screen's pointer.
     BookFormView(BookCalculator& logic, QWidget& window, PopupService* popups = nullptr, CursorPort* cursor = nullptr);
 
     // Creates the widgets of every control the form places.
@@ -30,6 +31,7 @@ class BookFormView final : public QObject, public FormObserver {
 
     QWidget* widget(const FormControl& control) const { return m_widgets.value(&control); }
     SizeMenuView& sizeMenu() { return *m_sizeMenu; }
+    SpotMenuView& spotMenu() { return *m_spotMenu; }
 
     void controlChanged(FormControl& control, ControlProperty property) override;
     void elementLoaded(ControlArray& array, int index) override;
@@ -48,6 +50,7 @@ class BookFormView final : public QObject, public FormObserver {
     BookCalculator& m_logic;
     QWidget& m_window;
     SizeMenuView* m_sizeMenu;
+    SpotMenuView* m_spotMenu;
     QHash<const FormControl*, QWidget*> m_widgets;
     QHash<const QObject*, FormControl*> m_controls;
 };

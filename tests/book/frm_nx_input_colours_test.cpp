@@ -1,0 +1,141 @@
+#include "book/widgets/book_form_view.h"
+#include "book/widgets/frm_nx_input.h"
+#include "book/widgets/spot_menu_view.h"
+#include "book_fixture.h"
+#include "support/window_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tarvex::booktest {
+namespace {
+
+// Pop-up menus answered from a queue of item names; an empty queue dismisses the menu.
+class QueuedPopups final : public PopupService {
+  public:
+    FormControl* popUp(const PopupMenu& menu) override
+    {
+        shown << menu.menu->objectName();
+        if (choices.isEmpty()) return nullptr;
+        const QString choice = choices.takeFirst();
+        for (FormControl* item : menu.items)
+            if (item->objectName() == choice) return item;
+        return nullptr;
+    }
+    QStringList choices;
+    QStringList shown;
+};
+
+// The pointer left where it is; where the window sent it is kept.
+class RecordingCursor final : public CursorPort {
+  public:
+    void moveTo(QPoint screenPixel) override { movedTo = screenPixel; }
+    std::optional<QPoint> movedTo;
+};
+
+// The colour panels of the book window, driven through its widgets.
+class ColourPanelsWindowTest : public BookTest {
+  protected:
+    FrmNxInput& open()
+    {
+        FrmNxInput& window = driver.openWindow(context, nullptr, &popups, &cursor);
+        window.logic().hideWindow = [this, &window] {
+            ++hides;
+            window.hide();
+        };
+        prompts.clear();
+        return window;
+    }
+    QString text(const char* name) { return driver.find<QLabel>(name)->text(); }
+    QString box(const char* name) { return driver.find<QLineEdit>(name)->text(); }
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit* edit = driver.find<QLineEdit>(name);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void press(const char* name)
+    {
+        QWidget* label = driver.find(name);
+        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
+    }
+    void click(const char* name) { QTest::mouseClick(driver.find(name), Qt::LeftButton); }
+
+    QueuedPopups popups;
+    RecordingCursor cursor;
+    testing::WindowDriver<FrmNxInput> driver;
+};
+
+TEST_F(ColourPanelsWindowTest, DefaultBookImposedTogetherIsCalculatedAndHandedOver)
+{
+    open();
+    press("CmdTest");
+    ASSERT_TRUE(driver.visible("LabColorB")) << prompts.shownTexts().join('|').toStdString();
+    press("LabColorB");
+    EXPECT_TRUE(driver.visible("FraSTp"));
+    EXPECT_EQ(text("LabColorB"), "关闭颜色设置");
+    EXPECT_EQ(box("TxtSA_0"), "16");
+    EXPECT_EQ(box("TxtTemp"), "16");
+    EXPECT_EQ(text("LabSyMsg"), "还剩余未设置的页码数:");
+
+    press("labSok_0");
+    EXPECT_EQ(QStringList({box("TxtSA_3"), box("TxtSA_4"), box("TxtSA_5")}), QStringList({"8", "8", "16"}));
+    press("labColorOk");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('|').toStdString();
+    EXPECT_FALSE(driver.visible("FraSTp"));
+    EXPECT_EQ(text("labEndData_1"), "10 个千印张, 5000 张纸(全张)   8 块PS版  80 个千色印  16P 菲林片");
+
+    click("CmdNoOk");
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(handOver().BookInnerResult, "5000@10@0@8@80@16@0");
+    EXPECT_EQ(handOver().BookCoverResult, "");
+    EXPECT_EQ(handOver().BookSize, "196*273");
+    EXPECT_EQ(handOver().BookSummary, "混拼@10000@16@正度@12@2@4@2@16:4:0@0@?@No");
+}
+
+TEST_F(ColourPanelsWindowTest, PrintRunChangeAfterTheColoursAsksForTheUpdate)
+{
+    open();
+    press("CmdTest");
+    press("LabColorB");
+    press("labSok_0");
+    press("labColorOk");
+    type("TxtYsSL", "20000");
+    EXPECT_TRUE(driver.enabled("CmdUpd"));
+    click("CmdNoOk");
+    EXPECT_EQ(prompts.last().text, "您已修改了印刷数量,请先点击[更新]按钮    ");
+    EXPECT_EQ(handOver().BookSummary, "");
+    EXPECT_EQ(hides, 0);
+    click("CmdUpd");
+    EXPECT_EQ(handOver().BookInnerResult, "10000@20@0@8@160@16@0");
+    click("CmdNoOk");
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(handOver().BookSummary, "混拼@20000@16@正度@12@2@4@2@16:4:0@0@?@No");
+}
+
+TEST_F(ColourPanelsWindowTest, SpotCountOpensTheAreaMenuAtTheBoxWithThePointerOnIt)
+{
+    FrmNxInput& window = open();
+    press("CmdTest");
+    press("LabColorB");
+    popups.choices << "menuZsMJ_3";
+    type("TxtSA_2", "1");
+    EXPECT_EQ(popups.shown, QStringList({"mColorMJ"}));
+    EXPECT_EQ(context.engine.bookHandOver.BookSummary, "");
+    EXPECT_EQ(window.logic().state().SpotAreas[SpotAreaPart::Inner], "3/4面积以上");
+    ASSERT_TRUE(cursor.movedTo);
+    FormControl& spotBox = window.logic().form().TxtSA[ColourRowBox::SpotColours];
+    const QPoint at = spotMenuPlace(window.logic().form().windowPlace(spotBox), spotBox.width());
+    EXPECT_EQ(*cursor.movedTo, spotMenuPointer(at, window.frameGeometry().topLeft() * 15, 15, 15));
+
+    // Dismissed, the quarter stays; row B opens nothing.
+    type("TxtSA_2", "2");
+    EXPECT_EQ(window.logic().state().SpotAreas[SpotAreaPart::Inner], "1/4面积以下");
+    type("TxtSB_2", "1");
+    EXPECT_EQ(popups.shown.size(), 2);
+}
+
+} // namespace
+} // namespace tarvex::booktest
