@@ -188,7 +188,9 @@ void TarvexForm::designWindow()
     putLabel(Label5, nullptr, QStringLiteral("解.放 您.的.劳.动.只.需.一.点"), 5400, 150);
     Label5.setForeColour(formColour::DarkRed);
     FormControl& line = labPBTitle.at(0);
-    put(line, nullptr, 5400, 495, 3480, kLabel);
+    // The caption lines reach from the toolbar's last caption to the preview, so that an
+    // imposition's gaps and a custom sheet's size fit on their lines.
+    put(line, nullptr, 5010, 495, 3870, kLabel);
     line.setForeColour(formColour::AppWorkspace);
     line.setVisible(false);
 
