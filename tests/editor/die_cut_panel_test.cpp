@@ -111,6 +111,13 @@ TEST_F(DieCutPanelTest, PlaceholdersAndUnknownSizesStoreNothing)
     panel.CmdGDSave_Click();
     EXPECT_EQ(prompts.last().text, "请选择包装类");
 
+    // A class of no column: the boxes keep what they show and the store writes nothing.
+    panel.TxtGd_Change(0, "999");
+    panel.ComGD_Click(0, "礼盒");
+    EXPECT_EQ(shown().TxtGd[0], "999");
+    panel.CmdGDSave_Click();
+    EXPECT_EQ(rows(), before);
+
     // A size the table does not price: nothing shown, nothing to store.
     panel.ComGD_Click(0, "普通包装");
     panel.ComGD_Click(1, "正2开");
