@@ -5,10 +5,12 @@
 #include "pricing/paper_sheets.h"
 #include "schema.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
 #include <QVariant>
 #include <limits>
+#include <sqlite3.h>
 #include <string>
 
 namespace tarvex {
@@ -385,6 +387,7 @@ SqlPriceLookups::SqlPriceLookups(QSqlDatabase db, PromptService& prompts, const 
 SqlPriceLookups::~SqlPriceLookups()
 {
     commitReading();
+    releaseStatements();
 }
 
 void SqlPriceLookups::beginReading()
@@ -415,38 +418,196 @@ void SqlPriceLookups::tell(const PromptRequest& request)
     if (resume && m_readings > 0) m_inTransaction = m_db.transaction();
 }
 
-std::optional<SqlPriceRow> SqlPriceLookups::firstRow(Kind kind, const QVariantList& keys)
+SqlPriceLookups::PreparedQuery& SqlPriceLookups::queryOf(Kind kind)
 {
     auto& slot = m_queries[static_cast<size_t>(kind)];
     if (!slot) {
-        const QuerySpec spec = specOf(kind);
+        QuerySpec spec = specOf(kind);
+        const QString sql = selectFirst(spec);
+        slot.emplace(std::move(spec.table), std::move(spec.cells), sql);
+    }
+    return *slot;
+}
+
+std::optional<SqlPriceRow> SqlPriceLookups::firstRow(Kind kind, const QVariantList& keys)
+{
+    PreparedQuery& prepared = queryOf(kind);
+    if (sqlite3* handle = connectionHandle()) return firstRowOf(prepared, handle, keys);
+
+    // Through the driver when its connection cannot be reached: it tells what is wrong.
+    if (!prepared.query) {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        if (!query.prepare(selectFirst(spec)))
-            throw pricingFile::refused(QStringLiteral("无法读取数据表 %1 的价格").arg(spec.table), query.lastError(),
-                                       m_db);
-        slot = PreparedQuery{std::move(query), spec.table, spec.cells};
+        if (!query.prepare(prepared.sql))
+            throw pricingFile::refused(QStringLiteral("无法读取数据表 %1 的价格").arg(prepared.table),
+                                       query.lastError(), m_db);
+        prepared.query = std::move(query);
     }
-    QSqlQuery& query = slot->query;
+    QSqlQuery& query = *prepared.query;
     for (int i = 0; i < keys.size(); ++i)
         query.bindValue(i, keys[i]);
     if (!query.exec()) {
         const QSqlError error = query.lastError();
         query.finish();
-        throw pricingFile::refused(QStringLiteral("无法读取数据表 %1 的价格").arg(slot->table), error, m_db);
+        throw pricingFile::refused(QStringLiteral("无法读取数据表 %1 的价格").arg(prepared.table), error, m_db);
     }
     std::optional<SqlPriceRow> row;
     if (query.next()) {
         QVariantList cells;
-        cells.reserve(slot->cells.size());
-        for (int i = 0; i < slot->cells.size(); ++i)
+        cells.reserve(prepared.cells.size());
+        for (int i = 0; i < prepared.cells.size(); ++i)
             cells << query.value(i);
-        row.emplace(std::move(cells), slot->cells, slot->table, keys);
+        row.emplace(std::move(cells), prepared.cells, prepared.table, keys);
     }
     // Release the statement at once: the next lookup (or a schema change by the
     // editor) must not find it still reading.
     query.finish();
     return row;
+}
+
+sqlite3* SqlPriceLookups::connectionHandle()
+{
+    sqlite3* const current = connectionOfDriver();
+    if (current != m_connection) {
+        releaseStatements();
+        m_connection = current;
+    }
+    return current;
+}
+
+void SqlPriceLookups::releaseStatements() noexcept
+{
+    bool held = false;
+    for (auto& slot : m_queries) {
+        if (!slot || !slot->statement) continue;
+        sqlite3_finalize(slot->statement);
+        slot->statement = nullptr;
+        held = true;
+    }
+    // The driver lets go of a connection that our statements still held open: it is ours to close.
+    if (held && m_connection && connectionOfDriver() != m_connection) sqlite3_close(m_connection);
+}
+
+sqlite3* SqlPriceLookups::connectionOfDriver() const
+{
+    if (!m_db.isOpen()) return nullptr;
+    const QVariant handle = m_db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+namespace {
+
+// The engine's refusal as the driver words it, so that its reason reads the same either way.
+QSqlError statementError(sqlite3* connection, const char* what, QSqlError::ErrorType type, int code)
+{
+    return QSqlError(QString::fromLatin1(what), QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(connection))),
+                     type, QString::number(code));
+}
+
+// Binds a key as the driver binds a value: null texts as NULL, numbers by their type, the
+// rest as their text.
+int bindKey(sqlite3_stmt* statement, int index, const QVariant& key)
+{
+    const int type = key.typeId();
+    if (key.isNull() || (type == QMetaType::QString && static_cast<const QString*>(key.constData())->isNull()) ||
+        (type == QMetaType::QByteArray && static_cast<const QByteArray*>(key.constData())->isNull()))
+        return sqlite3_bind_null(statement, index);
+    switch (type) {
+    case QMetaType::QByteArray: {
+        const QByteArray& bytes = *static_cast<const QByteArray*>(key.constData());
+        return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(statement, index, key.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, index, key.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, index, key.toLongLong());
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(key.constData());
+        return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_STATIC);
+    }
+    default: {
+        const QString text = key.toString();
+        return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// A cell as the driver reads it: blobs as bytes, whole numbers as 64-bit integers, reals as
+// doubles, NULL as a null text, anything else as its text.
+QVariant cellOf(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(statement, column)),
+                       sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar)));
+    }
+}
+
+} // namespace
+
+// The lookup on the driver's own connection, its statement prepared once: a lookup costs the
+// engine's search and no more, which matters in a calculation that asks twenty of them.
+std::optional<SqlPriceRow> SqlPriceLookups::firstRowOf(PreparedQuery& prepared, sqlite3* connection,
+                                                       const QVariantList& keys)
+{
+    const auto refused = [&](const char* what, QSqlError::ErrorType type, int code) {
+        return pricingFile::refused(QStringLiteral("无法读取数据表 %1 的价格").arg(prepared.table),
+                                    statementError(connection, what, type, code), m_db);
+    };
+    if (!prepared.statement) {
+        const int code = sqlite3_prepare_v3(connection, prepared.sql.toUtf8().constData(), -1,
+                                            SQLITE_PREPARE_PERSISTENT, &prepared.statement, nullptr);
+        if (code != SQLITE_OK) {
+            sqlite3_finalize(prepared.statement);
+            prepared.statement = nullptr;
+            throw refused("Unable to execute statement", QSqlError::StatementError, code);
+        }
+    }
+    sqlite3_stmt* statement = prepared.statement;
+    // Released on every way out: the next lookup (or a schema change by the editor) must not
+    // find it still reading, and a bound text must not outlive its key.
+    struct Release {
+        sqlite3_stmt* statement;
+        ~Release()
+        {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+    } release{statement};
+
+    if (sqlite3_bind_parameter_count(statement) != keys.size())
+        throw pricingFile::refused(
+            QStringLiteral("无法读取数据表 %1 的价格").arg(prepared.table),
+            QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError), m_db);
+    for (int i = 0; i < keys.size(); ++i)
+        if (const int code = bindKey(statement, i + 1, keys[i]); code != SQLITE_OK)
+            throw refused("Unable to bind parameters", QSqlError::StatementError, code);
+
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_DONE) return std::nullopt;
+    if (step != SQLITE_ROW) {
+        const int code = step == SQLITE_ERROR || step == SQLITE_CONSTRAINT ? sqlite3_reset(statement) : step;
+        throw refused("Unable to fetch row", QSqlError::ConnectionError, code);
+    }
+    QVariantList cells;
+    cells.reserve(prepared.cells.size());
+    for (int i = 0; i < prepared.cells.size(); ++i)
+        cells << cellOf(statement, i);
+    return SqlPriceRow(std::move(cells), prepared.cells, prepared.table, keys);
 }
 
 std::optional<Money> SqlPriceLookups::moneyCell(Kind kind, const QVariantList& keys,

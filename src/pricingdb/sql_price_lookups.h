@@ -10,13 +10,18 @@
 #include <array>
 #include <optional>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace tarvex {
 
 class SqlPriceRow;
 
 // The lookups answered from the open pricing database. Each kind of lookup prepares
 // its query on first use and reuses it; the result is read and the query released
-// before the lookup returns. The option array is read at each call, so a reload of the
+// before the lookup returns. The statements run on the Qt driver's own SQLite connection,
+// without the driver's per-statement bookkeeping; when the driver closes or replaces that
+// connection, they are let go at the next lookup. The option array is read at each call, so a reload of the
 // pricing rules takes effect at once. The database, prompts and options must outlive
 // this object; make a new one when the database is reopened.
 //
@@ -118,14 +123,30 @@ class SqlPriceLookups final : public PriceLookups {
     const OptionArray& m_options;
     // Each kind's statement, prepared on first use, and the table it reads.
     struct PreparedQuery {
-        QSqlQuery query;
+        PreparedQuery(QString table, QStringList cells, QString sql)
+            : table(std::move(table)), cells(std::move(cells)), sql(std::move(sql))
+        {
+        }
         QString table;
         // The cells it reads, in the order it selects them.
         QStringList cells;
+        QString sql;
+        // On the driver's connection; through the driver only when that cannot be reached.
+        sqlite3_stmt* statement = nullptr;
+        std::optional<QSqlQuery> query;
     };
+    PreparedQuery& queryOf(Kind kind);
+    std::optional<SqlPriceRow> firstRowOf(PreparedQuery& prepared, sqlite3* connection, const QVariantList& keys);
+    // The driver's connection, our statements let go when it is another than theirs.
+    sqlite3* connectionHandle();
+    sqlite3* connectionOfDriver() const;
+    void releaseStatements() noexcept;
+
     std::array<std::optional<PreparedQuery>, static_cast<size_t>(Kind::Count)> m_queries;
     // Readings begun and not yet ended, and whether the outermost one opened a transaction.
     int m_readings = 0;
+    // The connection our statements were prepared on.
+    sqlite3* m_connection = nullptr;
     bool m_inTransaction = false;
 };
 

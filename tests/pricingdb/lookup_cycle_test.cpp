@@ -3,6 +3,8 @@
 #include "platform/errors.h"
 #include "support/error_kind.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -12,6 +14,17 @@ using namespace tarvex;
 using namespace tarvex::testing;
 
 namespace {
+
+// The descriptors this process holds open on the file at `path`.
+int openDescriptorsOn(const QString& path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : descriptors.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == file) ++count;
+    return count;
+}
 
 class LookupCycle : public LookupTest {
   protected:
@@ -74,6 +87,31 @@ TEST_F(LookupCycle, ALookupLeavesNoReadOpenOnTheDatabase)
     // The same prepared lookups answer again afterwards.
     EXPECT_EQ(lookups().GetFilmPrice(), money(12.5));
     EXPECT_EQ(lookups().GetStartupFee("四色机", "对开机"), (StartupFee{money(400), 3}));
+}
+
+TEST_F(LookupCycle, ALibraryClosedAndOpenedAgainIsReadAsItIsNowWithNothingLeftOnTheOldFile)
+{
+    const QStringList film = {QStringLiteral("CREATE TABLE [A_BCfL_QZ] ([元/P(16开)] REAL)"),
+                              QStringLiteral("INSERT INTO [A_BCfL_QZ] VALUES (%1)")};
+    useHandMadeFile({"CREATE TABLE [A_BCfL_QZ] ([元/P(16开)] REAL)", "INSERT INTO [A_BCfL_QZ] VALUES (12.5)"});
+    EXPECT_EQ(lookups().GetFilmPrice(), money(12.5));
+    QSqlDatabase db = QSqlDatabase::database(kHandMade, false);
+    const QString first = db.databaseName();
+
+    // Closed under the lookups: the next one is refused, and the file is let go.
+    db.close();
+    EXPECT_EQ(errorKindOf([&] { (void)lookups().GetFilmPrice(); }), OperationError::Kind::Database);
+    EXPECT_EQ(openDescriptorsOn(first), 0);
+
+    // Opened on another file: the lookups read that one.
+    db.setDatabaseName(m_folder.filePath(QStringLiteral("second.db")));
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.exec(film[0]));
+    ASSERT_TRUE(query.exec(film[1].arg(20)));
+    query.finish();
+    EXPECT_EQ(lookups().GetFilmPrice(), money(20));
+    EXPECT_EQ(openDescriptorsOn(first), 0);
 }
 
 TEST_F(LookupCycle, EmptyTablesGiveNothingAndOnlyTheNamedMessages)
