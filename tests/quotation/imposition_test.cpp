@@ -243,6 +243,7 @@ TEST_F(ImpositionTest, TheVersionImageTellsOfAnOpenProgram)
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.last().text, "CorelDRAW 14 已经打开    ");
     EXPECT_EQ(prompts.last().icon, PromptIcon::Exclamation);
+    EXPECT_FALSE(shown.calls.contains("topMost:1"));
 
     quotation->raise(f().ImgCD, UserEvent::MouseMove);
     EXPECT_TRUE(f().ImgCD.hasBorder());
@@ -287,6 +288,51 @@ TEST_F(ImpositionTest, StrayProcessesStopTheRunBeforeAnything)
     EXPECT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(f().StrComCL[Material::Paper].text(), "铜版纸");
     EXPECT_EQ(prompts.waitsBegun, 0);
+}
+
+// The drawing program's stand-in in the components folder runs the macro, which writes the
+// exchange file and the previews; the window applies them.
+TEST_F(ImpositionTest, TheStandInRunsTheMacroAndTheResultIsApplied)
+{
+    QDir standIn(QStringLiteral(TARVEX_COREL_STAND_IN_DIR));
+    QDir().mkpath(home.file(QStringLiteral("components")));
+    for (const QString& file : standIn.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(standIn.filePath(file), home.file(QStringLiteral("components/") + file)));
+    load();
+    linkTo("14");
+    // 13 runs: the run connects to it, for this run only.
+    windows.addClass(QStringLiteral("CorelDRAW 13.1"));
+    configFile::WriteIni(configFile::kCorelDrawSel, QStringLiteral("14"));
+
+    f().Label5.setVisible(true);
+    pressImposeButton();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(context.corelLink.CorelVersion, "13");
+    EXPECT_EQ(setting(configFile::kCorelDrawSel.section, configFile::kCorelDrawSel.key), "14");
+    EXPECT_FALSE(f().Label5.isVisible());
+    EXPECT_FALSE(context.corelLink.CorelApp);
+    EXPECT_EQ(prompts.openWaits, 0);
+
+    EXPECT_EQ(f().labSelKF.caption(), "大度");
+    EXPECT_EQ(f().strTxtYSpS[SheetRow::Division].text(), "16");
+    EXPECT_EQ(f().strTxtYSpS[SheetRow::Ups].text(), "8");
+    EXPECT_EQ(captionLines().value(0), "共 8 拼  横间距设置了3mm, 竖间距设置了3mm");
+    EXPECT_EQ(f().ImgmaxPc.picture(), ProgramFolder::vellumkit(QStringLiteral("temp/Bbox.jpg")));
+    EXPECT_EQ(f().ImgminPc.picture(), ProgramFolder::vellumkit(QStringLiteral("temp/Sbox.jpg")));
+    EXPECT_TRUE(sheetBoxesLocked());
+}
+
+TEST_F(ImpositionTest, TheVersionImageStartsTheProgramOrSaysWhyNot)
+{
+    load();
+    linkTo("14");
+    // Nothing installed: told, and the window stays where it is.
+    quotation->raise(f().ImgCD, UserEvent::MouseUp);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "无法启动 CorelDRAW 14,请在 CorelDRAW 链接设置中检查它的安装    ");
+    EXPECT_FALSE(shown.calls.contains("topMost:1"));
+    EXPECT_FALSE(context.corelLink.CorelApp);
+    EXPECT_EQ(prompts.openWaits, 0);
 }
 
 } // namespace
