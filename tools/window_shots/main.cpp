@@ -2,8 +2,9 @@
 // up and saves its pictures: the input tab of a single product, the paper records of a kind
 // open under its list, a custom sheet waiting for its size, the input tab laid out for a
 // book; then, the sample packaging job calculated, its five cost tabs, the reference prices of
-// a finishing row and the profit tab; and the pricing-database editor: its login, its rules page
-// and its paper table.
+// a finishing row and the profit tab; the window after a book calculation handed its book over
+// and after an imposition came back from the drawing program; and the pricing-database editor:
+// its login, its rules page and its paper table.
 //
 //   window_shots <folder for the pictures>
 
@@ -13,9 +14,12 @@
 #include "editor/widgets/frm_acc_edit.h"
 #include "editor/widgets/frm_pass_word.h"
 #include "platform/install_settings.h"
+#include "platform/program_folder.h"
+#include "quotation/imposition_run.h"
 #include "quotation/quotation_controller.h"
 #include "quotation/quotation_shell.h"
 #include "quotation/widgets/frm_tarvex.h"
+#include "sample_book.h"
 #include "sample_installation.h"
 #include "sample_jobs.h"
 #include "startup/startup_config.h"
@@ -23,7 +27,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -131,6 +138,71 @@ bool saveBookLayout(ProgramContext& context, const QString& out)
     return save(window, out + QStringLiteral("/main_window_book.png"));
 }
 
+// A book window that hands the sample book over as soon as it shows, as "完 成" would.
+class HandingOverBook final : public BookWindow {
+  public:
+    explicit HandingOverBook(ProgramContext& context) : m_context(context) {}
+    void showModal() override
+    {
+        QuoteForm scratch;
+        samples::fillApartBook(scratch, m_context.engine.bookHandOver);
+    }
+    bool queryUnload() override { return true; }
+
+  private:
+    ProgramContext& m_context;
+};
+
+// The window after the book road: the sample book, its cover imposed apart, handed over.
+bool saveBookResult(ProgramContext& context, const QString& out)
+{
+    BookWindowLoader loader = context.loadBookWindow;
+    context.loadBookWindow = [](ProgramContext& c) -> std::unique_ptr<BookWindow> {
+        return std::make_unique<HandingOverBook>(c);
+    };
+    FrmTarvex window(context);
+    window.show();
+    TarvexForm& f = window.logic().form();
+    f.StrComYStype.setText(QStringLiteral("书版"));
+    const bool ok = save(window, out + QStringLiteral("/main_window_book_result.png"));
+    context.loadBookWindow = loader;
+    return ok;
+}
+
+// A preview as the imposition macro draws it: the pieces on the sheet.
+bool writePreview(const QString& name, int width, int columns, int rows)
+{
+    QImage picture(width, width * 3 / 4, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::darkBlue, 2));
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row)
+            painter.drawRect(8 + column * (width - 16) / columns, 8 + row * (picture.height() - 16) / rows,
+                             (width - 16) / columns - 6, (picture.height() - 16) / rows - 6);
+    painter.end();
+    return picture.save(ProgramFolder::vellumkit(QStringLiteral("temp/") + name), "JPG");
+}
+
+// The window after an imposition came back: 8 up on a 大16开 sheet, the sheet boxes locked.
+bool saveImposition(ProgramContext& context, const QString& out)
+{
+    FrmTarvex window(context);
+    window.show();
+    QDir().mkpath(ProgramFolder::vellumkit(QStringLiteral("temp")));
+    QDir().mkpath(ProgramFolder::vellumkit(QStringLiteral("Seet")));
+    QFile exchange(ProgramFolder::vellumkit(QStringLiteral("Seet/iData")));
+    if (!writePreview(QStringLiteral("Sbox.jpg"), 130, 4, 2) || !writePreview(QStringLiteral("P1.jpg"), 480, 4, 2) ||
+        !exchange.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        exchange.write(QStringLiteral("大16开^297*210^285*200^8^^3*2@P1.jpg\r\n").toUtf8()) < 0)
+        return false;
+    exchange.close();
+    // The run hides the slogan before it reads the result.
+    window.logic().form().Label5.setVisible(false);
+    window.logic().imposition().ReadImposeResult();
+    return save(window, out + QStringLiteral("/main_window_imposition.png"));
+}
+
 // The sample packaging job calculated: the cost tabs, a row's reference prices, and the profit
 // tab with an item taken off.
 bool saveResultTabs(ProgramContext& context, const QString& out)
@@ -217,7 +289,8 @@ int main(int argc, char* argv[])
     ProgramContext context(machine.services(), InstallSettings::load());
     context.quit = [] {};
     LoadConfig(context);
-    const bool inputs = saveInputTab(context, out) && saveBookLayout(context, out);
+    const bool inputs = saveInputTab(context, out) && saveBookLayout(context, out) && saveBookResult(context, out) &&
+                        saveImposition(context, out);
     const bool results = saveResultTabs(context, out) && saveEditorAids(context, out);
     return saveEditor(context, out) && results && inputs ? 0 : 1;
 }
