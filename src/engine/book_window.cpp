@@ -290,7 +290,7 @@ SmallerSheet FindSmallerSheet(qint16 leftover, qint16 productKai)
     return {leftover, 0};
 }
 
-LeftoverClass ClassifyLeftover(qint16 pages, qint16 innerSheetPages, qint16 productKai)
+LeftoverClass ClassifyLeftover(qint32 pages, qint16 innerSheetPages, qint16 productKai)
 {
     if (innerSheetPages <= 0) throw OperationError::divisionByZero();
     const auto leftover = static_cast<qint16>(pages % innerSheetPages);
@@ -310,7 +310,7 @@ LeftoverSheet LeftoverSheetFigures(qint16 productKai, qint16 pages, qint16 sheet
     return {sheets, static_cast<float>(pages) / static_cast<float>(perSheet) / static_cast<float>(sheetKai)};
 }
 
-InnerImposition ImposeInnerPages(qint16 pages, bool paperOnly, BookWindowState& state, BookHandOver& handOver)
+InnerImposition ImposeInnerPages(qint16 innerPages, bool paperOnly, BookWindowState& state, BookHandOver& handOver)
 {
     InnerImposition result;
     const qint16 perSheet = pagesPerSheet(state.ProductKai, state.InnerSheetKai);
@@ -320,7 +320,9 @@ InnerImposition ImposeInnerPages(qint16 pages, bool paperOnly, BookWindowState& 
         return result;
     }
     const bool mixed = state.MixedImposition;
-    const qint16 innerBox = pages;
+    const qint16 innerBox = innerPages;
+    // With the cover's pages the count may pass the inner box's field.
+    qint32 pages = innerPages;
 
     QString hint;
     if (mixed && pages % perSheet == 0)
@@ -328,11 +330,11 @@ InnerImposition ImposeInnerPages(qint16 pages, bool paperOnly, BookWindowState& 
     else if (!mixed && (pages + 4) % perSheet == 0)
         hint = QStringLiteral("建议封面和内芯混合拼,这样正好.(如纸张相同)");
 
-    if (mixed) pages = static_cast<qint16>(pages + state.CoverPages);
+    if (mixed) pages += state.CoverPages;
     result.imposedPages = pages;
     auto& inner = handOver.BookInnerFigures;
     inner[InnerFigure::ImposedPages] = pages;
-    const qint16 sheets = pages / perSheet;
+    const qint32 sheets = pages / perSheet;
     const auto leftover = static_cast<qint16>(pages - perSheet * sheets);
     state.LeftoverPages = leftover;
     const LeftoverClass leftoverClass = ClassifyLeftover(pages, perSheet, state.ProductKai);

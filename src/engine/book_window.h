@@ -109,7 +109,7 @@ struct LeftoverClass {
     qint16 notFitting = 0;
     qint16 fitting = 0;
 };
-LeftoverClass ClassifyLeftover(qint16 pages, qint16 innerSheetPages, qint16 productKai);
+LeftoverClass ClassifyLeftover(qint32 pages, qint16 innerSheetPages, qint16 productKai);
 
 struct LeftoverSheet {
     qint16 sheets = 0;
@@ -121,7 +121,7 @@ LeftoverSheet LeftoverSheetFigures(qint16 productKai, qint16 pages, qint16 sheet
 
 struct InnerImposition {
     std::optional<PromptRequest> refusal;
-    qint16 imposedPages = 0; // the page count, with the cover's in mixed imposition
+    qint32 imposedPages = 0; // the page count, with the cover's in mixed imposition
     QString dataB;           // LabDataB
     QString dataC;           // LabDataC
     // Settled: the paper totals and the colour labels follow. Otherwise rows are offered.
@@ -132,10 +132,10 @@ struct InnerImposition {
     int pictureHeight = 2535;
     bool check1Shown = false;
 };
-// Imposes `pages` inner pages (plus the cover's in mixed imposition) on the inner sheet: fills
+// Imposes `innerPages` inner pages (plus the cover's in mixed imposition) on the inner sheet: fills
 // BookInnerFigures and, for the paper-only solution, BookBlankFigures; sets the leftover
 // fields of `state`. `paperOnly` is Check1 ticked.
-InnerImposition ImposeInnerPages(qint16 pages, bool paperOnly, BookWindowState& state, BookHandOver& handOver);
+InnerImposition ImposeInnerPages(qint16 innerPages, bool paperOnly, BookWindowState& state, BookHandOver& handOver);
 
 struct AppliedSolution {
     std::optional<qint32> innerPages; // the inner page box's new value; "测 算" runs again

@@ -321,6 +321,20 @@ TEST(BookInnerImposition, ASheetThatHoldsNoPageStopsBeforeDividing)
     EXPECT_EQ(handOver.BookInnerFigures[InnerFigure::PrintingSheets], 0.0f);
 }
 
+TEST(BookInnerImposition, TheCoverPagesMayTakeTheCountBeyondTheBoxField)
+{
+    BookWindowState state;
+    state.ProductKai = 16;
+    state.InnerSheetKai = 2;
+    state.CoverPages = 8;
+    BookHandOver handOver;
+    const bookWindow::InnerImposition inner = bookWindow::ImposeInnerPages(32766, false, state, handOver);
+    ASSERT_FALSE(inner.refusal.has_value());
+    EXPECT_EQ(inner.imposedPages, 32774);
+    EXPECT_EQ(state.LeftoverPages, 6);
+    EXPECT_FLOAT_EQ(handOver.BookInnerFigures[InnerFigure::PrintingSheets], 2048.0f);
+}
+
 // --- Leaving and help --------------------------------------------------------------------------
 
 TEST_F(BookTest, LeavingAnUnfinishedCalculationAsks)
