@@ -215,6 +215,10 @@ void ColourPanelModel::design()
     for (int i = 0; i < labSok.size(); ++i)
         labSok.at(i).setBorder(true);
 
+    // The open panel's caption "关闭颜色设置" is wider than "定义颜色".
+    for (FormControl* label : {&m_form.LabColorA, &m_form.LabColorB})
+        label->setWidth(FormControl::textWidth(kClose) + 120);
+
     mColorMJ.setCaption(QStringLiteral("专色面积"));
     mColorMJ.setVisible(false);
     const char* areas[] = {"1/4面积以下", "2/4面积以下", "3/4面积以下", "3/4面积以上"};

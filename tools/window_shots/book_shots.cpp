@@ -44,6 +44,10 @@ bool saveBookWindow(ProgramContext& context, const QString& out)
     // The leftover printed on its own 四开 plate.
     window.findChild<QRadioButton*>(QStringLiteral("OptSel_2"))->click();
     ok = saveShot(window, out + QStringLiteral("/book_window_calculated.png")) && ok;
+
+    // Its inner colour panel: row A on the inner sheets, the leftover pages in row C.
+    release(window.findChild<QWidget*>(QStringLiteral("LabColorB")));
+    ok = saveShot(window, out + QStringLiteral("/book_window_inner_colours.png")) && ok;
     window.logic().state().CalculationUnderWay = false;
 
     // The supported-sizes window after its check of the default 16开 piece.
