@@ -932,6 +932,8 @@ void ColourPanelModel::finishCover()
     if (setBookInputsEnabled) setBookInputsEnabled(true);
     m_state.CoverColourSpec = QStringLiteral("%1:%2:%3:%4").arg(coverPages).arg(front).arg(back).arg(spots);
     m_state.CoverSpotCount = spots;
+    // Opening the panel proposed an area; a cover without spot colours has none.
+    if (spots == 0) m_state.SpotAreas[SpotAreaPart::Cover].clear();
     m_state.CoverColoursDefined = true;
     if (m_state.InnerColoursDefined) {
         m_state.TotalsOutOfDate = false;
