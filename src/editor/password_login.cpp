@@ -33,8 +33,12 @@ void PasswordLogin::readRecord()
         m_record = {};
     }
     const QString fallback = m_context.installation.defaultEditorPassword().toLower();
-    m_storedIsDefault = !m_record.storedPassword.isEmpty() && !fallback.isEmpty() &&
-                        PasswordDigest::check(m_record.storedPassword, fallback) == PasswordDigest::Check::Matches;
+    // One check tells both whether the record holds the default and whether it can be read.
+    const PasswordDigest::Check againstDefault = m_record.storedPassword.isEmpty()
+                                                     ? PasswordDigest::Check::DoesNotMatch
+                                                     : PasswordDigest::check(m_record.storedPassword, fallback);
+    m_storedDamaged = againstDefault == PasswordDigest::Check::Damaged;
+    m_storedIsDefault = !fallback.isEmpty() && againstDefault == PasswordDigest::Check::Matches;
 }
 
 QString PasswordLogin::knownStoredText() const
@@ -54,6 +58,8 @@ SecretBox PasswordLogin::filledWithStored() const
 PasswordDigest::Check PasswordLogin::compare(const SecretBox& box)
 {
     if (box.holdsStored) {
+        // A record that cannot be read lets nobody in, not even through a filled box.
+        if (m_storedDamaged) return PasswordDigest::Check::Damaged;
         // Counts as correct as it stands; a record of an older kind whose text is known
         // is handed over so that it is renewed like a typed one.
         const QString known = knownStoredText();
@@ -205,6 +211,7 @@ bool PasswordLogin::write(const QString& newPassword, const QString& confirmatio
     }
     m_context.prompts().show({.text = QStringLiteral("密码设置成功")});
     m_record = written;
+    m_storedDamaged = false;
     const QString fallback = m_context.installation.defaultEditorPassword().toLower();
     m_storedIsDefault = !fallback.isEmpty() && confirmation == fallback;
     return true;

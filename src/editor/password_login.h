@@ -89,6 +89,7 @@ class PasswordLogin {
     PassRecord m_record;
     bool m_login = true;
     bool m_storedIsDefault = false;
+    bool m_storedDamaged = false;
     bool m_shown = false;
 };
 

@@ -246,13 +246,24 @@ TEST_F(PasswordLoginTest, WithoutARowTheEmptyBoxMatchesAndADamagedRecordMatchesN
     exec("CREATE TABLE \"B_iPass_QZ\" (\"标识\" TEXT, \"新密码\" TEXT, \"密码\" TEXT, \"记住密码\" TEXT)");
     exec("INSERT INTO \"B_iPass_QZ\" VALUES ('0', '', '', '否?')");
     const QString damaged = QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$broken");
-    setRecord(damaged, damaged, "否?");
-    PasswordLogin& l = open();
-    l.TxtPassWord_Change("tarvx");
-    EXPECT_FALSE(l.controls().CmdOkEnabled);
-    l.CmdOk_Click();
-    EXPECT_FALSE(context.startup.PassAccepted);
+    // Typed, or behind the box filled for a remembered or unmarked record: nobody gets in.
+    for (const char* flag : {"否?", "是?", "否"}) {
+        SCOPED_TRACE(flag);
+        setRecord(damaged, damaged, QString::fromUtf8(flag));
+        PasswordLogin& l = open();
+        if (l.controls().TxtPassWord.isEmpty()) l.TxtPassWord_Change("tarvx");
+        EXPECT_FALSE(l.controls().CmdOkEnabled);
+        EXPECT_EQ(l.controls().Labmr, "");
+        l.CmdOk_Click();
+        EXPECT_FALSE(context.startup.PassAccepted);
+        EXPECT_TRUE(lastMessage().startsWith("定价标准库中的登录密码记录已损坏")) << lastMessage().toStdString();
+    }
+    // Nor does the filled old-password box of the settings put the default back over it.
+    PasswordLogin& settings = open("Opt");
+    ASSERT_EQ(settings.controls().LabXGPess[1], "使用默认");
+    settings.LabXGPess_Click(1);
     EXPECT_TRUE(lastMessage().startsWith("定价标准库中的登录密码记录已损坏")) << lastMessage().toStdString();
+    EXPECT_FALSE(settings.controls().closeRequested);
     EXPECT_EQ(field("密码"), damaged);
 }
 

@@ -156,6 +156,7 @@ TEST_F(RulesPageTest, TheRedRectanglesCycleTheSchemeAndTheTaxRule)
     setLibraryOption(Opt::StartupUnit, "QyZ");
     load();
     ASSERT_TRUE(c().labySFN.startsWith(QLatin1Char('C')));
+    const QStringList unitNames = column("A_YSkJ_QZ", "起印点单位");
     struct Step {
         char scheme;
         QString field16;
@@ -178,6 +179,7 @@ TEST_F(RulesPageTest, TheRedRectanglesCycleTheSchemeAndTheTaxRule)
     }
     EXPECT_EQ(c().Label2_0, "使用开机费时,下列项目不再计费");
     EXPECT_EQ(stored().value(11), "No") << "the database waits for 刷 新";
+    EXPECT_EQ(column("A_YSkJ_QZ", "起印点单位"), unitNames) << "the start-up unit too";
 
     // The tax rule: A, B, none, A again; the rate box follows its text.
     const std::pair<QString, int> taxes[] = {{"B", 3240}, {"Null", -1}, {"A", 4060}};
@@ -193,6 +195,14 @@ TEST_F(RulesPageTest, TheRedRectanglesCycleTheSchemeAndTheTaxRule)
     EXPECT_EQ(context.options[Opt::StartupIncludesFilms], "yes");
     EXPECT_EQ(context.options[Opt::StartupUnit], "QyZ");
     EXPECT_EQ(context.options[Opt::TaxRatePercent], "0");
+
+    // A stored unit that is none of the three codes gives way to thousand colour impressions.
+    setLibraryOption(Opt::StartupUnit, "Qsy");
+    load();
+    page().Picture1_Click(0);
+    page().Picture1_Click(0);
+    ASSERT_EQ(c().labySFN.front(), QLatin1Char('B'));
+    EXPECT_EQ(gridField(22), "QsY");
 }
 
 TEST_F(RulesPageTest, TheWizardsAnswerIsStoredAndItsFailuresChangeNothing)
