@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 namespace tarvex::booktest {
@@ -113,6 +114,32 @@ TEST_F(ColourPanelsWindowTest, PrintRunChangeAfterTheColoursAsksForTheUpdate)
     click("CmdNoOk");
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(handOver().BookSummary, "混拼@20000@16@正度@12@2@4@2@16:4:0@0@?@No");
+}
+
+TEST_F(ColourPanelsWindowTest, CoverRowOfABookImposedApartShowsItsPlates)
+{
+    FrmNxInput& window = open();
+    driver.find<QRadioButton>("Option1_1")->click();
+    type("txtBookInput_0", "32");
+    press("CmdTest");
+    ASSERT_TRUE(driver.visible("LabColorA")) << prompts.shownTexts().join('|').toStdString();
+    press("LabColorA");
+    EXPECT_TRUE(driver.visible("fraFmTp"));
+    EXPECT_EQ(text("Label6"), "封面:");
+    type("TxtFmS_1", "1");
+    // The imposition ticked 自翻; with unequal sides the user is asked first.
+    prompts.setNextAnswer(PromptAnswer::Yes);
+    press("labSok_3");
+    EXPECT_EQ(prompts.shownTexts(),
+              QStringList{"当正面和反面色数不同而选择'自翻'版时,程序会根据色数最多的一面乘2来计算色印量.继续吗?    "});
+    EXPECT_FALSE(driver.visible("FraSTp"));
+    EXPECT_EQ(text("LabColorA"), "定义颜色");
+    EXPECT_EQ(QStringList({box("TxtFmS_3"), box("TxtFmS_4")}), QStringList({"4", "2"}));
+    EXPECT_NE(box("TxtFmS_5"), "0");
+    EXPECT_TRUE(text("labEndData_0").startsWith("封面: 4 拼, 2.5 个千印张, 1250 张纸(全张)   4 块PS版  20 个千色印  "))
+        << text("labEndData_0").toStdString();
+    EXPECT_EQ(window.logic().state().CoverColourSpec, "4:4:1:0");
+    EXPECT_EQ(window.logic().state().SpotAreas[SpotAreaPart::Cover], "");
 }
 
 TEST_F(ColourPanelsWindowTest, SpotCountOpensTheAreaMenuAtTheBoxWithThePointerOnIt)
