@@ -498,34 +498,105 @@ TEST_F(PlatesFixture, PlateLinesOfEachKind)
     EXPECT_TRUE(form.labEndData[EndLine::Extra].isVisible());
 }
 
+// Every line of "更  新": cover c, inner i and extra plate e with and without spot colours, apart
+// (单拼) and together (混拼).
 TEST(UpdatedLines, EveryLineOfTheUpdate)
 {
+    struct Case {
+        const char* cover;
+        const char* inner;
+        const char* extra;
+        bool mixed;
+        int line;
+        const char* text;
+    };
+    const char* c = "1250@5@2@5@25@5@0";
+    const char* cs = "1250@5@2@5@25@5@5";
+    const char* i = "5000@10@0@8@80@16@0";
+    const char* is = "5000@10@0@8@80@16@20";
+    const char* e = "4@625@1.25@5@4@0@4@4";
+    const char* es = "4@625@1.25@5@4@0.5@4@4";
+    const Case cases[] = {
+        {cs, i, "", false, 0,
+         "封面: 2拼;  5个 千印张;  1250 张纸(全张);  5块 PS版;  25个 千色印(含专色 5 千色印); 5P 菲林片"},
+        {c, i, "", false, 0, "封面: 2拼;  5个 千印张;  1250 张纸(全张);  5块 PS版;  25个 千色印; 5P 菲林片"},
+        {c, is, "", false, 1,
+         "内页: 10个 千印张;  5000 张纸(全张);  8块 PS版;  80个 千色印(含专色:20个千色印;  16P 菲林片"},
+        {c, i, "", false, 1, "内页: 10个 千印张;  5000 张纸(全张);  8块 PS版;  80个 千色印;  16P 菲林片"},
+        {"", is, "", true, 1, "10个 千印张;  5000 张纸(全张);  8块 PS版;  80个 千色印(含专色:20个 千色印;  16P 菲林片"},
+        {"", i, "", true, 1, "10个 千印张;  5000 张纸(全张);  8块 PS版;  80个 千色印;  16P 菲林片"},
+        {c, i, es, false, 2,
+         "附加:四开版: 1.25个 千印张;  625 张纸(全张);  4块 PS版;  5个 千色印(含专色 0.5千色印)  4P 菲林片"},
+        {c, i, e, false, 2, "附加:四开版: 1.25个 千印张;  625 张纸(全张);  4块 PS版;  5个 千色印;  4P 菲林片"},
+        {"", i, es, true, 2,
+         "附加:四开版:  1.25 个千印张;  625 张纸(全张);  4块 PS版;  5个 千色印(含专色 0.5个千色印);  4P 菲林片"},
+        {"", i, e, true, 2, "附加:四开版:  1.25 个千印张;  625 张纸(全张);  4块 PS版;  5个 千色印;  4P 菲林片"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        BookHandOver::Results r;
+        r.cover = k.cover;
+        r.inner = k.inner;
+        r.extraPlate = k.extra;
+        const auto lines = bookColourTotals::updatedLines(r, k.mixed, "0@");
+        ASSERT_TRUE(lines.text[std::size_t(k.line)]);
+        EXPECT_EQ(*lines.text[std::size_t(k.line)], QString::fromUtf8(k.text));
+    }
+
     BookHandOver::Results r;
-    r.cover = "1250@5@2@5@25@5@5";
-    r.inner = "5000@10@0@8@80@16@0";
-    r.extraPlate = "4@625@1.25@5@4@0@4@4";
-    auto lines = bookColourTotals::updatedLines(r, false, "8@页");
-    EXPECT_EQ(lines.text[0],
-              "封面: 2拼;  5个 千印张;  1250 张纸(全张);  5块 PS版;  25个 千色印(含专色 5 千色印); 5P 菲林片");
-    EXPECT_EQ(lines.text[1], "内页: 10个 千印张;  5000 张纸(全张);  8块 PS版;  80个 千色印;  16P 菲林片  8个空白页");
-    EXPECT_EQ(lines.text[2], "附加:四开版: 1.25个 千印张;  625 张纸(全张);  4块 PS版;  5个 千色印;  4P 菲林片");
-
-    r.cover.clear();
-    r.inner = "5000@10@0@8@80@16@20";
-    r.extraPlate = "4@625@1.25@5@4@0.5@4@4";
-    lines = bookColourTotals::updatedLines(r, true, "0@");
-    EXPECT_FALSE(lines.text[0]);
-    EXPECT_EQ(lines.text[1], "10个 千印张;  5000 张纸(全张);  8块 PS版;  80个 千色印(含专色:20个 千色印;  16P 菲林片");
-    EXPECT_EQ(lines.text[2],
-              "附加:四开版:  1.25 个千印张;  625 张纸(全张);  4块 PS版;  5个 千色印(含专色 0.5个千色印);  "
-              "4P 菲林片");
-
+    r.inner = i;
+    // Together, line 0 is left alone; the blank note follows line 1.
+    EXPECT_FALSE(bookColourTotals::updatedLines(r, true, "8@页").text[0]);
+    EXPECT_EQ(bookColourTotals::updatedLines(r, true, "8@页").text[1],
+              "10个 千印张;  5000 张纸(全张);  8块 PS版;  80个 千色印;  16P 菲林片  8个空白页");
     // An extra plate with paper only keeps its line; without one, the blank pages show.
     r.extraPlate = "4@625@1.25";
     EXPECT_FALSE(bookColourTotals::updatedLines(r, true, {}).text[2]);
     r.extraPlate.clear();
     r.blank = "8@250";
     EXPECT_EQ(bookColourTotals::updatedLines(r, true, {}).text[2], "剩余:8个空白页 所需 250 张纸(全张)");
+    r.blank.clear();
+    EXPECT_EQ(bookColourTotals::updatedLines(r, true, {}).text[2], "");
+}
+
+// The plate step's lines: each part with and without spot colours, the extra plate too.
+TEST_F(PlatesFixture, PlateLinesWithAndWithoutSpotColours)
+{
+    struct Case {
+        float spot;
+        const char* cover;
+        const char* inner;
+        const char* extra;
+    };
+    for (const Case& k : {Case{0, "P0   5 块PS版  25 个千色印  5P 菲林片", "P1   8 块PS版  80 个千色印  16P 菲林片",
+                               "P2   4 块PS版  5 个千色印  4P 菲林片"},
+                          Case{0.5f, "P0   5 块PS版  25 个千色印(含专色 5 千色印)  5P 菲林片",
+                               "P1   8 块PS版  80 个千色印(含专色 5 千色印)   16P 菲林片",
+                               "P2   4 块PS版  5 个千色印(含专色 5 千色印)  4P 菲林片"}}) {
+        state.PaperResultTexts[ResultLine::Cover] = "1250@5@2";
+        state.PaperResultTexts[ResultLine::Inner] = "5000@10@0";
+        state.PaperResultTexts[ResultLine::Extra] = "4@625@1.25";
+        form.labEndData[EndLine::Cover].setCaption("P0");
+        form.labEndData[EndLine::Inner].setCaption("P1");
+        form.labEndData[EndLine::Extra].setCaption("P2");
+        for (auto* p : {&handOver.BookCoverPlateFigures, &handOver.BookInnerPlateFigures}) {
+            (*p)[PlateFigure::Plates] = p == &handOver.BookCoverPlateFigures ? 5 : 8;
+            (*p)[PlateFigure::ColourImpressions] = p == &handOver.BookCoverPlateFigures ? 2.5f : 8;
+            (*p)[PlateFigure::Films] = p == &handOver.BookCoverPlateFigures ? 5 : 16;
+            (*p)[PlateFigure::SpotImpressions] = k.spot;
+        }
+        auto& e = handOver.BookExtraPlateFigures;
+        e[ExtraPlateFigure::Plates] = 4;
+        e[ExtraPlateFigure::ColourImpressions] = 0.5f;
+        e[ExtraPlateFigure::Films] = 4;
+        e[ExtraPlateFigure::Colours] = 4;
+        e[ExtraPlateFigure::SpotImpressions] = k.spot;
+        bookColourTotals::ShowPlateTotals(10000, BookPart::Cover, false, 0, {}, form, state, handOver, prompts);
+        bookColourTotals::ShowPlateTotals(10000, BookPart::Inner, false, 0, {}, form, state, handOver, prompts);
+        EXPECT_EQ(form.labEndData[EndLine::Cover].caption(), QString::fromUtf8(k.cover));
+        EXPECT_EQ(form.labEndData[EndLine::Inner].caption(), QString::fromUtf8(k.inner));
+        EXPECT_EQ(form.labEndData[EndLine::Extra].caption(), QString::fromUtf8(k.extra));
+    }
 }
 
 } // namespace
