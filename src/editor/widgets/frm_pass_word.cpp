@@ -91,6 +91,8 @@ QLineEdit* makeSecretBox(QWidget* parent, const QString& name, const QRect& geom
     edit->setObjectName(name);
     edit->setGeometry(geometry);
     edit->setEchoMode(QLineEdit::Password);
+    // Masked with "*" whatever the desktop's style would draw.
+    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     // No input method: a password is typed key by key, never composed.
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     edit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhPreferLatin);
