@@ -282,6 +282,24 @@ TEST_F(RulesPageTest, TheFirstUseGuide)
     EXPECT_FALSE(editor->controls().PicGZShowHide) << "the guide's end leaves the panel hidden";
 }
 
+TEST_F(RulesPageTest, AnUnwritableSettingsFileIsToldAtTheGuidesEnd)
+{
+    context.startup.EditState = "0";
+    load();
+    // A folder where the settings file belongs: the guide's end cannot be noted.
+    ASSERT_TRUE(QDir().mkpath(home.file("CONFIG.ini")));
+    installWizard([](const QString& s) {
+        QStringList fields = s.split('^');
+        fields[15] = "A";
+        return fields.join('^');
+    });
+    prompts.clear();
+    page().CmdGuide2_Click();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_FALSE(prompts.last().text.isEmpty());
+    EXPECT_EQ(stored().value(15), "A") << "the wizard's rules are stored all the same";
+}
+
 TEST_F(RulesPageTest, AfterTheGuideTheButtonShowsTheRules)
 {
     context.startup.EditState = "1";
