@@ -3,6 +3,9 @@
 #include "platform/errors.h"
 #include "platform/numeric.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tarvex::handOverText {
 
 namespace {
@@ -50,7 +53,23 @@ double singleColourPages(const QString& entries)
 QStringList splitFields(const QString& text, int count, const QString& what)
 {
     if (text.isEmpty()) return {};
-    QStringList fields = text.split(QLatin1Char('@'));
+    // A calculation reads the same few hand-over texts field by field in every procedure;
+    // the last ones split are kept, their fields shared rather than split again.
+    struct Split {
+        QString text;
+        QStringList fields;
+    };
+    thread_local std::array<Split, 4> recent;
+    thread_local std::size_t next = 0;
+    QStringList fields;
+    const auto known = std::find_if(recent.begin(), recent.end(), [&](const Split& s) { return s.text == text; });
+    if (known != recent.end()) {
+        fields = known->fields;
+    } else {
+        fields = text.split(QLatin1Char('@'));
+        recent[next] = {text, fields};
+        next = (next + 1) % recent.size();
+    }
     if (fields.size() != count) throwDamaged(what, text);
     return fields;
 }

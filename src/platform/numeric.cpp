@@ -329,8 +329,67 @@ ScaledDecimal roundToUnits(double value, int places)
 }
 
 // Powers of ten a double holds exactly.
-constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A single below 10^7 at seven significant digits, worked out exactly: its binary digits
+// times a power of ten in 128-bit integers. Nothing where the single lies halfway between two
+// seven-digit decimals (the text settles such a tie its own way) or is too small to work out.
+std::optional<double> sevenDigits(double value)
+{
+    int binaryExponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &binaryExponent);
+    // A single has 24 binary digits: value = mantissa * 2^(binaryExponent - 24).
+    const auto mantissa = static_cast<unsigned __int128>(std::ldexp(fraction, 24));
+    const int twos = binaryExponent - 24;
+    int decimalExponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // The value scaled by 10^places into [10^6, 10^7), its remainder kept.
+        const int places = 6 - decimalExponent;
+        if (places < 0 || places > 40) return std::nullopt;
+        unsigned __int128 scaled = mantissa;
+        for (int i = 0; i < places; ++i)
+            scaled *= 5;
+        const int shift = twos + places;
+        unsigned __int128 whole = scaled;
+        unsigned __int128 rest = 0;
+        unsigned __int128 half = 0;
+        if (shift >= 0) {
+            if (shift > 60) return std::nullopt;
+            whole = scaled << shift;
+        } else {
+            if (-shift > 120) return std::nullopt;
+            whole = scaled >> -shift;
+            rest = scaled - (whole << -shift);
+            half = static_cast<unsigned __int128>(1) << (-shift - 1);
+        }
+        if (whole < 1000000) {
+            --decimalExponent;
+            continue;
+        }
+        if (whole >= 10000000) {
+            ++decimalExponent;
+            continue;
+        }
+        if (shift < 0 && rest == half) return std::nullopt;
+        if (shift < 0 && rest > half) ++whole;
+        const auto digits = static_cast<quint64>(whole);
+        double shown = 0.0;
+        if (places < int(std::size(kExactPowersOfTen))) {
+            // Both exact, so the quotient is the double nearest the decimal.
+            shown = double(digits) / kExactPowersOfTen[places];
+        } else {
+            char text[64];
+            char* end = std::to_chars(text, text + 32, digits).ptr;
+            *end++ = 'e';
+            *end++ = '-';
+            end = std::to_chars(end, text + sizeof text, places).ptr;
+            std::from_chars(text, end, shown);
+        }
+        return value < 0 ? -shown : shown;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -402,17 +461,8 @@ double shownDecimal(float value)
     const double v = static_cast<double>(value);
     if (value == 0.0f) return 0.0;
     if (std::fabs(v) >= 1e7) return v;
-    char buffer[64];
-    // A single that lies exactly halfway between two seven-digit decimals (or too near to
-    // tell from 17 digits) is left to the text, which settles the tie its own way.
-    const auto wide = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 16);
-    const ShownDecimal seventeen = readScientific(buffer, wide.ptr);
-    if (seventeen.digits[7] == '5' && seventeen.view().substr(8).find_first_not_of('0') == std::string_view::npos)
-        return plainText(value).toDouble();
-    const auto seven = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 6);
-    double shown = 0.0;
-    std::from_chars(buffer, seven.ptr, shown);
-    return shown;
+    if (const auto shown = sevenDigits(v)) return *shown;
+    return plainText(value).toDouble();
 }
 
 double divide(double numerator, double denominator)
