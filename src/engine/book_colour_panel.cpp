@@ -253,6 +253,10 @@ bool ColourPanelModel::controlChanged(FormControl& control, ControlProperty prop
         if (property == ControlProperty::Caption || property == ControlProperty::Width) Label6_Change();
         return true;
     }
+    if (&control == &m_form.Check2 && property == ControlProperty::Value) {
+        Check2_Click();
+        return false;
+    }
     if (property != ControlProperty::Text) return false;
     if (control.array() == &TxtFmS) {
         TxtFmS_Change(static_cast<CoverColourBox>(control.index()));
@@ -264,6 +268,13 @@ bool ColourPanelModel::controlChanged(FormControl& control, ControlProperty prop
             return true;
         }
     return false;
+}
+
+void ColourPanelModel::Check2_Click()
+{
+    // 自翻 changes the cover's impressions: the book is to be calculated again.
+    m_form.CmdTest.setEnabled(true);
+    m_form.CmdAnnel.setEnabled(false);
 }
 
 qint16 ColourPanelModel::whole(const FormControl& box) const

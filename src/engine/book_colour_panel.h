@@ -135,6 +135,7 @@ class ColourPanelModel {
     void TxtFmS_Change(CoverColourBox index);
     void innerRow_Change(InnerColourRow row, ColourRowBox index);
     void Label6_Change();
+    void Check2_Click();
     void computeInnerRow(InnerColourRow row);
     void finishCover();
     void closeCoverPanel();

@@ -391,3 +391,16 @@ TEST_F(ColourPanelFixture, MissingColoursAreNamedInModeOneOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ColourPanelFixture, WorkAndTurnChangedAsksForANewCalculation)
+{
+    form.CmdTest.setEnabled(false);
+    form.CmdAnnel.setEnabled(true);
+    form.Check2.setValue(1);
+    EXPECT_TRUE(form.CmdTest.isEnabled());
+    EXPECT_FALSE(form.CmdAnnel.isEnabled());
+}
+
+} // namespace
