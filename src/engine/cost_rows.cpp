@@ -2,6 +2,8 @@
 
 #include "materials_amounts.h"
 
+#include <cmath>
+
 namespace tarvex::costRows {
 
 namespace {
@@ -14,7 +16,18 @@ const QString kFee = QStringLiteral("管理费");
 // A unit price as the panel's box shows it, with two decimals.
 double shownUnitPrice(Money unitPrice)
 {
-    return num::roundHalfEven(unitPrice.toDouble(), 2);
+    // Below 10^15 units the double of a price shows its four decimals exactly, so the cents
+    // are rounded in integers, as roundHalfEven would round that decimal.
+    const qint64 units = unitPrice.units();
+    if (units <= -1'000'000'000'000'000 || units >= 1'000'000'000'000'000)
+        return num::roundHalfEven(unitPrice.toDouble(), 2);
+    const qint64 magnitude = units < 0 ? -units : units;
+    qint64 cents = magnitude / 100;
+    const qint64 rest = magnitude % 100;
+    if (rest > 50 || (rest == 50 && cents % 2 == 1)) ++cents;
+    if (cents == 0) return std::copysign(0.0, unitPrice.toDouble());
+    const double shown = double(cents) / 100.0;
+    return units < 0 ? -shown : shown;
 }
 
 Money amountOf(const AmountResult& r)

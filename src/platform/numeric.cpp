@@ -223,13 +223,19 @@ struct ShownDecimal {
 ShownDecimal readScientific(const char* begin, const char* end)
 {
     ShownDecimal d;
-    const std::string_view text(begin, static_cast<std::size_t>(end - begin));
-    d.negative = text.front() == '-';
-    const std::size_t e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c >= '0' && c <= '9' && d.count < int(sizeof d.digits)) d.digits[d.count++] = c;
-    const std::string_view exponent = text.substr(e + 1);
-    std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0), exponent.data() + exponent.size(), d.exponent);
+    const char* p = begin;
+    if (p != end && *p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    for (; p != end && *p != 'e'; ++p)
+        if (*p != '.' && d.count < int(sizeof d.digits)) d.digits[d.count++] = *p;
+    // The exponent always has its sign.
+    if (p == end || ++p == end) return d;
+    const bool negativeExponent = *p++ == '-';
+    for (; p != end; ++p)
+        d.exponent = d.exponent * 10 + (*p - '0');
+    if (negativeExponent) d.exponent = -d.exponent;
     return d;
 }
 
