@@ -105,7 +105,8 @@ void ColourPanelModel::design()
     constexpr int kRowStep = 375;
     constexpr int kBoxHeight = 285;
     setBounds(FraColorTp, 60, 180, 10680, 1710);
-    setBounds(fraFmTp, 0, 0, 10680, 495);
+    // The cover row stands beside the heading "封面:", over the inner panel's heading line.
+    setBounds(fraFmTp, 720, 0, 9960, 495);
     fraFmTp.setVisible(false);
     m_form.place(FraColorTp, &m_form.FraSTp);
     m_form.place(fraFmTp, &FraColorTp);
@@ -132,8 +133,8 @@ void ColourPanelModel::design()
     };
 
     // The cover row.
-    int x = 120;
-    const int cy = 90;
+    int x = 0;
+    const int cy = 60;
     x = caption(QStringLiteral("正面"), x, cy, &fraFmTp);
     x = box(TxtFmS[CoverColourBox::Front], x, cy, 360, &fraFmTp);
     x = caption(QStringLiteral("色 反面"), x, cy, &fraFmTp);
@@ -175,7 +176,8 @@ void ColourPanelModel::design()
     Label6_Change();
 
     for (InnerColourRow r : kRows) {
-        const int top = kRowTop + kRowStep * (1 + static_cast<int>(r));
+        // Below the 495 twips the cover panel shows, so no row peeks out under the cover row.
+        const int top = 510 + kRowStep * static_cast<int>(r);
         NamedControls<ColourRowBox>& row = innerRow(r);
         FormControl& mark = m_form.LabtFH[r];
         setBounds(mark, 0, top + 30, 120, 255);
@@ -542,6 +544,8 @@ void ColourPanelModel::LabColorA_Click()
     FraColorTp.setHeight(495);
     fraFmTp.setVisible(true);
     Label6.setCaption(QStringLiteral("封面:"));
+    for (FormControl* innerOnly : {&LabSyMsg, &TxtTemp, &labColorOk})
+        innerOnly->setVisible(false);
     m_form.FraSTp.setVisible(true);
     m_form.LabColorA.setCaption(kClose);
     if (setBookInputsEnabled) setBookInputsEnabled(false);
@@ -599,6 +603,8 @@ void ColourPanelModel::LabColorB_Click()
     m_form.FraSTp.setHeight(1950);
     m_form.FraSTp.setTop(m_form.PicOptFN.top() + m_form.PicOptFN.height() - 160);
     fraFmTp.setVisible(false);
+    for (FormControl* innerOnly : {&LabSyMsg, &TxtTemp, &labColorOk})
+        innerOnly->setVisible(true);
     m_form.FraSTp.setVisible(true);
     m_form.LabColorB.setCaption(kClose);
 }
