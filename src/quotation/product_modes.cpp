@@ -361,7 +361,8 @@ void ProductModes::ChoosePressForSheet()
     const auto fit = [&pressFor](FormControl& press, const QString& division) {
         const QString size = displayNames::PressSizeMap(press.text(), false);
         const qint16 k = wholeOf(division);
-        if (!size.isEmpty() && k < wholeOf(size)) press.setText(pressFor(k));
+        // A division of no sheet (0 or none) names no press to change to.
+        if (!size.isEmpty() && k > 0 && k < wholeOf(size)) press.setText(pressFor(k));
     };
     if (f.BookImpositionText == kMixed) {
         fit(f.StrComYJ[JobCombo::PressSize], f.strTxtFNx[CoverRow::Division].text());

@@ -237,6 +237,7 @@ TEST_F(ProductModesTest, PressesFollowTheBookSheets)
         {"混拼", "3", "", "四开机", "", "对开机", ""}, // no press of 3: the press name of the division
         {"混拼", "8", "", "四开机", "", "四开机", ""}, // a smaller sheet fits
         {"混拼", "1", "", "", "", "", ""},             // no press chosen, none replaced
+        {"混拼", "0", "", "四开机", "", "四开机", ""}, // no sheet, no press to change to
         // Apart: the cover press follows the cover division, not the colour box's "4/1".
         {"单拼", "2", "4", "对开机", "四开机", "对开机", "对开机"},
         {"单拼", "8", "1", "对开机", "四开机", "全开机", "四开机"},
