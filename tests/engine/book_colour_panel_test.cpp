@@ -201,12 +201,14 @@ TEST_P(RowCheck, AnswersAsTheRowAllows)
     form.setObserver(this);
     if (c.answer) prompts.setNextAnswer(*c.answer);
     EXPECT_EQ(panel.CheckColourRow(c.part, c.first, c.second, c.spot, c.rowIndex, c.rule), c.verdict);
-    if (*c.message == 0)
+    if (*c.message == 0) {
         EXPECT_TRUE(prompts.shown().empty());
-    else
+    } else {
         EXPECT_EQ(prompts.last().text, QString::fromUtf8(c.message));
-    if (c.part != ColourPart::Cover && c.part != ColourPart::A)
+    }
+    if (c.part != ColourPart::Cover && c.part != ColourPart::A) {
         EXPECT_EQ(panel.LabtFH2.at(c.rowIndex).caption(), QString::fromUtf8(c.mark));
+    }
 }
 
 using P = ColourPart;
