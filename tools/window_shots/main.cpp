@@ -4,10 +4,12 @@
 // book; then, the sample packaging job calculated, its five cost tabs, the reference prices of
 // a finishing row and the profit tab; the window after a book calculation handed its book over
 // and after an imposition came back from the drawing program; and the pricing-database editor:
-// its login, its rules page and its paper table.
+// its login, its rules page and its paper table; the book window as loaded, with leftover pages
+// after "测 算", and calculated.
 //
 //   window_shots <folder for the pictures>
 
+#include "book_shots.h"
 #include "context/program_context.h"
 #include "context/widgets/machine_services.h"
 #include "dismissed_popups.h"
@@ -292,5 +294,6 @@ int main(int argc, char* argv[])
     const bool inputs = saveInputTab(context, out) && saveBookLayout(context, out) && saveBookResult(context, out) &&
                         saveImposition(context, out);
     const bool results = saveResultTabs(context, out) && saveEditorAids(context, out);
-    return saveEditor(context, out) && results && inputs ? 0 : 1;
+    const bool book = saveBookWindow(context, out);
+    return saveEditor(context, out) && results && inputs && book ? 0 : 1;
 }
