@@ -56,5 +56,16 @@ bool saveBookWindow(ProgramContext& context, const QString& out)
     release(sizes.findChild<QWidget*>(QStringLiteral("LabKFoK")));
     ok = saveShot(sizes, out + QStringLiteral("/book_supported_sizes.png")) && ok;
     sizes.close();
+    window.close();
+
+    // The cover's colour row of a 32-page book imposed apart.
+    FrmNxInput cover(context);
+    cover.show();
+    cover.findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();
+    cover.logic().form().txtBookInput[InnerInput::Pages].setText(QStringLiteral("32"));
+    release(cover.findChild<QWidget*>(QStringLiteral("CmdTest")));
+    release(cover.findChild<QWidget*>(QStringLiteral("LabColorA")));
+    ok = saveShot(cover, out + QStringLiteral("/book_window_cover_colours.png")) && ok;
+    cover.logic().state().CalculationUnderWay = false;
     return ok;
 }
