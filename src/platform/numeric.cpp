@@ -338,6 +338,20 @@ ScaledDecimal roundToUnits(double value, int places)
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The count of 10^-places units `value` rounds to, worked out in doubles where that is safe:
+// the value scaled lies farther from a half than the decimal it shows can differ from it
+// (15 significant digits, 5e-15 of the value, and the scaling's own rounding), so no tie is
+// in question and the nearest whole number is the answer. Nothing otherwise.
+std::optional<double> unitsNearby(double value, int places)
+{
+    const double scaled = std::fabs(value) * kExactPowersOfTen[places];
+    if (!(scaled < 4e15)) return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (!(std::fabs(fraction - 0.5) > 1e-13 * scaled)) return std::nullopt;
+    return fraction > 0.5 ? whole + 1.0 : whole;
+}
+
 // A single below 10^7 at seven significant digits, worked out exactly: its binary digits
 // times a power of ten in 128-bit integers. Nothing where the single lies halfway between two
 // seven-digit decimals (the text settles such a tie its own way) or is too small to work out.
@@ -403,6 +417,12 @@ double roundHalfEven(double value, int places)
 {
     checkPlaces(places);
     if (!std::isfinite(value)) return value;
+    if (const auto units = unitsNearby(value, places)) {
+        if (*units == 0.0) return std::copysign(0.0, value);
+        // Both exact, so the quotient is the double nearest the rounded decimal.
+        const double result = *units / kExactPowersOfTen[places];
+        return value < 0 ? -result : result;
+    }
     const ShownDecimal shown = shownDecimal(value, places);
     // A count of units below 2^53 and a power of ten are both exact, so their quotient is the
     // double nearest the rounded decimal, as reading its text would give.
@@ -554,6 +574,7 @@ double leadingNumberGrouped(const QString& text)
 Money Money::fromDouble(double value)
 {
     if (!std::isfinite(value)) throw OperationError::overflow();
+    if (const auto units = unitsNearby(value, 4)) return fromUnits(value < 0 ? -qint64(*units) : qint64(*units));
     const ShownDecimal shown = shownDecimal(value, 4);
     if (const auto fast = unitsOf(shown, 4); fast && fast->magnitude <= quint64(std::numeric_limits<qint64>::max()))
         return fromUnits(fast->negative ? -qint64(fast->magnitude) : qint64(fast->magnitude));
