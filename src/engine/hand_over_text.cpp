@@ -59,7 +59,7 @@ QStringList splitFields(const QString& text, int count, const QString& what)
         QString text;
         QStringList fields;
     };
-    thread_local std::array<Split, 4> recent;
+    thread_local std::array<Split, 8> recent;
     thread_local std::size_t next = 0;
     QStringList fields;
     const auto known = std::find_if(recent.begin(), recent.end(), [&](const Split& s) { return s.text == text; });
