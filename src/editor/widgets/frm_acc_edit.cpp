@@ -182,6 +182,14 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent) : QDialog(paren
     act([this] { m_logic.Form_Load(); });
 }
 
+// The widgets are taken down after this window's own members and its logic: a scroll bar or
+// tab that signals on its way out must not reach a handler any more.
+FrmAccEdit::~FrmAccEdit()
+{
+    for (QObject* child : findChildren<QObject*>())
+        child->blockSignals(true);
+}
+
 void FrmAccEdit::showModal()
 {
     exec();

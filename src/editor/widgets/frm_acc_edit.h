@@ -32,6 +32,7 @@ class FrmAccEdit final : public QDialog, public PriceEditor {
 
   public:
     explicit FrmAccEdit(ProgramContext& context, QWidget* parent = nullptr);
+    ~FrmAccEdit() override;
 
     void showModal() override;
     PriceTableEditor& logic() { return m_logic; }
