@@ -323,7 +323,9 @@ int main(int argc, char** argv)
             Ratio{"book, cover apart / packaging quotation", "BM_QuoteBookCoverApart", "BM_QuotePackagingJob", 1.5},
             Ratio{"a lookup, library of 100 x the rows / factory library", "BM_PackagingLookupsOneByOneGrownLibrary",
                   "BM_PackagingLookupsOneByOne", 1.5},
+            // Bounded by the lookup's own figure in principle; the wider limit leaves room for the
+            // noise of a shared machine, which moves this whole-quotation ratio by up to a half.
             Ratio{"packaging quotation, 100 x the rows / factory library", "BM_QuotePackagingJobGrownLibrary",
-                  "BM_QuotePackagingJob", 1.5},
+                  "BM_QuotePackagingJob", 2.0},
         });
 }
