@@ -2,6 +2,7 @@
 #include "book/widgets/frm_nx_input.h"
 #include "book/widgets/size_menu_view.h"
 #include "book_fixture.h"
+#include "dismissed_popups.h"
 #include "support/modal_window.h"
 #include "support/window_driver.h"
 
@@ -37,11 +38,7 @@ class ScriptedPopups final : public PopupService {
     QStringList captions;
 };
 
-class RecordingCursor final : public CursorPort {
-  public:
-    void moveTo(QPoint screenPixel) override { movedTo = screenPixel; }
-    std::optional<QPoint> movedTo;
-};
+using samples::RecordingCursor;
 
 class BookWindowAids : public BookTest {
   protected:

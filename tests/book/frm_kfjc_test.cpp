@@ -1,4 +1,5 @@
 #include "book/widgets/frm_kfjc.h"
+#include "dismissed_popups.h"
 #include "support/scripted_services.h"
 #include "support/window_driver.h"
 
@@ -39,11 +40,7 @@ class ScriptedPopups final : public PopupService {
     QStringList captions; // of the last menu
 };
 
-class RecordingCursor final : public CursorPort {
-  public:
-    void moveTo(QPoint screenPixel) override { movedTo = screenPixel; }
-    std::optional<QPoint> movedTo;
-};
+using samples::RecordingCursor;
 
 const QString kSheets[] = {"全开", "对开", "三开", "四开", "六开", "八开"};
 

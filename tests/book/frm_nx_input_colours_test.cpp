@@ -2,6 +2,7 @@
 #include "book/widgets/frm_nx_input.h"
 #include "book/widgets/spot_menu_view.h"
 #include "book_fixture.h"
+#include "dismissed_popups.h"
 #include "support/window_driver.h"
 
 #include <QLabel>
@@ -28,12 +29,7 @@ class QueuedPopups final : public PopupService {
     QStringList shown;
 };
 
-// The pointer left where it is; where the window sent it is kept.
-class RecordingCursor final : public CursorPort {
-  public:
-    void moveTo(QPoint screenPixel) override { movedTo = screenPixel; }
-    std::optional<QPoint> movedTo;
-};
+using samples::RecordingCursor;
 
 // The colour panels of the book window, driven through its widgets.
 class ColourPanelsWindowTest : public BookTest {

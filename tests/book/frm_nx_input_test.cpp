@@ -1,5 +1,6 @@
 #include "book/widgets/frm_nx_input.h"
 #include "book_fixture.h"
+#include "dismissed_popups.h"
 #include "support/window_driver.h"
 
 #include <QCloseEvent>
@@ -16,7 +17,7 @@ class FrmNxInputTest : public BookTest {
   protected:
     FrmNxInput& open()
     {
-        FrmNxInput& window = driver.openWindow(context);
+        FrmNxInput& window = driver.openWindow(context, nullptr, &popups, &cursor);
         window.logic().hideWindow = [this, &window] {
             ++hides;
             window.hide();
@@ -33,6 +34,9 @@ class FrmNxInputTest : public BookTest {
         QTest::mouseRelease(label, Qt::LeftButton, {}, releaseOver ? label->rect().center() : QPoint(-40, -40));
     }
 
+    // A pick of the product 开 arms the size menu: it must never pop up for real here.
+    samples::DismissedPopups popups;
+    samples::RecordingCursor cursor;
     testing::WindowDriver<FrmNxInput> driver;
 };
 
