@@ -14,6 +14,9 @@
 
 namespace tarvex {
 
+using editorNumbers::grammageOf;
+using editorNumbers::priceOf;
+
 namespace {
 
 const QString kPaperTable = QStringLiteral("A_CLseet_QZ");
@@ -50,24 +53,6 @@ QString sheetText(const QString& item)
     if (item == QStringLiteral("大度")) return QStringLiteral("1194*889");
     if (item == QStringLiteral("正度")) return QStringLiteral("1092*787");
     return item;
-}
-
-float priceOf(const QString& text)
-{
-    try {
-        return num::toSingle(num::leadingNumber(text));
-    } catch (const OperationError&) {
-        return 0.0f;
-    }
-}
-
-qint16 grammageOf(const QString& text)
-{
-    try {
-        return num::toInt16(num::leadingNumber(text));
-    } catch (const OperationError&) {
-        return 0;
-    }
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 namespace tarvex {
 
+using editorNumbers::grammageOf;
+using editorNumbers::priceOf;
+
 namespace {
 
 const QString kPaperTable = QStringLiteral("A_CLseet_QZ");
@@ -16,26 +19,6 @@ const QString kFoilTable = QStringLiteral("C_CLdhL_QZ");
 bool isPaperTable(const QString& table)
 {
     return table == kPaperTable || table == kSpecialPaperTable;
-}
-
-// A grammage typed into the converter: its leading whole number; one the price routines
-// cannot hold counts as none.
-qint16 grammageOf(const QString& text)
-{
-    try {
-        return num::toInt16(num::leadingNumber(text));
-    } catch (const OperationError&) {
-        return 0;
-    }
-}
-
-float priceOf(const QString& text)
-{
-    try {
-        return num::toSingle(num::leadingNumber(text));
-    } catch (const OperationError&) {
-        return 0.0f;
-    }
 }
 
 QString wholePrice(float value)
@@ -49,6 +32,24 @@ QString centsPrice(float value)
 }
 
 } // namespace
+
+float editorNumbers::priceOf(const QString& text)
+{
+    try {
+        return num::toSingle(num::leadingNumber(text));
+    } catch (const OperationError&) {
+        return 0.0f;
+    }
+}
+
+qint16 editorNumbers::grammageOf(const QString& text)
+{
+    try {
+        return num::toInt16(num::leadingNumber(text));
+    } catch (const OperationError&) {
+        return 0;
+    }
+}
 
 QStringList PriceConverters::converterSizes()
 {

@@ -6,6 +6,13 @@
 
 namespace tarvex {
 
+// A price or grammage as the editor reads it from a cell or a converter box: its leading
+// number; one the price routines cannot hold counts as none (0).
+namespace editorNumbers {
+float priceOf(const QString& text);
+qint16 grammageOf(const QString& text);
+} // namespace editorNumbers
+
 // A control of the converter panel as the logic keeps it; the window draws it.
 struct ConverterOption {
     QString caption;
