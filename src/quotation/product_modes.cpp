@@ -35,15 +35,15 @@ QString pressForDivision(const QString& division)
     return bookGeometry::PressName(wholeOf(division));
 }
 
-// The colours of one specification: a list of segments joined by "/", colours at ":"-part 1
-// and spot colours at part 2. One segment gives its own texts; several give the colours
-// joined by "/" and the sum of the spot colours.
-std::pair<QString, QString> coloursOf(const QString& specification)
+// The colours of one colour text of the book summary: segments joined by "/", colours at
+// ":"-part 1 and spot colours at part 2. One segment gives its own texts; several give the
+// colours joined by "/" and the sum of the spot colours.
+std::pair<QString, QString> coloursOf(const QString& colourText)
 {
-    if (!specification.contains(u'/')) return {specification.section(u':', 1, 1), specification.section(u':', 2, 2)};
+    if (!colourText.contains(u'/')) return {colourText.section(u':', 1, 1), colourText.section(u':', 2, 2)};
     QStringList colours;
     int spots = 0;
-    for (const QString& segment : specification.split(u'/')) {
+    for (const QString& segment : colourText.split(u'/')) {
         colours << segment.section(u':', 1, 1);
         spots += wholeOf(segment.section(u':', 2, 2));
     }

@@ -122,7 +122,9 @@ TEST_F(RulesPageTest, EachControlWritesItsFieldAndTheChangeWaitsForRefresh)
     };
     for (const Change& change : changes) {
         change.act(page());
-        if (change.field == 23) EXPECT_EQ(gridField(17), "15") << "CheOption 16 is not field 17";
+        if (change.field == 23) {
+            EXPECT_EQ(gridField(17), "15") << "CheOption 16 is not field 17";
+        }
         EXPECT_EQ(gridField(change.field), change.value) << change.field;
         EXPECT_TRUE(c().CmdRefEnabled);
         EXPECT_FALSE(tableTabsEnabled());
@@ -188,7 +190,9 @@ TEST_F(RulesPageTest, TheRedRectanglesCycleTheSchemeAndTheTaxRule)
         SCOPED_TRACE(rule.toStdString());
         EXPECT_EQ(gridField(14), rule);
         EXPECT_EQ(c().txtGLF1Visible, left > 0);
-        if (left > 0) EXPECT_EQ(c().txtGLF1Left, left);
+        if (left > 0) {
+            EXPECT_EQ(c().txtGLF1Left, left);
+        }
     }
     EXPECT_EQ(gridField(18), "0") << "no tax leaves the rate 0";
     page().CmdRef_Click();

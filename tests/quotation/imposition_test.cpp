@@ -230,7 +230,7 @@ TEST_F(ImpositionTest, TheToolbarAsksForALinkAndRefusesABook)
 
     // Only the left button starts anything.
     prompts.clear();
-    quotation->raise(f().ImgPB[ImagePair::Clickable], UserEvent::MouseUp, MouseInput{.leftButton = false});
+    quotation->raise(f().ImgPB[ImagePair::Clickable], UserEvent::MouseUp, MouseInput{.leftButton = false, .at = {}});
     EXPECT_TRUE(prompts.shown().empty());
 }
 
