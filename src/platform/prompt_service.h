@@ -17,6 +17,9 @@ struct PromptRequest {
     QString text = {};  // shown exactly as given, trailing blanks included
     PromptIcon icon = PromptIcon::None;
     PromptButtons buttons = PromptButtons::Ok;
+    // The button that Enter presses; none named: the first of the box. A question before a
+    // step that cannot be undone names No, so that a second Enter never takes it.
+    std::optional<PromptAnswer> defaultAnswer = std::nullopt;
 };
 
 // A one-line input box.

@@ -66,12 +66,34 @@ PromptAnswer answerOf(int button)
     }
 }
 
+QMessageBox::StandardButton buttonOf(PromptAnswer answer)
+{
+    switch (answer) {
+    case PromptAnswer::Ok:
+        return QMessageBox::Ok;
+    case PromptAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case PromptAnswer::Yes:
+        return QMessageBox::Yes;
+    case PromptAnswer::No:
+        return QMessageBox::No;
+    case PromptAnswer::Retry:
+        return QMessageBox::Retry;
+    case PromptAnswer::Abort:
+        return QMessageBox::Abort;
+    case PromptAnswer::Ignore:
+        return QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
 } // namespace
 
 PromptAnswer MessageBoxPrompts::show(const PromptRequest& request)
 {
     QMessageBox box(iconOf(request.icon), request.title.isEmpty() ? programTitle() : request.title, request.text,
                     buttonsOf(request.buttons), QApplication::activeWindow());
+    if (request.defaultAnswer) box.setDefaultButton(buttonOf(*request.defaultAnswer));
     return answerOf(box.exec());
 }
 
