@@ -86,8 +86,13 @@ void BookCalculator::guarded(const std::function<void()>& handler)
 
 void BookCalculator::raise(FormControl& control, UserEvent event)
 {
-    // A disabled control takes no acts, as a disabled widget gets none.
-    if (!control.isEnabled()) return;
+    // A disabled control takes no acts, as a disabled widget gets none; but a label-button
+    // that its own press disabled ("重 来" switching the mode back) still completes the release.
+    const bool release = event == UserEvent::MouseUp || event == UserEvent::MouseUpElsewhere;
+    const bool pressedHere = release && m_pressed == &control;
+    if (release) m_pressed = nullptr;
+    if (!control.isEnabled() && !pressedHere) return;
+    if (event == UserEvent::MouseDown) m_pressed = &control;
     guarded([&] {
         if (&control == &m_form.CmdTest) {
             if (event == UserEvent::MouseDown) CmdTest_MouseDown();

@@ -102,6 +102,8 @@ class BookCalculator final : public FormObserver {
     BookTestFeeder m_testFeeder{m_form};
     ColourPanelModel m_colours;
     FormObserver* m_view = nullptr;
+    // The control that took the last press, until its release.
+    const FormControl* m_pressed = nullptr;
     bool m_loaded = false;
 };
 

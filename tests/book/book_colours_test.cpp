@@ -43,6 +43,47 @@ TEST_F(BookColoursTest, ThirtySixPagesWithTheirLeftoverOnAnEighthSheetAreHandedO
     EXPECT_FALSE(handOver().BookSummary.isEmpty());
 }
 
+TEST_F(BookColoursTest, StartingOverAfterTheSuggestionAndTheColoursImposesTheEnteredBookAgain)
+{
+    load();
+    form().txtBookInput[InnerInput::Pages].setText("32");
+    calculate();
+    // 32 inner and 4 cover pages leave 4 on a sheet of 16; the inner pages alone fit.
+    ASSERT_EQ(caption(SolutionRow::Suggestion), "建议封面单独拼,这样正好");
+    const QString dataB = form().LabDataB.caption();
+    const QString dataC = form().LabDataC.caption();
+    const QStringList rows{caption(SolutionRow::First), caption(SolutionRow::Second), caption(SolutionRow::Third),
+                           caption(SolutionRow::Suggestion)};
+
+    form().OptSel[SolutionRow::Suggestion].setValue(1);
+    ASSERT_FALSE(state().MixedImposition);
+    click(form().LabColorA);
+    click(colours().labSok[RowButton::Cover]);
+    click(form().LabColorB);
+    click(colours().labSok[RowButton::A]);
+    click(colours().labColorOk);
+    ASSERT_TRUE(state().CoverColoursDefined && state().InnerColoursDefined)
+        << prompts.shownTexts().join('|').toStdString();
+    ASSERT_TRUE(form().CmdAnnel.isEnabled());
+
+    // The press switches the mode back, which disables "重 来"; its release still starts over.
+    press(form().CmdAnnel);
+    EXPECT_TRUE(state().MixedImposition);
+    EXPECT_TRUE(form().Option1[Imposition::Mixed].isTicked());
+    EXPECT_FALSE(state().ModeSwitchedBySolution);
+    EXPECT_FALSE(form().Check1.isTicked());
+    EXPECT_EQ(form().txtBookInput[InnerInput::Pages].text(), "32");
+    EXPECT_EQ(form().LabDataB.caption(), dataB);
+    EXPECT_EQ(form().LabDataC.caption(), dataC);
+    EXPECT_EQ(QStringList({caption(SolutionRow::First), caption(SolutionRow::Second), caption(SolutionRow::Third),
+                           caption(SolutionRow::Suggestion)}),
+              rows);
+    EXPECT_FALSE(form().CmdAnnel.hasBorder());
+    EXPECT_TRUE(form().Frame7.hasBorder());
+    EXPECT_FALSE(form().CmdAnnel.isEnabled());
+    EXPECT_TRUE(state().CalculationUnderWay);
+}
+
 TEST_F(BookColoursTest, InnerColoursMissingStopTheCompletion)
 {
     separateBook("32");

@@ -5,6 +5,7 @@
 #include "dismissed_popups.h"
 #include "support/window_driver.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -136,6 +137,34 @@ TEST_F(ColourPanelsWindowTest, CoverRowOfABookImposedApartShowsItsPlates)
         << text("labEndData_0").toStdString();
     EXPECT_EQ(window.logic().state().CoverColourSpec, "4:4:1:0");
     EXPECT_EQ(window.logic().state().SpotAreas[SpotAreaPart::Cover], "");
+}
+
+TEST_F(ColourPanelsWindowTest, StartingOverAfterTheSuggestionImposesTheEnteredBookAgain)
+{
+    open();
+    type("txtBookInput_0", "32");
+    press("CmdTest");
+    ASSERT_EQ(driver.find<QRadioButton>("OptSel_3")->text(), "建议封面单独拼,这样正好");
+    const QString dataB = text("LabDataB");
+    const QString dataC = text("LabDataC");
+    driver.find<QRadioButton>("OptSel_3")->click();
+    press("LabColorA");
+    press("labSok_3");
+    press("LabColorB");
+    press("labSok_0");
+    press("labColorOk");
+    ASSERT_TRUE(driver.enabled("CmdAnnel")) << prompts.shownTexts().join('|').toStdString();
+
+    press("CmdAnnel");
+    EXPECT_TRUE(driver.find<QRadioButton>("Option1_0")->isChecked());
+    EXPECT_FALSE(driver.find<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(box("txtBookInput_0"), "32");
+    EXPECT_EQ(text("LabDataB"), dataB);
+    EXPECT_EQ(text("LabDataC"), dataC);
+    for (const char* row : {"OptSel_0", "OptSel_1", "OptSel_2", "OptSel_3"})
+        EXPECT_TRUE(driver.visible(row)) << row;
+    EXPECT_EQ(driver.find<QLabel>("CmdAnnel")->frameStyle(), QFrame::NoFrame);
+    EXPECT_FALSE(driver.enabled("CmdAnnel"));
 }
 
 TEST_F(ColourPanelsWindowTest, SpotCountOpensTheAreaMenuAtTheBoxWithThePointerOnIt)
