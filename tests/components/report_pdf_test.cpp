@@ -115,6 +115,35 @@ TEST(ReportPdf, ASampleListSavedAsPdfHoldsEveryTextOfTheList)
     EXPECT_TRUE(text.contains(pageFooter(1, 1))) << text.toStdString();
 }
 
+TEST(ReportPdf, EveryStartUpFeeRowShowsItsAmountAlone)
+{
+    // A book imposed apart as the quotation window hands it over: a fee for each part.
+    const QStringList lines{QStringLiteral("原材料@胶版纸@6180@全张@0.45@2,781.00@0"),
+                            QStringLiteral("印刷@内芯开料@1@按最低@20.00@20.00@0"),
+                            QStringLiteral("印刷@内页开机费@0@0@0@600@0"),
+                            QStringLiteral("印刷@封面开机费@0@0@0@400@0"),
+                            QStringLiteral("印刷@内芯印刷@49.44@千色印@40.00@1,977.60@2"),
+                            QStringLiteral("统计@书版@2000@2781@1997.6@238.93@5017.53@2.508765")};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("书版.pdf"));
+    ASSERT_TRUE(writeReportPdf(reportFor(lines), file));
+
+    const QStringList pdfLines = pdfText(file).split(u'\n');
+    const auto wordsOf = [&pdfLines](const QString& item) {
+        for (const QString& line : pdfLines)
+            if (line.contains(item)) return line.split(u' ', Qt::SkipEmptyParts);
+        return QStringList();
+    };
+    EXPECT_EQ(wordsOf(QStringLiteral("内页开机费")),
+              QStringList({QStringLiteral("内页开机费"), QStringLiteral("600.00")}));
+    EXPECT_EQ(wordsOf(QStringLiteral("封面开机费")),
+              QStringList({QStringLiteral("封面开机费"), QStringLiteral("400.00")}));
+    // The rows around them keep their unit, quantity and unit price.
+    EXPECT_EQ(wordsOf(QStringLiteral("内芯印刷")),
+              QStringList({QStringLiteral("内芯印刷"), QStringLiteral("千色印"), QStringLiteral("49.44"),
+                           QStringLiteral("40.00"), QStringLiteral("1977.60")}));
+}
+
 TEST(ReportPdf, ALongListRepeatsTheCaptionsOnEveryPageAndEndsWithTheTotals)
 {
     QTemporaryDir dir;

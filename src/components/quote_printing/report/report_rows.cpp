@@ -10,7 +10,9 @@ namespace tarvex::quoteReport {
 namespace {
 
 const QString kManagementFee = QStringLiteral("管理费");
-const QString kStartupFee = QStringLiteral("印刷开机费");
+// The start-up fees: a single product's, and a book's for its inner pages and its cover.
+const QStringList kStartupFees{QStringLiteral("印刷开机费"), QStringLiteral("内页开机费"),
+                               QStringLiteral("封面开机费")};
 constexpr int kRecordFields = 6;  // category, item, quantity, unit, unit price, amount (the row index is not used)
 constexpr int kSummaryFields = 8; // marker, product type, print quantity, four totals, unit price
 
@@ -37,7 +39,7 @@ ReportRow quoteRecordRow(const QStringList& p, const QString& date)
     row[Amount] = p[5];
     if (p[1] == kManagementFee) row[Remark] = managementFeeRemark(p[4]);
     // These rows show only the item, the amount and the fee's remark.
-    if (p[1] == kManagementFee || p[1] == kStartupFee) {
+    if (p[1] == kManagementFee || kStartupFees.contains(p[1])) {
         row[Unit] = QString();
         row[Quantity] = QString();
         row[UnitPrice] = QString();
