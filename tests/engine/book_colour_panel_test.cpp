@@ -204,6 +204,7 @@ TEST_P(RowCheck, AnswersAsTheRowAllows)
     if (*c.message == 0) {
         EXPECT_TRUE(prompts.shown().empty());
     } else {
+        ASSERT_FALSE(prompts.shown().empty()) << c.message;
         EXPECT_EQ(prompts.last().text, QString::fromUtf8(c.message));
     }
     if (c.part != ColourPart::Cover && c.part != ColourPart::A) {
@@ -233,6 +234,23 @@ INSTANTIATE_TEST_SUITE_P(
                      ""},
         RowCheckCase{
             "CoverSpotBoundedByBothSides", P::Cover, "4", "0", "1", 0, "", false, "", false, {}, V::Accepted, "", ""},
+        // More spot colours than the front has, within front and back together.
+        RowCheckCase{
+            "CoverSpotBeyondTheFront", P::Cover, "4", "4", "5", 0, "", false, "", false, {}, V::Accepted, "", ""},
+        RowCheckCase{"CoverSpotBeyondBothSides",
+                     P::Cover,
+                     "4",
+                     "1",
+                     "6",
+                     0,
+                     "",
+                     false,
+                     "",
+                     false,
+                     {},
+                     V::Refused,
+                     "其中专色数不能大于总色数,输入无效,请重新输入    ",
+                     ""},
         RowCheckCase{"CoverFrontZero",
                      P::Cover,
                      "0",

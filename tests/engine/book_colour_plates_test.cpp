@@ -195,7 +195,11 @@ TEST_P(CoverPlates, FollowTheSidesAndWorkAndTurn)
     panel.TxtFmS[CoverColourBox::Front].setText(c.front);
     panel.TxtFmS[CoverColourBox::Back].setText(c.back);
     panel.TxtFmS[CoverColourBox::SpotColours].setText(c.spot);
-    if (c.answer) prompts.setNextAnswer(*c.answer);
+    // The answer goes to every question the row asks: a back above the front, then 自翻.
+    if (c.answer) {
+        prompts.setNextAnswer(*c.answer);
+        prompts.setNextAnswer(*c.answer);
+    }
     panel.labSok_Click(RowButton::Cover);
 
     const auto& p = handOver.BookCoverPlateFigures;
@@ -213,12 +217,13 @@ TEST_P(CoverPlates, FollowTheSidesAndWorkAndTurn)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoverPlates,
-    ::testing::Values(CoverCase{"FrontAndBack", "4", "1", "0", false, {}, 5, 2.5f, 0, 5, false},
-                      CoverCase{"WorkAndTurnFollowsTheFullerSide", "4", "1", "0", true, PromptAnswer::Yes, 4, 4, 0, 4,
-                                true},
-                      CoverCase{"WorkAndTurnDeclined", "4", "1", "0", true, PromptAnswer::No, 0, 0, 0, 0, true},
-                      CoverCase{"WorkAndTurnWithoutBackIsDropped", "4", "0", "0", true, {}, 4, 2, 0, 4, false},
-                      CoverCase{"SpotColourShare", "4", "1", "1", false, {}, 5, 2.5f, 0.5f, 5, false}),
+    ::testing::Values(
+        CoverCase{"FrontAndBack", "4", "1", "0", false, {}, 5, 2.5f, 0, 5, false},
+        CoverCase{"WorkAndTurnFollowsTheFullerSide", "4", "1", "0", true, PromptAnswer::Yes, 4, 4, 0, 4, true},
+        CoverCase{"WorkAndTurnFollowsTheFullerBack", "1", "4", "0", true, PromptAnswer::Yes, 4, 4, 0, 4, true},
+        CoverCase{"WorkAndTurnDeclined", "4", "1", "0", true, PromptAnswer::No, 0, 0, 0, 0, true},
+        CoverCase{"WorkAndTurnWithoutBackIsDropped", "4", "0", "0", true, {}, 4, 2, 0, 4, false},
+        CoverCase{"SpotColourShare", "4", "1", "1", false, {}, 5, 2.5f, 0.5f, 5, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlatesFixture, CoverFinishShowsItsPlateLineAndSpec)

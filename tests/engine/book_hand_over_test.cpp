@@ -188,24 +188,41 @@ TEST(HandOverText, DamagedStringsStopWithASentence)
 {
     using handOverText::PartField;
     using handOverText::PartResult;
+    // Every field of the text, read as a part's result or as the extra plate's.
+    const auto readAll = [](const QString& text, bool asExtraPlate) {
+        if (asExtraPlate) {
+            const handOverText::ExtraPlateResult r(text, handOverText::kExtraPlateResult);
+            for (int i = 0; i < 8; ++i)
+                r.value(static_cast<handOverText::ExtraPlateField>(i));
+        } else {
+            const PartResult r(text, handOverText::kInnerResult);
+            for (int i = 0; i < 7; ++i)
+                r.value(static_cast<PartField>(i));
+        }
+    };
     const struct {
         const char* text;
+        bool extraPlateAfterPart; // read whole as a part's result first, then as the extra plate's
         OperationError::Kind kind;
         const char* message;
     } cases[] = {
-        {"1000@2@4@4@8@4", OperationError::Kind::Input,
+        {"1000@2@4@4@8@4", false, OperationError::Kind::Input,
          "书版计算留下的内页结果“1000@2@4@4@8@4”不完整或已损坏,请在书版计算窗口重新测算后点击[完 成]。"},
-        {"1000@2@4@4@8@4@0@0", OperationError::Kind::Input, nullptr},
-        {"1000@2@4@4@8@4@", OperationError::Kind::Conversion,
+        {"1000@2@4@4@8@4@0@0", false, OperationError::Kind::Input, nullptr},
+        {"1000@2@4@4@8@4@", false, OperationError::Kind::Conversion,
          "书版计算留下的内页结果中“”不是数字,请在书版计算窗口重新测算后点击[完 成]。"},
-        {"1000@2@4@4@8@4@x", OperationError::Kind::Conversion, nullptr},
+        {"1000@2@4@4@8@4@x", false, OperationError::Kind::Conversion, nullptr},
+        // The count is the reader's, checked at every reading of the text.
+        {"1000@2@4@4@8@4@0", true, OperationError::Kind::Input,
+         "书版计算留下的附加版结果“1000@2@4@4@8@4@0”不完整或已损坏,请在书版计算窗口重新测算后点击[完 成]。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
+        if (c.extraPlateAfterPart) {
+            ASSERT_NO_THROW(readAll(c.text, false));
+        }
         try {
-            const PartResult r(c.text, handOverText::kInnerResult);
-            for (int i = 0; i < 7; ++i)
-                r.value(static_cast<PartField>(i));
+            readAll(c.text, c.extraPlateAfterPart);
             ADD_FAILURE() << "read";
         } catch (const OperationError& e) {
             EXPECT_EQ(e.kind(), c.kind);

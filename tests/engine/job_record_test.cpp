@@ -116,6 +116,7 @@ TEST_F(JobFixture, SheetCountsRoundHalfToEven)
     const Case cases[] = {
         {"125", "1", "2", "0", 62},   // 62.5 net sheets
         {"127", "1", "2", "0", 64},   // 63.5
+        {"127", "1", "2", "3", 66},   // 63.5 count as 64 before the spoilage: 65.92 (63.5 with it, 65.405)
         {"800", "16", "1", "3", 52},  // 50 net, 51.5 with spoilage: a decimal tie
         {"1000", "4", "1", "5", 262}, // 262.5
         {"10000", "16", "4", "0", 156},
@@ -126,7 +127,8 @@ TEST_F(JobFixture, SheetCountsRoundHalfToEven)
         f.strTxtYSpS[SheetRow::Division].setText(c.kai);
         f.strTxtSeet[PaperRow::Spoilage].setText(c.spoilage);
         read();
-        EXPECT_EQ(counts.FullSheets, c.fullSheets) << c.quantity << "/" << c.ups << "/" << c.kai;
+        EXPECT_EQ(counts.FullSheets, c.fullSheets)
+            << c.quantity << "/" << c.ups << "/" << c.kai << " " << c.spoilage << "%";
     }
 }
 

@@ -282,8 +282,12 @@ TEST(SingleFigures, AreTakenAtTheDecimalTheyShow)
         {0.00005f, 0.00005, 4, 0, 0},      // a money tie at the fourth decimal
         {0.00015f, 0.00015, 4, 0.0002, 2}, // 0.00015f is 0.000149999996
         {51.5f, 51.5, 0, 52, 515000},      // 3 % on 50 sheets
-        {1.1f, 1.1, 1, 1.1, 11000},          {0.0f, 0.0, 2, 0, 0},
+        {1.1f, 1.1, 1, 1.1, 11000},
+        {0.0f, 0.0, 2, 0, 0},
         {-2.675f, -2.675, 2, -2.68, -26750}, // -2.67499995 as a double
+        // Exactly halfway between two seven-digit decimals: the digit the text shows.
+        {0.0029296875f, 0.002929688, 9, 0.002929688, 29},
+        {4194305.5f, 4194306, 0, 4194306, 41943060000},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(shownDecimal(c.value), c.shown) << c.value;

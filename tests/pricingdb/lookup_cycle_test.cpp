@@ -197,6 +197,7 @@ TEST_F(LookupCycle, EmptyCellsAreNoPriceAndTextEndsTheCalculationSayingWhere)
     // An empty surcharge is no surcharge.
     EXPECT_EQ(lookups().GetLaminatePrice("镭射膜", "正度8开", 2, bySize), money(0.6));
     EXPECT_EQ(lookups().GetLaminatePrice("镭射膜", "正度4开", 2, bySize), money(0.5));
+    EXPECT_EQ(lookups().GetTypesetPrice("表格"), noPrice); // the first row's cell is empty
 
     const struct {
         std::function<void()> lookup;
