@@ -133,8 +133,9 @@ void DieCutPanel::CmdGDSave_Click()
         PriceGridModel& grid = m_editor.grid();
         const int first = firstColumnOf(m_controls.ComGD[0]);
         if (first >= 0) {
+            // A value its column cannot hold is refused (the grid says so), and nothing is stored.
             for (int i = 0; i < 3; ++i)
-                grid.setCellText(first + i, num::plainText(num::leadingNumber(m_controls.TxtGd[i])));
+                if (!grid.setCellText(first + i, num::plainText(num::leadingNumber(m_controls.TxtGd[i])))) return;
             m_editor.DataGrid1_Click();
         }
         // A refused save keeps the edits pending and the store available, to try again.

@@ -1,6 +1,7 @@
 #include "price_grid_model.h"
 
 #include "platform/errors.h"
+#include "pricingdb/cell_values.h"
 #include "pricingdb/database_file.h"
 #include "pricingdb/editor_catalogue.h"
 #include "pricingdb/schema.h"
@@ -15,20 +16,6 @@ namespace tarvex {
 namespace {
 
 const QString kPaperTable = QStringLiteral("A_CLseet_QZ");
-
-bool isNumeric(FieldType type)
-{
-    switch (type) {
-    case FieldType::Long:
-    case FieldType::Integer:
-    case FieldType::Single:
-    case FieldType::Double:
-    case FieldType::Currency:
-        return true;
-    default:
-        return false;
-    }
-}
 
 } // namespace
 
@@ -57,6 +44,7 @@ void PriceGridModel::clear()
     m_table.clear();
     m_filter.reset();
     m_fields.clear();
+    m_fieldSpecs.clear();
     m_rows.clear();
     m_deleted.clear();
     m_layout.clear();
@@ -115,8 +103,20 @@ void PriceGridModel::read()
         row.values = row.original;
         rows.push_back(std::move(row));
     }
+    // What each column may hold, as the template describes it; a column the template does
+    // not know takes any text.
+    std::vector<const FieldSpec*> specs;
+    const TableSpec* tableSpec = findTableSpec(table);
+    for (const QString& field : fields) {
+        const FieldSpec* found = nullptr;
+        if (tableSpec)
+            for (const FieldSpec& spec : tableSpec->fields)
+                if (spec.name == field) found = &spec;
+        specs.push_back(found);
+    }
     beginResetModel();
     m_fields = fields;
+    m_fieldSpecs = std::move(specs);
     m_rows = std::move(rows);
     m_deleted.clear();
     m_position = m_rows.empty() ? 0 : 1;
@@ -184,29 +184,14 @@ QString PriceGridModel::cellText(int column) const
 
 const FieldSpec* PriceGridModel::fieldSpec(int column) const
 {
-    const TableSpec* spec = findTableSpec(m_table);
-    if (!spec) return nullptr;
-    for (const FieldSpec& field : spec->fields)
-        if (field.name == m_fields.value(column)) return &field;
-    return nullptr;
+    return column >= 0 && column < static_cast<int>(m_fieldSpecs.size()) ? m_fieldSpecs[column] : nullptr;
 }
 
-std::optional<QVariant> PriceGridModel::toStored(int column, const QString& text) const
+cellValues::CellValue PriceGridModel::toStored(int column, const QString& text) const
 {
-    // An emptied cell holds nothing, which a required column refuses at the save.
-    if (text.isEmpty()) return QVariant();
     const FieldSpec* field = fieldSpec(column);
-    if (!field || !isNumeric(field->type)) return QVariant(text);
-    bool ok = false;
-    if (field->type == FieldType::Long || field->type == FieldType::Integer) {
-        const qlonglong whole = text.trimmed().toLongLong(&ok);
-        const qlonglong limit = field->type == FieldType::Long ? 2147483647LL : 32767LL;
-        if (!ok || whole > limit || whole < -limit - 1) return std::nullopt;
-        return QVariant(whole);
-    }
-    const double number = text.trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return QVariant(number);
+    if (!field) return {text.isEmpty() ? QVariant() : QVariant(text), {}};
+    return cellValues::readCell(*field, text);
 }
 
 bool PriceGridModel::setCellText(int column, const QString& text)
@@ -219,8 +204,11 @@ bool PriceGridModel::setCellText(int row, int column, const QString& text)
     if (row < 0 || column < 0 || column >= m_fields.size()) return false;
     const bool offered = row == recordCount();
     if (row > recordCount() || (offered && !m_allowAdding)) return false;
-    const std::optional<QVariant> stored = toStored(column, text);
-    if (!stored) return false;
+    const cellValues::CellValue stored = toStored(column, text);
+    if (!stored.ok()) {
+        emit cellRefused(stored.refusal);
+        return false;
+    }
     if (offered) {
         // Typing into the offered row makes it a row of its own and offers the next.
         beginInsertRows({}, row + 1, row + 1);
@@ -231,7 +219,7 @@ bool PriceGridModel::setCellText(int row, int column, const QString& text)
         m_rows.push_back(std::move(fresh));
         endInsertRows();
     }
-    m_rows[row].values[column] = *stored;
+    m_rows[row].values[column] = stored.value;
     m_rows[row].edited = true;
     emit dataChanged(index(row, column), index(row, column));
     emit edited();
@@ -367,7 +355,9 @@ Qt::ItemFlags PriceGridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!isLocked(index.column())) flags |= Qt::ItemIsEditable;
+    // The engine numbers the rows of an auto-numbered column; nobody types into it.
+    const FieldSpec* field = fieldSpec(index.column());
+    if (!isLocked(index.column()) && !(field && field->autoIncrement())) flags |= Qt::ItemIsEditable;
     return flags;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "column_layout.h"
+#include "pricingdb/cell_values.h"
 
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
@@ -78,8 +79,9 @@ class PriceGridModel : public QAbstractTableModel {
 
     // The text of a column of the current row; empty past the last row or for a null.
     QString cellText(int column) const;
-    // Writes a text into the current row (or the offered new row); false when it is not a
-    // value the column can hold (a number column given a word).
+    // Writes a text into the current row (or the offered new row); false, with cellRefused,
+    // when it is not a value the column can hold (a text too long, a word or a negative in a
+    // number column, a number beyond its type): the cell keeps what it held.
     bool setCellText(int column, const QString& text);
     bool setCellText(int row, int column, const QString& text);
     // Removes the current row from the grid; submitAll() deletes it from the table.
@@ -101,6 +103,8 @@ class PriceGridModel : public QAbstractTableModel {
     void positionChanged(int position);
     // A cell of the grid was changed by the user or the program.
     void edited();
+    // A text was not written: the sentence names the column and what it takes.
+    void cellRefused(const QString& sentence);
 
   private:
     struct Row {
@@ -113,7 +117,7 @@ class PriceGridModel : public QAbstractTableModel {
     };
 
     void read();
-    std::optional<QVariant> toStored(int column, const QString& text) const;
+    cellValues::CellValue toStored(int column, const QString& text) const;
     const FieldSpec* fieldSpec(int column) const;
 
     bool runCommit(QSqlError& error);
@@ -122,6 +126,7 @@ class PriceGridModel : public QAbstractTableModel {
     QString m_table;
     std::optional<Filter> m_filter;
     QStringList m_fields;
+    std::vector<const FieldSpec*> m_fieldSpecs; // nullptr for a column the template lacks
     std::vector<Row> m_rows;
     std::vector<qint64> m_deleted;
     std::vector<columnLayout::ColumnLayout> m_layout;

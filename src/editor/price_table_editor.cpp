@@ -95,6 +95,10 @@ PriceTableEditor::PriceTableEditor(ProgramContext& context)
           context, m_grid, [this](bool enabled) { SetTableTabsEnabled(enabled); }, m_controls.PicGZShowHide),
       m_cellEditors(*this, m_converters, context), m_dieCut(*this, context)
 {
+    // A cell that cannot hold what was typed is refused there and then, not at the save.
+    QObject::connect(&m_grid, &PriceGridModel::cellRefused, [this](const QString& sentence) {
+        m_context.prompts().show({.title = kTitle, .text = sentence, .icon = PromptIcon::Exclamation});
+    });
 }
 
 void PriceTableEditor::notify()

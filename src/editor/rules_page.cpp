@@ -108,11 +108,11 @@ void RulesPage::LoadRulesPage()
     c.CmdRefEnabled = false;
 }
 
-void RulesPage::writeField(int field, const QString& text)
+bool RulesPage::writeField(int field, const QString& text)
 {
-    if (m_grid.table() != kRulesTable || m_grid.recordCount() == 0) return;
+    if (m_grid.table() != kRulesTable || m_grid.recordCount() == 0) return true;
     if (m_grid.position() < 1 || m_grid.pastLast()) m_grid.moveFirst();
-    m_grid.setCellText(field, text);
+    return m_grid.setCellText(field, text);
 }
 
 void RulesPage::ruleChanged()
@@ -141,8 +141,9 @@ bool RulesPage::txtGLF_Change(int index, const QString& text)
                                   .icon = PromptIcon::Exclamation});
         return false;
     }
+    // A text longer than its field is refused (the grid says so) and the box keeps its text.
+    if (!writeField(17 + index, text)) return false;
     m_controls.txtGLF[index] = text;
-    writeField(17 + index, text);
     ruleChanged();
     return true;
 }

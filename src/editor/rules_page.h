@@ -78,7 +78,8 @@ class RulesPage {
     void SetGuideTexts(int uneditedTables);
 
   private:
-    void writeField(int field, const QString& text);
+    // False when the row's field cannot hold the text.
+    bool writeField(int field, const QString& text);
     void setScheme(const QString& caption);
     void setTaxRule(const QString& caption);
     void ruleChanged();

@@ -151,3 +151,24 @@ TEST_F(DieCutPanelTest, ASizeIsMatchedAsTheTextItIs)
     EXPECT_TRUE(column(kTable, "P起点(元)").contains("120"));
     EXPECT_TRUE(column(kTable, "P起点(元)").contains("250")) << "大对开 untouched";
 }
+
+TEST_F(DieCutPanelTest, AValueItsColumnCannotHoldStoresNothing)
+{
+    DieCutPanel& panel = openPanel();
+    const std::vector<QStringList> before = rows();
+    panel.TxtGd_Change(0, "300");
+    panel.TxtGd_Change(1, "-5");
+    panel.CmdGDSave_Click();
+    EXPECT_EQ(prompts.last().title, "提示");
+    EXPECT_EQ(prompts.last().text, "[P递增(元)] 只能输入 0 到 922337203685477.5807 之间的数字,请重新输入    ");
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(shown().CmdGDSaveEnabled);
+
+    panel.TxtGd_Change(1, "5");
+    panel.CmdGDSave_Click();
+    const std::vector<QStringList> after = rows();
+    const auto row = std::find_if(after.begin(), after.end(), [](const QStringList& r) { return r[1] == "大对开"; });
+    ASSERT_NE(row, after.end());
+    EXPECT_EQ((*row)[2], "300");
+    EXPECT_EQ((*row)[3], "5");
+}

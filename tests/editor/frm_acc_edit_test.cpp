@@ -2,8 +2,11 @@
 #include "editor_fixture.h"
 #include "support/window_driver.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -98,4 +101,54 @@ TEST_F(FrmAccEditTest, TheNeverEditedListJumpsToItsTable)
     EXPECT_EQ(tabs()->currentIndex(), 4);
     EXPECT_EQ(window.logic().CurrentTable(), "C_YQpic_QZ");
     EXPECT_TRUE(driver.find<QRadioButton>("OptYQ_2")->isChecked());
+}
+
+TEST_F(FrmAccEditTest, ACellRefusesWhatItsColumnCannotHoldAsItIsTyped)
+{
+    FrmAccEdit& window = open();
+    tabs()->setCurrentIndex(0);
+    auto* grid = driver.find<QTableView>("DataGrid1");
+    const PriceGridModel& model = window.logic().grid();
+    // As a message box does, the refusal takes the focus from the cell's editor while it is shown.
+    prompts.onShow = [](const PromptRequest&) {
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        box.setFocus();
+        QApplication::processEvents();
+    };
+    // F2 opens the cell, the input method hands over what was typed, Enter ends the cell.
+    const auto typeInto = [&](int column, const QString& text) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        grid->setFocus();
+        grid->setCurrentIndex(model.index(0, column));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QInputMethodEvent typing;
+        typing.setCommitString(text);
+        QApplication::sendEvent(editor, &typing);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents(); // the cell is ended once the key is handled
+    };
+    const QString brand = model.index(0, 3).data().toString();
+    const QString perTonne = model.index(0, 7).data().toString();
+
+    typeInto(3, QString::fromUtf8("上海华东纸业有限公司纸品分公司"));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().title, "提示");
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Exclamation);
+    EXPECT_EQ(prompts.last().text, "[品牌/产地] 最多只能输入 14 个字符,请重新输入    ");
+    EXPECT_EQ(model.index(0, 3).data().toString(), brand);
+
+    typeInto(7, QString::fromUtf8("－５"));
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(prompts.last().text, "[元/吨] 只能输入 0 到 922337203685477.5807 之间的数字,请重新输入    ");
+    EXPECT_EQ(model.index(0, 7).data().toString(), perTonne);
+
+    typeInto(7, QString::fromUtf8("４８００"));
+    EXPECT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(model.index(0, 7).data().toString(), "4800.00");
 }

@@ -194,3 +194,51 @@ TEST_F(PriceGridModelTest, LayoutLocksAndFormatsShowInTheModel)
     EXPECT_EQ(model.index(0, 7).data().toString(), "4800.00");
     EXPECT_EQ(model.index(0, 7).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight, Qt::AlignRight);
 }
+
+TEST_F(PriceGridModelTest, ACellRefusesWhatItsColumnCannotHoldAndWhatItTakesIsSaved)
+{
+    load("A_CLseet_QZ");
+    QSignalSpy refusals(&model, &PriceGridModel::cellRefused);
+    // One character outside the basic plane: 14 characters to the table, 15 UTF-16 units.
+    const QString kind = QString::fromUtf8("铜版纸").repeated(4) + QString::fromUtf8("铜𠀀");
+    struct Typed {
+        int column;
+        QString text;
+        bool taken;
+    };
+    const std::vector<Typed> typed = {
+        {1, kind + QString::fromUtf8("纸"), false},
+        {1, kind, true},
+        {6, "2147483648", false},
+        {6, "2147483647", true},
+        {7, "-5", false},
+        {7, "inf", false},
+        {7, "1e308", false},
+        {7, "９２２３３７２０３６８５４７７", true},
+        {10, "3.5e38", false},
+        {10, "3.4e38", true},
+        {12, "99", false}, // the engine's own numbering
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text.toStdString());
+        const QModelIndex cell = model.index(0, t.column);
+        const QString before = cell.data(Qt::EditRole).toString();
+        refusals.clear();
+        EXPECT_EQ(model.setData(cell, t.text), t.taken);
+        if (t.taken) {
+            EXPECT_TRUE(refusals.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(cell.data(Qt::EditRole).toString(), before);
+        ASSERT_EQ(refusals.size(), 1);
+        EXPECT_TRUE(refusals.at(0).at(0).toString().startsWith("[" + model.fields().at(t.column) + "] "));
+    }
+    EXPECT_FALSE(model.flags(model.index(0, 12)) & Qt::ItemIsEditable);
+
+    // The table's own checks take every value the grid took.
+    ASSERT_TRUE(model.submitAll().ok());
+    EXPECT_EQ(model.index(0, 1).data(Qt::EditRole).toString(), kind);
+    EXPECT_EQ(model.index(0, 6).data(Qt::EditRole).toLongLong(), 2147483647);
+    EXPECT_EQ(model.index(0, 7).data(Qt::EditRole).toDouble(), 922337203685477.0);
+    EXPECT_FLOAT_EQ(model.index(0, 10).data(Qt::EditRole).toFloat(), 3.4e38f);
+}

@@ -137,6 +137,12 @@ TEST_F(RulesPageTest, EachControlWritesItsFieldAndTheChangeWaitsForRefresh)
     EXPECT_EQ(prompts.last().text, "百分比中不能有“^”字符,请重新输入    ");
     EXPECT_EQ(c().txtGLF[2], "15");
     EXPECT_EQ(gridField(19), "15");
+    // Nor does a text longer than its field go in, to fail at 刷 新.
+    EXPECT_FALSE(page().txtGLF_Change(3, "123456789"));
+    EXPECT_EQ(prompts.last().text, "[绿色] 最多只能输入 8 个字符,请重新输入    ");
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Exclamation);
+    EXPECT_EQ(c().txtGLF[3], "abc");
+    EXPECT_EQ(gridField(20), "abc");
 
     page().CmdRef_Click();
     const QStringList after = stored();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "schema.h"
+
+#include <QString>
+#include <QVariant>
+
+// What a cell of a table column may hold, checked as the user types it: a text no longer
+// than its column, a number its column's type holds. A text that does not fit is refused
+// with a sentence that names the column and its limit, before anything reaches the table,
+// so a save never fails on a value the grid took.
+namespace tarvex::cellValues {
+
+// Whether a number column takes values below 0.
+enum class Sign { FromZero, Any };
+
+// Every number column of the pricing tables holds a price, a quantity, a weight, a rate or
+// a factor, so none takes a value below 0.
+Sign signOf(const FieldSpec& field);
+
+struct CellValue {
+    QVariant value;  // what the table stores; null for an emptied cell
+    QString refusal; // why the text cannot go into the column; empty when it can
+    bool ok() const { return refusal.isEmpty(); }
+};
+
+// Reads a typed text for the column. Numbers are read by the program's strict reading
+// (blanks around them and full-width figures allowed) and must lie within the column's
+// type: Integer -32768 to 32767, Long -2147483648 to 2147483647 (both rounded half to
+// even), Single and Double within their finite range, Currency within the money type;
+// from 0 up unless `sign` is Any. A Text(n) column takes n characters, counted as the
+// table counts them (a character outside the basic plane is one). The engine's own
+// numbering column takes nothing. An empty text empties the cell.
+CellValue readCell(const FieldSpec& field, const QString& text, Sign sign);
+inline CellValue readCell(const FieldSpec& field, const QString& text)
+{
+    return readCell(field, text, signOf(field));
+}
+
+} // namespace tarvex::cellValues
