@@ -241,6 +241,66 @@ bool PriceGridModel::deleteCurrent()
     return true;
 }
 
+bool PriceGridModel::deleteRows(const std::vector<qint64>& rowids, QSqlError& error)
+{
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quotedName(m_table)))) {
+        error = query.lastError();
+        return false;
+    }
+    for (const qint64 rowid : rowids) {
+        query.bindValue(0, rowid);
+        if (!query.exec()) {
+            error = query.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+void PriceGridModel::dropRows(int first, int last)
+{
+    beginRemoveRows({}, first, last);
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+    endRemoveRows();
+}
+
+PriceGridModel::CommitResult PriceGridModel::deleteCurrentRow()
+{
+    if (m_position < 1 || m_position > recordCount()) return {};
+    const int row = m_position - 1;
+    if (!m_rows[row].isNew()) {
+        const std::vector<qint64> rowids{m_rows[row].rowid};
+        const CommitResult result = writeAtOnce(QStringLiteral("无法删除数据表“%1”中的这条数据").arg(m_table),
+                                                [&](QSqlError& error) { return deleteRows(rowids, error); });
+        if (!result.ok()) return result;
+    }
+    // The cursor keeps the number it had: on the row that followed, or past the last. Taken
+    // first: the view moves it while the row goes.
+    const int position = m_position;
+    dropRows(row, row);
+    m_position = -1;
+    setPosition(position);
+    return {};
+}
+
+PriceGridModel::CommitResult PriceGridModel::deleteAllButFirst()
+{
+    if (recordCount() < 2) return {};
+    std::vector<qint64> rowids;
+    for (int row = 1; row < recordCount(); ++row)
+        if (!m_rows[row].isNew()) rowids.push_back(m_rows[row].rowid);
+    if (!rowids.empty()) {
+        const CommitResult result = writeAtOnce(QStringLiteral("无法清空数据表“%1”").arg(m_table),
+                                                [&](QSqlError& error) { return deleteRows(rowids, error); });
+        if (!result.ok()) return result;
+    }
+    dropRows(1, recordCount() - 1);
+    m_position = -1;
+    setPosition(1);
+    return {};
+}
+
 bool PriceGridModel::runCommit(QSqlError& error)
 {
     const QString table = quotedName(m_table);
@@ -286,27 +346,44 @@ bool PriceGridModel::runCommit(QSqlError& error)
     return true;
 }
 
-PriceGridModel::CommitResult PriceGridModel::submitAll()
+PriceGridModel::CommitResult PriceGridModel::writeAtOnce(const QString& what,
+                                                         const std::function<bool(QSqlError&)>& statements)
 {
     CommitResult result;
-    if (!hasPendingChanges()) return result;
-    const QString what = QStringLiteral("无法保存数据表“%1”的更改").arg(m_table);
+    try {
+        pricingFile::requireSound(m_db, what);
+    } catch (const OperationError& e) {
+        result.status = CommitResult::Status::Failed;
+        result.error = e.message();
+        return result;
+    }
     if (!m_db.transaction()) {
         result.status = CommitResult::Status::Failed;
         result.error = pricingFile::refused(what, m_db.lastError(), m_db).message();
         return result;
     }
     QSqlError error;
-    if (!runCommit(error) || !m_db.commit()) {
+    if (!statements(error) || !m_db.commit()) {
         if (!error.isValid()) error = m_db.lastError();
+        // Told before the rollback, which would replace the engine's account of the failure.
+        result.error = pricingFile::refused(what, error, m_db).message();
         m_db.rollback();
         // The engine's text is read only to tell an empty required field from other failures.
         result.status = error.text().contains(QLatin1String("NOT NULL constraint failed"))
                             ? CommitResult::Status::RequiredMissing
                             : CommitResult::Status::Failed;
-        result.error = pricingFile::refused(what, error, m_db).message();
         return result;
     }
+    pricingFile::noteOwnWrite(m_db);
+    return result;
+}
+
+PriceGridModel::CommitResult PriceGridModel::submitAll()
+{
+    if (!hasPendingChanges()) return {};
+    const CommitResult result = writeAtOnce(QStringLiteral("无法保存数据表“%1”的更改").arg(m_table),
+                                            [this](QSqlError& error) { return runCommit(error); });
+    if (!result.ok()) return result;
     // Read back what was written, so new rows carry the numbers the table gave them.
     const int position = m_position;
     read();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -86,6 +87,14 @@ class PriceGridModel : public QAbstractTableModel {
     bool setCellText(int row, int column, const QString& text);
     // Removes the current row from the grid; submitAll() deletes it from the table.
     bool deleteCurrent();
+    // Deletes the current row from the table at once and from the grid; the other rows'
+    // pending edits stay pending, neither written nor dropped. On failure nothing changes.
+    // The cursor must stand on a row; it then keeps its number, as with deleteCurrent().
+    CommitResult deleteCurrentRow();
+    // Deletes every row but the first from the table in one transaction, all or none, and
+    // then from the grid; the first row's pending edits stay pending. On failure nothing
+    // changes. The cursor goes to the first row.
+    CommitResult deleteAllButFirst();
 
     // Writes every pending change in one transaction. On failure nothing is written and
     // every edit stays pending; RequiredMissing when a required column was left empty.
@@ -121,6 +130,12 @@ class PriceGridModel : public QAbstractTableModel {
     const FieldSpec* fieldSpec(int column) const;
 
     bool runCommit(QSqlError& error);
+    bool deleteRows(const std::vector<qint64>& rowids, QSqlError& error);
+    // Runs `statements` in one transaction once the file is known to be sound, and commits
+    // them; on any failure rolls everything back and says why, naming `what`.
+    CommitResult writeAtOnce(const QString& what, const std::function<bool(QSqlError&)>& statements);
+    // Takes rows first to last (0-based) out of the grid, nothing else.
+    void dropRows(int first, int last);
 
     QSqlDatabase m_db;
     QString m_table;

@@ -587,22 +587,20 @@ void PriceTableEditor::cmdDelete_Click()
         notify();
         return;
     }
-    m_grid.deleteCurrent();
-    if (!m_grid.submitAll().ok()) {
-        // The table is read again as it stands; the deletion did not happen.
-        m_grid.refresh();
-        notify();
-        return;
-    }
-    const int count = m_grid.recordCount();
-    if (count > 0) {
-        if (p >= count + 1)
-            m_grid.moveLast();
-        else
-            m_grid.setPosition(p);
-    }
-    m_controls.cmdDelete.enabled = false;
-    notify();
+    guarded([&] {
+        // Only the row goes: edits typed into other rows stay pending, for the user to save or
+        // undo. A refused deletion changes nothing and is told as a refused save is.
+        if (reportCommitFailure(m_grid.deleteCurrentRow())) return;
+        m_cellEditors.hideCombo(); // it stood over a row that moved
+        const int count = m_grid.recordCount();
+        if (count > 0) {
+            if (p >= count + 1)
+                m_grid.moveLast();
+            else
+                m_grid.setPosition(p);
+        }
+        m_controls.cmdDelete.enabled = false;
+    });
 }
 
 void PriceTableEditor::CmdNollSeet_Click()
@@ -628,16 +626,10 @@ void PriceTableEditor::CmdNollSeet_Click()
 
 void PriceTableEditor::DeleteAllButFirst()
 {
-    while (m_grid.recordCount() > 1) {
-        m_grid.moveLast();
-        m_grid.deleteCurrent();
-        const PriceGridModel::CommitResult result = m_grid.submitAll();
-        if (!result.ok()) {
-            m_grid.refresh();
-            m_context.prompts().show({.text = result.error});
-            return;
-        }
-    }
+    // One transaction: a failure, or the program ended half way, leaves every row.
+    guarded([this] {
+        if (!reportCommitFailure(m_grid.deleteAllButFirst())) m_cellEditors.hideCombo();
+    });
 }
 
 bool PriceTableEditor::reportCommitFailure(const PriceGridModel::CommitResult& result)

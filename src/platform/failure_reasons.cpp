@@ -58,6 +58,8 @@ QString fileSentence(FailureReason reason)
         return QStringLiteral("没有在这个位置读写文件的权限,请换一个位置,或请管理员开放权限。");
     case FailureReason::Missing:
         return QStringLiteral("文件或它所在的文件夹不存在,请检查位置是否正确。");
+    case FailureReason::Moved:
+        return QStringLiteral("文件在使用中被移动、删除或替换了,请重新打开它后再试。");
     case FailureReason::Other:
         break;
     }

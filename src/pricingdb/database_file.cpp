@@ -5,9 +5,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <optional>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace tarvex {
 
@@ -53,6 +57,97 @@ OperationError unreadable(const QString& path, const QSqlError& error)
     return pricingFile::refused(QStringLiteral("无法读取数据库文件“%1”").arg(path), error, path);
 }
 
+// The Qt driver's own connection; none for a connection of another kind.
+sqlite3* engineHandle(const QSqlDatabase& db)
+{
+    const QSqlDriver* driver = db.driver();
+    if (!driver) return nullptr;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// The engine's code of a failure, extended where known, and the system's error number
+// behind a failed read or write (0 when none).
+struct EngineCode {
+    std::optional<int> code;
+    int systemError = 0;
+};
+
+EngineCode engineCode(const QSqlError& error, const QSqlDatabase& db)
+{
+    EngineCode result;
+    bool known = false;
+    const int reported = error.nativeErrorCode().toInt(&known);
+    if (known) result.code = reported;
+    sqlite3* handle = engineHandle(db);
+    if (!handle) return result;
+    const int own = sqlite3_extended_errcode(handle);
+    const int primary = own & 0xff;
+    // The handle speaks of the failure reported only when it holds a failure whose primary
+    // code agrees, or when the driver passed on no code at all (a failed commit).
+    if (primary <= SQLITE_OK || primary >= SQLITE_NOTICE) return result;
+    if (known && primary != (reported & 0xff)) return result;
+    result.code = own;
+    if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) result.systemError = sqlite3_system_errno(handle);
+    return result;
+}
+
+FailureReason reasonOfCode(const EngineCode& engine)
+{
+    if (!engine.code) return FailureReason::Other;
+    const int code = *engine.code;
+    // Renamed, deleted or replaced by another file while open: the engine refuses to write
+    // into a file the library's name no longer leads to.
+    if (code == SQLITE_READONLY_DBMOVED) return FailureReason::Moved;
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return FailureReason::InUse;
+    case SQLITE_ERROR: // a table or column the library should hold is not there
+    case SQLITE_CORRUPT:
+        return FailureReason::Damaged;
+    case SQLITE_NOTADB:
+        return FailureReason::NotPricingLibrary;
+    case SQLITE_FULL:
+        return FailureReason::DiskFull;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
+        return FailureReason::NoPermission;
+    case SQLITE_CANTOPEN:
+        return FailureReason::Missing;
+    case SQLITE_IOERR: {
+        // A write the system refused for want of room (or beyond the size a file may have)
+        // comes as an I/O error; only the system's number tells it.
+        const FailureReason system = failure::ofSystemError(engine.systemError);
+        return system == FailureReason::DiskFull || system == FailureReason::NoPermission ? system
+                                                                                          : FailureReason::Other;
+    }
+    default:
+        return FailureReason::Other;
+    }
+}
+
+// Where a connection keeps what it knows of its file: the file as this program last wrote
+// or checked it, and whether a read or write has failed since.
+const char* const kFileMarkProperty = "tarvexFileMark";
+const char* const kFileInDoubtProperty = "tarvexFileInDoubt";
+
+// The file as the system sees it now: its identity, size and time of last change; empty
+// when it cannot be seen (renamed or deleted).
+QString fileMark(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
+    return QStringLiteral("%1:%2:%3:%4.%5")
+        .arg(status.st_dev)
+        .arg(status.st_ino)
+        .arg(status.st_size)
+        .arg(status.st_mtim.tv_sec)
+        .arg(status.st_mtim.tv_nsec);
+}
+
 } // namespace
 
 WrongPasswordError::WrongPasswordError()
@@ -78,6 +173,7 @@ std::unique_ptr<SqlConnection> SqlConnection::openOrCreate(const QString& path)
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
         if (!db.open())
             throw pricingFile::refused(QStringLiteral("无法打开数据库文件“%1”").arg(path), db.lastError(), path);
+        pricingFile::noteOwnWrite(db);
     }
     return connection;
 }
@@ -109,42 +205,26 @@ SqlTransaction::~SqlTransaction()
 void SqlTransaction::commit()
 {
     if (!m_db.commit()) {
-        const QSqlError error = m_db.lastError();
+        // Told before the rollback, which would replace the engine's account of the failure.
+        const OperationError error = pricingFile::refused(QStringLiteral("无法保存更改"), m_db.lastError(), m_db);
         m_db.rollback();
         m_done = true;
-        throw pricingFile::refused(QStringLiteral("无法保存更改"), error, m_db);
+        throw error;
     }
     m_done = true;
+    pricingFile::noteOwnWrite(m_db);
 }
 
 namespace pricingFile {
 
 FailureReason reasonOf(const QSqlError& error)
 {
-    bool known = false;
-    // The primary result code; extended codes keep it in the low byte.
-    const int code = error.nativeErrorCode().toInt(&known) & 0xff;
-    if (!known) return FailureReason::Other;
-    switch (code) {
-    case 5: // SQLITE_BUSY
-    case 6: // SQLITE_LOCKED
-        return FailureReason::InUse;
-    case 1:  // SQLITE_ERROR: a table or column the library should hold is not there
-    case 11: // SQLITE_CORRUPT
-        return FailureReason::Damaged;
-    case 26: // SQLITE_NOTADB
-        return FailureReason::NotPricingLibrary;
-    case 13: // SQLITE_FULL
-        return FailureReason::DiskFull;
-    case 3:  // SQLITE_PERM
-    case 8:  // SQLITE_READONLY
-    case 23: // SQLITE_AUTH
-        return FailureReason::NoPermission;
-    case 14: // SQLITE_CANTOPEN
-        return FailureReason::Missing;
-    default:
-        return FailureReason::Other;
-    }
+    return reasonOf(error, QSqlDatabase());
+}
+
+FailureReason reasonOf(const QSqlError& error, const QSqlDatabase& db)
+{
+    return reasonOfCode(engineCode(error, db));
 }
 
 QString librarySentence(FailureReason reason, const QString& path)
@@ -163,11 +243,15 @@ QString librarySentence(FailureReason reason, const QString& path)
     case FailureReason::Missing:
         return QStringLiteral("找不到定价标准库“%1”或它所在的文件夹,请在“基本设置”中重新选择定价标准库的位置。")
             .arg(path);
+    case FailureReason::Moved:
+        return QStringLiteral(
+                   "定价标准库“%1”在打开后被移动、删除或替换了,更改没有保存。请关闭定价标准库窗口后重新打开。")
+            .arg(path);
     case FailureReason::Other:
         break;
     }
-    return QStringLiteral("定价标准库“%1”读写出错,请再试一次;如仍出错,请在“基本设置”中导入备份的定价标准库。")
-        .arg(path);
+    // Nothing says the file itself is damaged: a backup would cost the edits made since.
+    return QStringLiteral("定价标准库“%1”读写出错,请再试一次;如仍出错,请检查它所在的磁盘后再试。").arg(path);
 }
 
 OperationError refused(const QString& what, const QSqlError& error, const QString& path)
@@ -178,7 +262,58 @@ OperationError refused(const QString& what, const QSqlError& error, const QStrin
 
 OperationError refused(const QString& what, const QSqlError& error, const QSqlDatabase& db)
 {
-    return refused(what, error, db.databaseName());
+    const EngineCode engine = engineCode(error, db);
+    failure::log(what, QStringLiteral("%1 (%2, %3)")
+                           .arg(error.text())
+                           .arg(engine.code ? QString::number(*engine.code) : QStringLiteral("-"))
+                           .arg(engine.systemError));
+    // A failed read or write may have met damaged bytes: the next write checks the file first.
+    if (engine.code) {
+        const int primary = *engine.code & 0xff;
+        if (primary == SQLITE_IOERR || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+            if (QSqlDriver* driver = db.driver()) driver->setProperty(kFileInDoubtProperty, true);
+    }
+    return OperationError::database(
+        QStringLiteral("%1:%2").arg(what, librarySentence(reasonOfCode(engine), db.databaseName())));
+}
+
+void requireSound(QSqlDatabase& db, const QString& what)
+{
+    QSqlDriver* driver = db.driver();
+    if (!driver) return;
+    const QString path = db.databaseName();
+    const QString known = driver->property(kFileMarkProperty).toString();
+    if (!driver->property(kFileInDoubtProperty).toBool() && !known.isEmpty() && known == fileMark(path)) return;
+    // The engine keeps the pages it read before; the check must read what the file holds now.
+    if (sqlite3* handle = engineHandle(db)) sqlite3_db_release_memory(handle);
+    const OperationError damaged =
+        OperationError::database(QStringLiteral("%1:%2").arg(what, librarySentence(FailureReason::Damaged, path)));
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+        const QSqlError error = query.lastError();
+        // A file the engine no longer takes for a database was one when it opened: damaged.
+        const bool notADatabase = reasonOf(error, db) == FailureReason::NotPricingLibrary;
+        const OperationError refusal = refused(what, error, db);
+        throw notADatabase ? damaged : refusal;
+    }
+    const QString verdict = query.next() ? query.value(0).toString() : QString();
+    query.finish();
+    if (verdict != QLatin1String("ok")) {
+        failure::log(what, verdict);
+        driver->setProperty(kFileInDoubtProperty, true);
+        throw damaged;
+    }
+    driver->setProperty(kFileInDoubtProperty, false);
+    noteOwnWrite(db);
+}
+
+void noteOwnWrite(const QSqlDatabase& db)
+{
+    QSqlDriver* driver = db.driver();
+    sqlite3* handle = engineHandle(db);
+    // Inside a transaction the file has not changed yet; its commit notes it.
+    if (!driver || !handle || !sqlite3_get_autocommit(handle)) return;
+    driver->setProperty(kFileMarkProperty, fileMark(db.databaseName()));
 }
 
 void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values, const QString& what)
@@ -265,13 +400,14 @@ QStringList userTableNames(QSqlDatabase& db)
     return names;
 }
 
-QStringList columnNames(QSqlDatabase& db, const QString& table)
+QStringList columnNames(QSqlDatabase& db, const QString& table, const QString& what)
 {
     // Asked directly: the driver's own record() mangles names that hold quotes.
     QSqlQuery query(db);
     QStringList names;
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table))))
-        throw refused(QStringLiteral("无法读取数据表 %1 的字段").arg(table), query.lastError(), db);
+        throw refused(what.isEmpty() ? QStringLiteral("无法读取数据表 %1 的字段").arg(table) : what, query.lastError(),
+                      db);
     while (query.next())
         names << query.value(1).toString();
     return names;

@@ -61,14 +61,30 @@ namespace pricingFile {
 
 inline const QString kInfoTable = QStringLiteral("tarvex_file");
 
-// Why the engine refused a statement or an open, from its error code.
+// Why the engine refused a statement or an open, from its error code (primary or extended).
 FailureReason reasonOf(const QSqlError& error);
+// The same, told by the connection's own handle where the driver's error falls short: a
+// failed commit carries no code, and a failed write's code does not say that the system
+// ran out of room. Ask before anything else runs on the connection: a rollback would
+// replace what the handle knows.
+FailureReason reasonOf(const QSqlError& error, const QSqlDatabase& db);
 // The reason as a sentence about the pricing library at `path`, saying what to do.
 QString librarySentence(FailureReason reason, const QString& path);
 // The error for what the engine refused: `what` failed, then why and what to do. The
-// engine's own text goes to the log only, never to the user.
+// engine's own text goes to the log only, never to the user. The overload with the
+// connection reads the reason as reasonOf(error, db) does, and remembers a failed read or
+// write for requireSound.
 OperationError refused(const QString& what, const QSqlError& error, const QString& path);
 OperationError refused(const QString& what, const QSqlError& error, const QSqlDatabase& db);
+
+// Before this program writes the file: when it cannot be sure the file is sound (a read
+// or write failed since it was opened, or the file's size, time or identity changed since
+// this program last wrote or checked it), the engine checks the file first. Throws,
+// naming `what`, when the file is damaged or cannot be checked now; nothing is written.
+void requireSound(QSqlDatabase& db, const QString& what);
+// After a write of this program reached the file (not inside a transaction): its size and
+// time are now this program's own.
+void noteOwnWrite(const QSqlDatabase& db);
 
 // Runs one statement with its values bound in order; throws OperationError (Database)
 // naming `what` when the engine refuses it.
@@ -88,8 +104,9 @@ void checkFile(QSqlDatabase& db, const QString& path, const QString& password);
 QStringList userTableNames(QSqlDatabase& db);
 // Column names of a table in position order; empty when there is no such table. A file
 // the engine cannot read now (another program holding it, say) throws, never reads as
-// holding no table.
-QStringList columnNames(QSqlDatabase& db, const QString& table);
+// holding no table; the error names `what` when given (the caller's operation), else the
+// reading of the columns.
+QStringList columnNames(QSqlDatabase& db, const QString& table, const QString& what = {});
 
 } // namespace pricingFile
 

@@ -41,6 +41,7 @@ void updateFirstRow(QSqlDatabase& db, const QString& table, const QStringList& c
     QStringList assignments;
     for (const auto& c : columns)
         assignments << quotedName(c) + QStringLiteral(" = ?");
+    pricingFile::requireSound(db, what);
     QSqlQuery query(db);
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(quotedName(table), assignments.join(QStringLiteral(", ")), firstRowCondition(table));
@@ -48,16 +49,20 @@ void updateFirstRow(QSqlDatabase& db, const QString& table, const QStringList& c
     for (const auto& v : values)
         query.addBindValue(v);
     if (!query.exec()) throw pricingFile::refused(what, query.lastError(), db);
+    pricingFile::noteOwnWrite(db);
     if (query.numRowsAffected() < 1) throw OperationError::database(noRow);
 }
 
 // A table that cannot be read now (another program holding the file) is never taken for
-// a missing one: columnNames throws then, saying why.
+// a missing one: columnNames throws then, saying why. One the opened library lacks was lost
+// from the file (cut short, say), which a backup mends.
 QStringList requireColumns(QSqlDatabase& db, const QString& table, int count, const QString& what)
 {
-    const QStringList columns = pricingFile::columnNames(db, table);
+    const QStringList columns = pricingFile::columnNames(db, table, what);
     if (columns.isEmpty())
-        throw OperationError::database(QStringLiteral("%1:数据库中没有数据表 %2。").arg(what, table));
+        throw OperationError::database(
+            QStringLiteral("%1:数据库中没有数据表 %2。%3")
+                .arg(what, table, pricingFile::librarySentence(FailureReason::Damaged, db.databaseName())));
     if (columns.size() < count)
         throw OperationError::database(
             QStringLiteral("%1:数据表 %2 只有 %3 个字段,应有 %4 个。").arg(what, table).arg(columns.size()).arg(count));
@@ -76,6 +81,7 @@ void PriceDb::open(const QString& path, const QString& password)
     QSqlDatabase db = connection->database();
     pricingFile::checkFile(db, path, password);
     addMissingLookupIndexes(db);
+    pricingFile::noteOwnWrite(db);
     m_connection = std::move(connection);
 }
 
@@ -199,6 +205,7 @@ void PriceDb::BuildSeetTmpTable()
     QSqlDatabase db = requireOpen();
     const QString what = QStringLiteral("无法重建纸张临时表 %1").arg(kSeetTmpTable);
     const QString tmp = quotedName(kSeetTmpTable);
+    pricingFile::requireSound(db, what);
     SqlTransaction transaction(db);
     pricingFile::exec(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(tmp), {}, what);
     pricingFile::exec(db,

@@ -77,7 +77,8 @@ void Launcher::showStartupState()
     m_controls.LabCorp = kFirstUseHint;
     m_firstUse = true;
     if (!s.LibraryError.isEmpty())
-        showError(QStringLiteral("定价标准库不能打开:%1\n请点击 [设置] 重新保存,或导入备份的定价标准库    ")
+        // The reason says what to do; a backup only where the file is damaged.
+        showError(QStringLiteral("定价标准库不能打开:%1\n请按上述提示处理,或点击 [设置] 重新选择定价标准库    ")
                       .arg(s.LibraryError));
 }
 

@@ -152,3 +152,32 @@ TEST_F(FrmAccEditTest, ACellRefusesWhatItsColumnCannotHoldAsItIsTyped)
     EXPECT_EQ(prompts.shown().size(), 2u);
     EXPECT_EQ(model.index(0, 7).data().toString(), "4800.00");
 }
+
+TEST_F(FrmAccEditTest, DeletingARowLeavesThePricesTypedElsewhereWaiting)
+{
+    FrmAccEdit& window = open();
+    tabs()->setCurrentIndex(0);
+    QTest::mouseClick(driver.find<QRadioButton>("OptCL_1"), Qt::LeftButton);
+    ASSERT_EQ(window.logic().CurrentTable(), "B_CLytM_QZ");
+    const QStringList kinds = column("B_CLytM_QZ", "种类");
+    const QStringList origins = column("B_CLytM_QZ", "产地");
+    auto* grid = driver.find<QTableView>("DataGrid1");
+    clickCell(1, 2);
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(1, 2), "别处"));
+    clickCell(3, 1); // the kind's pick list opens over the row to delete
+    ASSERT_TRUE(driver.visible("Combo1"));
+
+    prompts.setNextAnswer(PromptAnswer::Yes);
+    driver.click("cmdDelete");
+    QStringList left = kinds;
+    left.removeAt(3);
+    EXPECT_EQ(column("B_CLytM_QZ", "种类"), left);
+    EXPECT_EQ(column("B_CLytM_QZ", "产地").value(1), origins.value(1)) << "the typed price was saved with it";
+    EXPECT_EQ(grid->model()->index(1, 2).data().toString(), "别处");
+    EXPECT_TRUE(window.logic().GridModified());
+    EXPECT_EQ(grid->currentIndex().row(), 3) << "on the row that followed";
+    EXPECT_FALSE(driver.visible("Combo1")) << "a pick list over a row that moved";
+
+    driver.click("cmdUpdate");
+    EXPECT_EQ(column("B_CLytM_QZ", "产地").value(1), "别处");
+}

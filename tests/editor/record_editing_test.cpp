@@ -87,6 +87,24 @@ TEST_F(RecordEditing, ClearingKeepsTheFirstRow)
     EXPECT_EQ(count("D_CLseet_QZ"), 1);
 }
 
+TEST_F(RecordEditing, AClearingRefusedPartWayDeletesNoRow)
+{
+    PriceTableEditor& e = load();
+    show(0, "特种纸张");
+    const QStringList ids = column("D_CLseet_QZ", "rowid");
+    ASSERT_GE(ids.size(), 5);
+    // The table refuses to lose its third row, after the rows below it would have gone.
+    exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON [D_CLseet_QZ] WHEN old.rowid = %1 "
+                        "BEGIN SELECT RAISE(ABORT, 'kept'); END")
+             .arg(ids.at(2)));
+    prompts.setNextAnswer(PromptAnswer::Yes);
+    e.CmdNollSeet_Click();
+    EXPECT_EQ(column("D_CLseet_QZ", "rowid"), ids);
+    EXPECT_EQ(e.grid().recordCount(), ids.size());
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_TRUE(prompts.last().text.contains(QStringLiteral("无法清空数据表"))) << prompts.last().text.toStdString();
+}
+
 TEST_F(RecordEditing, PaperRowsAreCheckedAndTheWastageDefaultsOnYes)
 {
     PriceTableEditor& e = load();

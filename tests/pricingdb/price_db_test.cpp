@@ -11,7 +11,9 @@
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace tarvex;
 using namespace tarvex::dbtest;
@@ -185,10 +187,18 @@ TEST(PriceDbOpen, ADamagedLibraryIsToldInOurWordsNeverTheEngines)
 TEST(PriceDbOpen, TheEnginesCodesAreToldAsTheirReasons)
 {
     const std::pair<const char*, FailureReason> cases[] = {
-        {"5", FailureReason::InUse},     {"517", FailureReason::InUse}, // a busy snapshot
-        {"6", FailureReason::InUse},     {"11", FailureReason::Damaged},     {"26", FailureReason::NotPricingLibrary},
-        {"13", FailureReason::DiskFull}, {"8", FailureReason::NoPermission}, {"14", FailureReason::Missing},
-        {"19", FailureReason::Other},    {"", FailureReason::Other},
+        {"5", FailureReason::InUse},
+        {"517", FailureReason::InUse}, // a busy snapshot
+        {"6", FailureReason::InUse},
+        {"11", FailureReason::Damaged},
+        {"26", FailureReason::NotPricingLibrary},
+        {"13", FailureReason::DiskFull},
+        {"8", FailureReason::NoPermission},
+        {"14", FailureReason::Missing},
+        {"19", FailureReason::Other},
+        {"", FailureReason::Other},
+        {"1032", FailureReason::Moved},       // renamed, deleted or replaced while open
+        {"776", FailureReason::NoPermission}, // a journal it may not write back
     };
     for (const auto& [code, reason] : cases)
         EXPECT_EQ(pricingFile::reasonOf(QSqlError(QStringLiteral("driver"), QStringLiteral("engine"),
@@ -396,6 +406,40 @@ TEST_F(SettingsRow, MissingRowStopsWithAClearMessageAndKeepsTheOptions)
         EXPECT_TRUE(e.message().contains(QStringLiteral("没有数据表 A_Opt_QZ"))) << e.message().toStdString();
     }
     EXPECT_EQ(options.OptString, loaded);
+}
+
+TEST_F(SettingsRow, AReadThatMetDamageSinceTheOpenHasTheNextSaveCheckTheFile)
+{
+    OptionArray options;
+    m_db.LoadOptions(options);
+    const QStringList stored = rowsOf(kOptionTable);
+    QSqlQuery root(m_db.database());
+    ASSERT_TRUE(root.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(kPassTable)));
+    ASSERT_TRUE(root.next());
+    const qint64 page = root.value(0).toLongLong();
+    root.finish();
+    // Another program overwrites the login table and puts the file's time back: only the
+    // failed read tells that something is wrong.
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(m_copy.path()).constData(), &before), 0);
+    {
+        QFile file(m_copy.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek((page - 1) * 4096));
+        file.write(QByteArray(64, '\xA7'));
+    }
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(m_copy.path()).constData(), times, 0), 0);
+
+    PassRecord record;
+    EXPECT_THROW(m_db.ReadPassRecord(record), OperationError);
+    try {
+        m_db.SaveOptions(options.OptString);
+        ADD_FAILURE() << "saved into a damaged file";
+    } catch (const OperationError& e) {
+        EXPECT_TRUE(e.message().contains(pricingFile::librarySentence(FailureReason::Damaged, m_copy.path())))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(rowsOf(kOptionTable), stored);
 }
 
 TEST_F(SettingsRow, StartupFeeTableWithoutRowsFailsTheLoad)

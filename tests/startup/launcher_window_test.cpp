@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "pricingdb/database_file.h"
 #include "startup/widgets/frm_start.h"
 #include "startup_fixture.h"
 #include "support/modal_window.h"
@@ -115,6 +116,36 @@ TEST_F(LauncherTest, ADamagedLibraryIsFirstUseWithAMessage)
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(prompts.last().text.startsWith("定价标准库不能打开:"));
     EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
+}
+
+// A backup is advised only for a file that is damaged: one another program holds is waited for.
+TEST_F(LauncherTest, ALibraryThatCannotBeOpenedIsToldWithTheAdviceItsReasonNeeds)
+{
+    const QString library = makeLibrary("lib");
+    const QString file = library + QStringLiteral("/DOReviZiri.mdb");
+    configure(library, "某某印刷厂");
+    {
+        auto holder = SqlConnection::openExisting(file);
+        QSqlDatabase db = holder->database();
+        pricingFile::exec(db, QStringLiteral("BEGIN EXCLUSIVE"), {}, QStringLiteral("hold"));
+        open();
+        pricingFile::exec(db, QStringLiteral("ROLLBACK"), {}, QStringLiteral("let go"));
+    }
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.last().text.contains("正被另一个程序使用")) << prompts.last().text.toStdString();
+    EXPECT_FALSE(prompts.last().text.contains("备份")) << prompts.last().text.toStdString();
+    window.reset();
+
+    {
+        // The page that lists the tables overwritten.
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite) && damaged.seek(100));
+        damaged.write(QByteArray(16, '\xA7'));
+    }
+    prompts.clear();
+    open();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.last().text.contains("导入备份")) << prompts.last().text.toStdString();
 }
 
 TEST_F(LauncherTest, AnUnreadableSettingsFileIsReportedAndLeftAlone)
