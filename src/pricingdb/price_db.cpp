@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <optional>
+
 namespace tarvex {
 
 namespace {
@@ -69,7 +71,36 @@ QStringList requireColumns(QSqlDatabase& db, const QString& table, int count, co
     return columns;
 }
 
+// While it lives, the connection's reads fail at once on a file another program holds
+// instead of waiting for it; the usual wait comes back afterwards.
+class BusyWaitSuspended {
+  public:
+    explicit BusyWaitSuspended(QSqlDatabase& db) : m_db(db)
+    {
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("PRAGMA busy_timeout")) || !query.next()) return;
+        m_usual = query.value(0).toInt();
+        query.finish();
+        m_suspended = query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    }
+    ~BusyWaitSuspended()
+    {
+        if (m_suspended) QSqlQuery(m_db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_usual));
+    }
+    BusyWaitSuspended(const BusyWaitSuspended&) = delete;
+    BusyWaitSuspended& operator=(const BusyWaitSuspended&) = delete;
+
+  private:
+    QSqlDatabase& m_db;
+    int m_usual = 0;
+    bool m_suspended = false;
+};
+
 } // namespace
+
+DamagedPassRecordError::DamagedPassRecordError(const QString& detail) : OperationError(OperationError::database(detail))
+{
+}
 
 PriceDb::PriceDb() = default;
 PriceDb::~PriceDb() = default;
@@ -219,13 +250,29 @@ void PriceDb::BuildSeetTmpTable()
     transaction.commit();
 }
 
-bool PriceDb::ReadPassRecord(PassRecord& record)
+bool PriceDb::ReadPassRecord(PassRecord& record, LockWait wait)
 {
     QSqlDatabase db = requireOpen();
-    QSqlQuery query;
-    if (!readFirstRow(db, kPassTable, query, QStringLiteral("无法读取登录密码记录"))) return false;
+    const QString what = QStringLiteral("无法读取登录密码记录");
+    std::optional<BusyWaitSuspended> noWait;
+    if (wait == LockWait::None) noWait.emplace(db);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(quotedName(kPassTable)))) {
+        // The engine names a missing table as such; a library another program holds is in use.
+        if (pricingFile::reasonOf(query.lastError()) == FailureReason::Damaged) {
+            failure::log(what, query.lastError().text());
+            throw DamagedPassRecordError(QStringLiteral("%1:数据库中没有数据表 %2。").arg(what, kPassTable));
+        }
+        throw pricingFile::refused(what, query.lastError(), db);
+    }
     if (query.record().count() < 4)
-        throw OperationError::database(QStringLiteral("数据表 %1 应有 4 个字段。").arg(kPassTable));
+        throw DamagedPassRecordError(QStringLiteral("%1:数据表 %2 只有 %3 个字段,应有 4 个。")
+                                         .arg(what, kPassTable)
+                                         .arg(query.record().count()));
+    if (!query.next()) return false;
+    // No text at all is not the empty password of a record that has none.
+    if (query.value(2).isNull())
+        throw DamagedPassRecordError(QStringLiteral("%1:数据表 %2 的密码字段没有内容。").arg(what, kPassTable));
     record.field0 = query.value(0).toString();
     record.newPassword = query.value(1).toString();
     record.storedPassword = query.value(2).toString();
@@ -233,14 +280,18 @@ bool PriceDb::ReadPassRecord(PassRecord& record)
     return true;
 }
 
-bool PriceDb::WritePassRecord(PassRecord& record)
+bool PriceDb::WritePassRecord(PassRecord& record, PassFields passwords)
 {
     try {
         QSqlDatabase db = requireOpen();
         const QString what = QStringLiteral("无法写入登录密码记录");
         const QStringList columns = requireColumns(db, kPassTable, 4, what);
-        auto protect = [](const QString& text) {
-            return text.isEmpty() || PasswordDigest::isDigest(text) ? text : PasswordDigest::make(text);
+        // A typed text that happens to look like a digest is still a password: stored as
+        // typed, nobody could log in with it.
+        auto protect = [passwords](const QString& text) {
+            if (text.isEmpty()) return text;
+            if (passwords == PassFields::Stored && PasswordDigest::isDigest(text)) return text;
+            return PasswordDigest::make(text);
         };
         const QString newDigest = protect(record.newPassword);
         // One password typed into both fields needs one digest, not two.
@@ -266,7 +317,7 @@ PasswordDigest::Check PriceDb::checkLogin(PassRecord& record, const QString& typ
     if (record.newPassword == record.storedPassword ||
         PasswordDigest::check(record.newPassword, typed) == PasswordDigest::Check::Matches)
         renewed.newPassword = digest;
-    if (WritePassRecord(renewed)) record = renewed;
+    if (WritePassRecord(renewed, PassFields::Stored)) record = renewed;
     return result;
 }
 

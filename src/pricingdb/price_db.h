@@ -1,6 +1,7 @@
 #pragma once
 
 #include "password_digest.h"
+#include "platform/errors.h"
 #include "pricing/option_array.h"
 
 #include <QDate>
@@ -20,6 +21,15 @@ struct PassRecord {
     QString newPassword;    // field 1
     QString storedPassword; // field 2, the password in force
     QString remember;       // field 3, "是"/"否", with "?" once marked
+};
+
+// Reading the login record failed because the record itself cannot be read: its table is
+// missing or has fewer than its four columns, or the password in force holds no text. A
+// library another program holds fails with a plain OperationError instead, so that the
+// caller can tell "try again" from "restore a backup".
+class DamagedPassRecordError : public OperationError {
+  public:
+    explicit DamagedPassRecordError(const QString& detail);
 };
 
 // The open pricing database. One object per caller that needs the database (the
@@ -67,13 +77,23 @@ class PriceDb {
     // D_CLseet_QZ, in one transaction: a failure leaves the previous table.
     void BuildSeetTmpTable();
 
+    // How long a read waits for another program that holds the file: the usual while, or
+    // not at all for a read the user is typing through.
+    enum class LockWait { Usual, None };
     // Fills `record` from the first row of B_iPass_QZ; false (record untouched) when
-    // the table has no row.
-    bool ReadPassRecord(PassRecord& record);
-    // Writes fields 1 to 3 into the first row. A field 1 or 2 that is not already a
-    // digest is stored as a fresh digest of its text (an empty field stays empty), and
-    // `record` then holds what was written. False when any step fails.
-    bool WritePassRecord(PassRecord& record);
+    // the table has no row. Throws DamagedPassRecordError when the record cannot be read,
+    // and OperationError when the library cannot be read now.
+    bool ReadPassRecord(PassRecord& record, LockWait wait = LockWait::Usual);
+    // What fields 1 and 2 of a record to write hold.
+    enum class PassFields {
+        Typed,  // passwords as the user typed them: each stored as a fresh digest
+        Stored, // the record's own fields as read or renewed: a digest is kept as it is
+    };
+    // Writes fields 1 to 3 into the first row and `record` then holds what was written. A
+    // typed field 1 or 2 is always digested, whatever it looks like; a stored one only when
+    // it is not a digest yet (a record of plain text). An empty field stays empty. False
+    // when any step fails.
+    bool WritePassRecord(PassRecord& record, PassFields passwords);
     // The login check: compares the typed password (the caller lowercases it) with the
     // password in force, field 2. When a record of an older kind (a plain password or
     // an earlier digest) matches, fields 1 and 2 are replaced by a fresh digest of the

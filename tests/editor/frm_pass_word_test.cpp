@@ -55,12 +55,43 @@ TEST_F(FrmPassWordTest, TheLoginBoxTellsThePasswordByItsPadlockAndLogsIn)
     EXPECT_FALSE(driver.visible("imgLock_0"));
     EXPECT_TRUE(driver.visible("imgLock_1") && driver.visible("imgLock_2"));
     retype("TxtPassWord", "TarVX");
-    EXPECT_TRUE(driver.enabled("CmdOk"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return driver.enabled("CmdOk"); }));
     EXPECT_EQ(text("Labmr"), "(默认)");
 
     driver.click("CmdOk");
     EXPECT_TRUE(context.startup.PassAccepted);
     EXPECT_FALSE(window.isVisible());
+}
+
+// Typing does not wait for the check of the box: the padlock opens once its answer is in.
+// A window closed while a check runs is gone without a trace when the answer would come.
+TEST_F(FrmPassWordTest, TheRightPasswordTypedOpensThePadlockOnceItsCheckAnswers)
+{
+    exec("UPDATE [B_iPass_QZ] SET [记住密码] = '否?'");
+    FrmPassWord& window = open("GJ");
+    QLineEdit* password = box("TxtPassWord");
+    EXPECT_TRUE(password->text().isEmpty());
+    QTest::keyClicks(password, "tarvx");
+    EXPECT_EQ(password->text(), "tarvx");
+    EXPECT_FALSE(driver.enabled("CmdOk")) << "the keystroke waited for the check";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return driver.enabled("CmdOk"); }));
+    EXPECT_TRUE(driver.visible("imgLock_0"));
+    EXPECT_FALSE(driver.visible("imgLock_1"));
+    EXPECT_EQ(window.focusWidget(), driver.find("CmdOk"));
+    driver.click("CmdOk");
+    EXPECT_TRUE(context.startup.PassAccepted);
+
+    FrmPassWord& closing = open("GJ");
+    QTest::keyClicks(box("TxtPassWord"), "tarvx");
+    ASSERT_TRUE(closing.logic().checking());
+    QTest::keyClick(&closing, Qt::Key_Escape);
+    EXPECT_FALSE(closing.isVisible());
+    driver.window.reset();
+    // Checks run one after another: once a later one has answered, the closed window's is over.
+    bool answered = false;
+    PasswordCheckQueue later([&answered](PasswordDigest::Check) { answered = true; });
+    later.ask(QString(), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
 }
 
 TEST_F(FrmPassWordTest, ThePasswordSettingsShowThePanelAlone)

@@ -1,7 +1,11 @@
 #include "editor/password_login.h"
 #include "editor_fixture.h"
+#include "pricingdb/database_file.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 using namespace tarvex;
@@ -31,6 +35,12 @@ class PasswordLoginTest : public EditorTest {
     QString field(const char* name) { return column(kPassTable, QString::fromUtf8(name)).value(0); }
 
   public:
+    // Types into the login box and waits for the answer of its check.
+    static void type(PasswordLogin& l, const QString& text)
+    {
+        l.TxtPassWord_Change(text);
+        EXPECT_TRUE(QTest::qWaitFor([&l] { return !l.checking(); }));
+    }
     void changePassword(const QString& old, const QString& typed, const QString& confirmation)
     {
         if (login->loginContext()) login->CmdChangPess_Click();
@@ -48,12 +58,47 @@ class PasswordLoginTest : public EditorTest {
         login = std::make_unique<PasswordLogin>(context);
         login->Form_Load();
         login->Form_Activate();
+        toldAtOpening = lastMessage();
         prompts.clear();
         return *login;
+    }
+    // The library as the factory ships it, in place of whatever a case did to it.
+    void freshLibrary()
+    {
+        login.reset();
+        context.priceDb.close();
+        ASSERT_TRUE(QFile::remove(library));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TARVEX_FACTORY_DB), library));
+        QFile::setPermissions(library, QFile::ReadOwner | QFile::WriteOwner);
+        context.priceDb.open(library, context.installation.databasePassword());
+    }
+    // Another program holding the library, as a backup or sync tool writing it does.
+    std::unique_ptr<SqlConnection> holdLibrary()
+    {
+        auto other = SqlConnection::openExisting(library);
+        QSqlDatabase db = other->database();
+        pricingFile::exec(db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), {}, QStringLiteral("lock"));
+        pricingFile::exec(db, QStringLiteral("BEGIN EXCLUSIVE"), {}, QStringLiteral("lock"));
+        return other;
+    }
+    // The login table as it stands, or that there is none.
+    QString passTable()
+    {
+        QSqlQuery query(context.priceDb.database());
+        if (!query.exec(QStringLiteral("SELECT * FROM [B_iPass_QZ] ORDER BY rowid"))) return QStringLiteral("<none>");
+        QStringList rows;
+        while (query.next()) {
+            QStringList cells;
+            for (int i = 0; i < query.record().count(); ++i)
+                cells << (query.isNull(i) ? QStringLiteral("<null>") : query.value(i).toString());
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows.join(QLatin1Char('\n'));
     }
     QString lastMessage() const { return prompts.shown().empty() ? QString() : prompts.last().text; }
 
     std::unique_ptr<PasswordLogin> login;
+    QString toldAtOpening;
 };
 
 // The window's states and messages, one row a case: the record it opens on, the context,
@@ -84,14 +129,14 @@ TEST_F(PasswordLoginTest, StatesAndMessages)
              EXPECT_TRUE(l.controls().TxtPassWord.isEmpty()) << "marked, not remembered";
              EXPECT_FALSE(l.controls().CmdOkEnabled);
              EXPECT_FALSE(l.controls().Check1Enabled);
-             l.TxtPassWord_Change("TARVX");
+             PasswordLoginTest::type(l, "TARVX");
              EXPECT_EQ(l.controls().Labmr, "(默认)");
              l.CmdOk_Click();
          },
          "否?", "", true},
         {"a wrong password", "否?", "GJ",
          [](auto&, PasswordLogin& l) {
-             l.TxtPassWord_Change("tarv");
+             PasswordLoginTest::type(l, "tarv");
              EXPECT_FALSE(l.controls().CmdOkEnabled);
              EXPECT_EQ(l.controls().imgLock, (std::array<bool, 3>{false, true, true}));
              EXPECT_EQ(l.controls().Labmr, "");
@@ -175,7 +220,7 @@ TEST_F(PasswordLoginTest, ANewPasswordIsStoredOnlyAsADigestAndTheNextLoginTakesI
 
     PasswordLogin& next = open();
     EXPECT_TRUE(next.controls().TxtPassWord.isEmpty());
-    next.TxtPassWord_Change("ZQ8WNEWPASS");
+    type(next, "ZQ8WNEWPASS");
     EXPECT_TRUE(next.controls().CmdOkEnabled);
     EXPECT_EQ(next.controls().Labmr, "") << "not the default";
     next.CmdOk_Click();
@@ -219,52 +264,189 @@ TEST_F(PasswordLoginTest, OlderRecordsLogInWithTheFlagUnchangedAndAreRenewed)
             << renewed.join(' ').toStdString();
 
         PasswordLogin& next = open();
-        next.TxtPassWord_Change("abcde");
+        type(next, "abcde");
         EXPECT_TRUE(next.controls().CmdOkEnabled);
         next.CmdOk_Click();
         EXPECT_TRUE(context.startup.PassAccepted);
     }
 }
 
-TEST_F(PasswordLoginTest, WithoutARowTheEmptyBoxMatchesAndADamagedRecordMatchesNothing)
+// The one way in without a password: a record that is read and holds none, which a table
+// without a row counts as.
+TEST_F(PasswordLoginTest, WithoutARowTheEmptyBoxMatches)
 {
-    for (const char* sql : {"DELETE FROM \"B_iPass_QZ\"", "DROP TABLE \"B_iPass_QZ\""}) {
-        SCOPED_TRACE(sql);
-        exec(QString::fromUtf8(sql));
-        PasswordLogin& l = open();
-        EXPECT_TRUE(l.controls().TxtPassWord.isEmpty());
-        EXPECT_TRUE(l.controls().CmdOkEnabled);
-        EXPECT_EQ(l.controls().Labmr, "");
-        l.Check1_Click(true);
-        l.CmdOk_Click();
-        EXPECT_TRUE(context.startup.PassAccepted);
-        EXPECT_FALSE(l.controls().Check1) << "the choice could not be kept";
-        EXPECT_TRUE(prompts.shown().empty());
-    }
+    exec("DELETE FROM \"B_iPass_QZ\"");
+    PasswordLogin& l = open();
+    EXPECT_TRUE(l.controls().TxtPassWord.isEmpty());
+    EXPECT_TRUE(l.controls().CmdOkEnabled);
+    EXPECT_EQ(l.controls().Labmr, "");
+    EXPECT_EQ(toldAtOpening, "");
+    l.Check1_Click(true);
+    l.CmdOk_Click();
+    EXPECT_TRUE(context.startup.PassAccepted);
+    EXPECT_FALSE(l.controls().Check1) << "the choice could not be kept";
+    EXPECT_TRUE(prompts.shown().empty());
+}
 
-    // A digest that cannot be read.
-    exec("CREATE TABLE \"B_iPass_QZ\" (\"标识\" TEXT, \"新密码\" TEXT, \"密码\" TEXT, \"记住密码\" TEXT)");
-    exec("INSERT INTO \"B_iPass_QZ\" VALUES ('0', '', '', '否?')");
+// A record that cannot be read lets nobody in: not the box as the window fills it, not an
+// empty box, not the default typed, not the settings' 使用默认 or 确 认. The user is told why
+// when the window opens and at every attempt, and the record stays as it was.
+TEST_F(PasswordLoginTest, AnUnreadableRecordLetsNobodyIn)
+{
     const QString damaged = QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$broken");
-    // Typed, or behind the box filled for a remembered or unmarked record: nobody gets in.
-    for (const char* flag : {"否?", "是?", "否"}) {
-        SCOPED_TRACE(flag);
-        setRecord(damaged, damaged, QString::fromUtf8(flag));
+    const QString inUse = QStringLiteral("正被另一个程序使用");
+    const QString brokenRecord = QStringLiteral("定价标准库中的登录密码记录已损坏");
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        QString told;
+        bool held = false;
+    };
+    const auto record = [this, damaged](const char* flag) {
+        return [this, damaged, flag] { setRecord(damaged, damaged, QString::fromUtf8(flag)); };
+    };
+    const std::vector<Case> cases = {
+        {"held by another program", [] {}, inUse, true},
+        {"the table dropped", [this] { exec("DROP TABLE [B_iPass_QZ]"); }, brokenRecord},
+        {"the table rebuilt with three columns",
+         [this] {
+             exec("DROP TABLE [B_iPass_QZ]");
+             exec("CREATE TABLE [B_iPass_QZ] ([标识] TEXT, [新密码] TEXT, [密码] TEXT)");
+             exec("INSERT INTO [B_iPass_QZ] VALUES ('0', '', '')");
+         },
+         brokenRecord},
+        {"no text in the password in force", [this] { exec("UPDATE [B_iPass_QZ] SET [密码] = NULL"); }, brokenRecord},
+        {"a digest that cannot be read, marked", record("否?"), brokenRecord},
+        {"a digest that cannot be read, remembered", record("是?"), brokenRecord},
+        {"a digest that cannot be read, unmarked", record("否"), brokenRecord},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshLibrary();
+        c.spoil();
+        const QString before = passTable();
+        std::unique_ptr<SqlConnection> holder = c.held ? holdLibrary() : nullptr;
+        const auto told = [&](const QString& what) {
+            EXPECT_TRUE(lastMessage().contains(c.told)) << what.toStdString() << ": " << lastMessage().toStdString();
+            prompts.clear();
+        };
+
         PasswordLogin& l = open();
-        if (l.controls().TxtPassWord.isEmpty()) l.TxtPassWord_Change("tarvx");
+        EXPECT_TRUE(toldAtOpening.contains(c.told)) << toldAtOpening.toStdString();
         EXPECT_FALSE(l.controls().CmdOkEnabled);
-        EXPECT_EQ(l.controls().Labmr, "");
+        EXPECT_EQ(l.controls().imgLock, (std::array<bool, 3>{false, true, true}));
         l.CmdOk_Click();
         EXPECT_FALSE(context.startup.PassAccepted);
-        EXPECT_TRUE(lastMessage().startsWith("定价标准库中的登录密码记录已损坏")) << lastMessage().toStdString();
+        told("the box as it opened");
+        for (const char* typed : {"", "tarvx"}) {
+            type(l, QString::fromUtf8(typed));
+            EXPECT_FALSE(l.controls().CmdOkEnabled) << typed;
+            EXPECT_EQ(l.controls().Labmr, "") << typed;
+            l.CmdOk_Click();
+            EXPECT_FALSE(context.startup.PassAccepted) << typed;
+            told(QString::fromUtf8(typed));
+        }
+
+        PasswordLogin& settings = open("Opt");
+        if (settings.controls().LabXGPess[1] == QStringLiteral("使用默认")) {
+            settings.LabXGPess_Click(1);
+            told("使用默认");
+            EXPECT_FALSE(settings.controls().closeRequested);
+        }
+        changePassword("tarvx", "mine", "mine");
+        told("确 认");
+        EXPECT_FALSE(settings.controls().closeRequested);
+
+        holder.reset();
+        EXPECT_EQ(passTable(), before);
     }
-    // Nor does the filled old-password box of the settings put the default back over it.
+}
+
+// Once the other program lets the library go, the next keystroke reads the record again.
+TEST_F(PasswordLoginTest, ALibraryInUseIsReadAgainAtTheNextKeystroke)
+{
+    setRecord(field("密码"), field("密码"), "是?");
+    auto holder = holdLibrary();
+    PasswordLogin& l = open();
+    EXPECT_TRUE(toldAtOpening.contains("正被另一个程序使用")) << toldAtOpening.toStdString();
+    type(l, "tarvx");
+    EXPECT_FALSE(l.controls().CmdOkEnabled);
+
+    holder.reset();
+    type(l, "tarvX");
+    EXPECT_TRUE(l.controls().CmdOkEnabled);
+    EXPECT_EQ(l.controls().Labmr, "(默认)");
+    EXPECT_TRUE(l.controls().Check1) << "the remember flag read late";
+    l.CmdOk_Click();
+    EXPECT_TRUE(context.startup.PassAccepted);
+    EXPECT_EQ(field("记住密码"), "是?");
+}
+
+// A password typed in the form of a digest is digested like any other, through the panel and
+// as the installation's default: stored as typed, it would be read as a digest that nothing
+// matches, and nobody could log in again.
+TEST_F(PasswordLoginTest, APasswordThatLooksLikeADigestStillLogsIn)
+{
+    const QString lookalike = QStringLiteral("pbkdf2-sha256$20000$abc$def");
+    PasswordLogin& l = open();
+    changePassword("tarvx", lookalike, lookalike);
+    ASSERT_EQ(lastMessage(), "密码设置成功");
+    EXPECT_NE(field("密码"), lookalike);
+    PasswordLogin& next = open();
+    type(next, lookalike);
+    EXPECT_TRUE(next.controls().CmdOkEnabled);
+    next.CmdOk_Click();
+    EXPECT_TRUE(context.startup.PassAccepted);
+
+    const QString defaultLookalike = QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$c2FsdA$aGFzaA");
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("installation.ini");
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Installation]\nDefaultEditorPassword=" + defaultLookalike.toUtf8() + "\n");
+    }
+    context.installation = InstallSettings::loadFrom(ini);
+    setRecord(field("密码"), field("密码"), "否");
     PasswordLogin& settings = open("Opt");
-    ASSERT_EQ(settings.controls().LabXGPess[1], "使用默认");
+    settings.Text1_Change(3, lookalike);
     settings.LabXGPess_Click(1);
-    EXPECT_TRUE(lastMessage().startsWith("定价标准库中的登录密码记录已损坏")) << lastMessage().toStdString();
-    EXPECT_FALSE(settings.controls().closeRequested);
-    EXPECT_EQ(field("密码"), damaged);
+    ASSERT_EQ(lastMessage(), "密码设置成功");
+    EXPECT_NE(field("密码"), defaultLookalike);
+    PasswordLogin& again = open();
+    EXPECT_EQ(again.controls().Labmr, "(默认)");
+    again.CmdOk_Click();
+    EXPECT_TRUE(context.startup.PassAccepted);
+}
+
+// The login box is checked while the user types on: the keystroke returns with the padlock
+// closed, the answer opens it, and an answer for a text the user has since changed is dropped.
+TEST_F(PasswordLoginTest, TheBoxIsCheckedOffTheKeystrokeAndOnlyItsLastTextCounts)
+{
+    setRecord(field("密码"), field("密码"), "否?");
+    PasswordLogin& l = open();
+    int openedAt = 0;
+    l.changed = [&] { openedAt += l.controls().CmdOkEnabled ? 1 : 0; };
+    l.TxtPassWord_Change("tarvx");
+    EXPECT_FALSE(l.controls().CmdOkEnabled) << "the keystroke waited for the check";
+    l.TxtPassWord_Change("tarvxy");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !l.checking(); }));
+    EXPECT_EQ(openedAt, 0) << "the answer for \"tarvx\" opened the padlock over \"tarvxy\"";
+    EXPECT_FALSE(l.controls().CmdOkEnabled);
+
+    l.TxtPassWord_Change("tarvx");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !l.checking(); }));
+    EXPECT_TRUE(l.controls().CmdOkEnabled);
+    EXPECT_EQ(l.controls().imgLock, (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(l.controls().focus, PasswordControls::Focus::CmdOk);
+
+    // Nor does an answer still to come enable 登 陆 behind the change-password panel.
+    l.TxtPassWord_Change("tarvx ");
+    l.TxtPassWord_Change("tarvx");
+    l.CmdChangPess_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !l.checking(); }));
+    QTest::qWait(0);
+    EXPECT_FALSE(l.controls().CmdOkEnabled);
 }
 
 } // namespace

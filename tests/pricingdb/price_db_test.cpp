@@ -502,7 +502,7 @@ TEST_F(LoginRecord, WriteStoresDigestsOfFieldsOneAndTwoAndNeverFieldZero)
 {
     PassRecord record{QStringLiteral("ignored"), QStringLiteral("secret"), QStringLiteral("secret"),
                       QStringLiteral("否?")};
-    ASSERT_TRUE(m_db.WritePassRecord(record));
+    ASSERT_TRUE(m_db.WritePassRecord(record, PriceDb::PassFields::Typed));
     EXPECT_TRUE(PasswordDigest::isDigest(record.storedPassword));
     EXPECT_EQ(record.newPassword, record.storedPassword);
 
@@ -521,7 +521,7 @@ TEST_F(LoginRecord, WriteStoresDigestsOfFieldsOneAndTwoAndNeverFieldZero)
     // A digest passed back is stored as it is, not digested again.
     PassRecord again = read;
     again.remember = QStringLiteral("是?");
-    ASSERT_TRUE(m_db.WritePassRecord(again));
+    ASSERT_TRUE(m_db.WritePassRecord(again, PriceDb::PassFields::Stored));
     EXPECT_EQ(again.storedPassword, read.storedPassword);
     PassRecord reread;
     m_db.ReadPassRecord(reread);
@@ -529,15 +529,79 @@ TEST_F(LoginRecord, WriteStoresDigestsOfFieldsOneAndTwoAndNeverFieldZero)
     EXPECT_EQ(reread.remember, QStringLiteral("是?"));
 }
 
+// A typed password is a password whatever it looks like: stored as typed, a text in the form
+// of a digest would be read as one, and nobody could log in with it.
+TEST_F(LoginRecord, ATypedPasswordThatLooksLikeADigestIsDigestedToo)
+{
+    for (const QString& typed : {QStringLiteral("pbkdf2-sha256$20000$abc$def"), kOldDigestOfAbcde,
+                                 QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$c2FsdA$aGFzaA")}) {
+        SCOPED_TRACE(typed.toStdString());
+        PassRecord record{QString(), typed, typed, QStringLiteral("否?")};
+        ASSERT_TRUE(m_db.WritePassRecord(record, PriceDb::PassFields::Typed));
+        PassRecord read;
+        ASSERT_TRUE(m_db.ReadPassRecord(read));
+        EXPECT_NE(read.storedPassword, typed);
+        EXPECT_EQ(PasswordDigest::check(read.storedPassword, typed), PasswordDigest::Check::Matches);
+        EXPECT_EQ(PasswordDigest::check(read.newPassword, typed), PasswordDigest::Check::Matches);
+    }
+}
+
+// A record that cannot be read is never a table without a row: a damaged one says so, and a
+// library another program holds is in use, with or without the usual wait for it.
+TEST_F(LoginRecord, ReadingTellsADamagedRecordFromALibraryInUse)
+{
+    const std::pair<const char*, QStringList> damaged[] = {
+        {"the table dropped", {"DROP TABLE [B_iPass_QZ]"}},
+        {"three columns",
+         {"DROP TABLE IF EXISTS [B_iPass_QZ]", "CREATE TABLE [B_iPass_QZ] ([标识] TEXT, [新密码] TEXT, [密码] TEXT)",
+          "INSERT INTO [B_iPass_QZ] VALUES ('0', '', '')"}},
+        {"no text in the password in force", {"UPDATE [B_iPass_QZ] SET [密码] = NULL"}},
+    };
+    for (const auto& [name, statements] : damaged) {
+        SCOPED_TRACE(name);
+        for (const QString& sql : statements)
+            execSql(sql);
+        PassRecord record;
+        EXPECT_THROW(m_db.ReadPassRecord(record), DamagedPassRecordError);
+    }
+
+    DatabaseCopy held;
+    PriceDb db;
+    db.open(held.path(), kFixturePassword);
+    auto other = SqlConnection::openExisting(held.path());
+    {
+        QSqlDatabase raw = other->database();
+        pricingFile::exec(raw, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), {}, QStringLiteral("lock"));
+        pricingFile::exec(raw, QStringLiteral("BEGIN EXCLUSIVE"), {}, QStringLiteral("lock"));
+    }
+    for (const PriceDb::LockWait wait : {PriceDb::LockWait::Usual, PriceDb::LockWait::None}) {
+        PassRecord record;
+        try {
+            db.ReadPassRecord(record, wait);
+            ADD_FAILURE() << "read a record another program holds";
+        } catch (const DamagedPassRecordError&) {
+            ADD_FAILURE() << "a library in use was told as a damaged record";
+        } catch (const OperationError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("正被另一个程序使用"))) << e.message().toStdString();
+        }
+        EXPECT_TRUE(record.storedPassword.isEmpty());
+    }
+    other.reset();
+    // The read that did not wait leaves the connection's usual wait as it was.
+    QSqlQuery timeout(db.database());
+    ASSERT_TRUE(timeout.exec(QStringLiteral("PRAGMA busy_timeout")) && timeout.next());
+    EXPECT_GT(timeout.value(0).toInt(), 0);
+}
+
 TEST_F(LoginRecord, WriteFailsWithoutARowOrATable)
 {
     execSql(QStringLiteral("DELETE FROM \"B_iPass_QZ\""));
     PassRecord record{QString(), QStringLiteral("abcde"), QStringLiteral("abcde"), QStringLiteral("是?")};
-    EXPECT_FALSE(m_db.WritePassRecord(record));
+    EXPECT_FALSE(m_db.WritePassRecord(record, PriceDb::PassFields::Typed));
     EXPECT_EQ(record.storedPassword, QStringLiteral("abcde")) << "the caller's record is left as it was";
     EXPECT_TRUE(rowsOf(kPassTable).isEmpty());
     ASSERT_TRUE(m_db.deleteTable(kPassTable));
-    EXPECT_FALSE(m_db.WritePassRecord(record));
+    EXPECT_FALSE(m_db.WritePassRecord(record, PriceDb::PassFields::Typed));
     PassRecord read;
     EXPECT_THROW(m_db.ReadPassRecord(read), OperationError);
 }
