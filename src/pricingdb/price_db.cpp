@@ -257,19 +257,25 @@ bool PriceDb::ReadPassRecord(PassRecord& record, LockWait wait)
     std::optional<BusyWaitSuspended> noWait;
     if (wait == LockWait::None) noWait.emplace(db);
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(quotedName(kPassTable)))) {
-        // The engine names a missing table as such; a library another program holds is in use.
-        if (pricingFile::reasonOf(query.lastError()) == FailureReason::Damaged) {
-            failure::log(what, query.lastError().text());
+    // The engine names a missing table as such; a library another program holds is in use. The
+    // refusal is made either way: a read that met damaged bytes has the next write check the file.
+    const auto refuse = [&] {
+        const QSqlError error = query.lastError();
+        const OperationError refusal = pricingFile::refused(what, error, db);
+        if (pricingFile::reasonOf(error) == FailureReason::Damaged)
             throw DamagedPassRecordError(QStringLiteral("%1:数据库中没有数据表 %2。").arg(what, kPassTable));
-        }
-        throw pricingFile::refused(what, query.lastError(), db);
-    }
+        throw refusal;
+    };
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(quotedName(kPassTable)))) refuse();
     if (query.record().count() < 4)
         throw DamagedPassRecordError(QStringLiteral("%1:数据表 %2 只有 %3 个字段,应有 4 个。")
                                          .arg(what, kPassTable)
                                          .arg(query.record().count()));
-    if (!query.next()) return false;
+    if (!query.next()) {
+        // A row the engine could not read is no missing row.
+        if (query.lastError().isValid()) refuse();
+        return false;
+    }
     // No text at all is not the empty password of a record that has none.
     if (query.value(2).isNull())
         throw DamagedPassRecordError(QStringLiteral("%1:数据表 %2 的密码字段没有内容。").arg(what, kPassTable));
