@@ -166,9 +166,12 @@ void QuotationShell::LabInputOK_MouseUp()
         bool checked = false;
         const bool done = m_window.guarded([&] { checked = calculate(); });
         if (!done) {
-            // An engine or database error: no record of a half-priced job stays behind.
+            // An engine or database error: no record of a half-priced job stays behind, nor a
+            // total of the rows priced before it; the status bar shows the job's sheets again.
             f.QuoteItems.clear();
             closeResultTabs();
+            f.labLadPrice.setVisible(false);
+            m_window.results().ShowPlateParams(false);
         } else if (checked) {
             enableResultTabs(f, true);
             f.InputsChanged = false;

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -141,3 +143,62 @@ TEST_F(CostPanelWidgetsTest, AThinMarginBlinksAndLongListsScroll)
 }
 
 } // namespace
+
+TEST_F(CostPanelWidgetsTest, DoneStopsAtAPriceNoPriceCanBeAndNamesTheCellToMend)
+{
+    // Another program writes the library while the window is open: a money column of ours
+    // takes a REAL below 0 or infinite (a NaN it stores as NULL, which the column refuses).
+    const QString tool = QStringLiteral("other-tool");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), tool);
+        db.setDatabaseName(library);
+        ASSERT_TRUE(db.open());
+    }
+    const struct {
+        const char* table;
+        const char* column;
+        QVariant figure;
+        const char* message;
+    } cases[] = {
+        {"A_YQsj_QZ", "包装类(元)", -800,
+         "定价标准库“设计制作”表(A_YQsj_QZ)中“设计、默认执行”一行的“包装类(元)”是“-800”,不能小于0。"},
+        {"A_BCfL_QZ", "元/P(16开)", std::numeric_limits<double>::infinity(),
+         "定价标准库“菲林”表(A_BCfL_QZ)中第一行的“元/P(16开)”是“inf”,不是数字。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        QSqlQuery query(QSqlDatabase::database(tool));
+        const QString column = QStringLiteral("[%1]").arg(QString::fromUtf8(c.column));
+        const QString table = QStringLiteral("[%1]").arg(QString::fromUtf8(c.table));
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT rowid, %1 FROM %2").arg(column, table)));
+        std::vector<std::pair<QVariant, QVariant>> kept;
+        while (query.next())
+            kept.emplace_back(query.value(0), query.value(1));
+        ASSERT_TRUE(query.prepare(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table, column)));
+        query.addBindValue(c.figure);
+        ASSERT_TRUE(query.exec());
+
+        prompts.clear();
+        quoteSampleJob();
+        ASSERT_EQ(prompts.shown().size(), 1u) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_EQ(prompts.last().text, QString::fromUtf8(c.message) + "计算已停止,请在定价标准库中改正这个价格。");
+        EXPECT_EQ(prompts.last().title, "提示");
+        EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
+        // Nothing of the job is priced: no result to look at, no line to print.
+        for (QuoteTab tab : {QuoteTab::Materials, QuoteTab::Prepress, QuoteTab::Profit})
+            EXPECT_FALSE(find<TabControlWidget>("SSTab1")->tabBar()->isTabEnabled(int(tab)));
+        EXPECT_TRUE(f().QuoteItems.isEmpty());
+        // Nor a total of the rows priced before the stop.
+        EXPECT_FALSE(visible("labLadPrice"));
+        EXPECT_FALSE(find<QLabel>("StatusBar2_0")->text().contains("合计金额"));
+
+        for (const auto& [rowid, value] : kept) {
+            ASSERT_TRUE(query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, column)));
+            query.addBindValue(value);
+            query.addBindValue(rowid);
+            ASSERT_TRUE(query.exec());
+        }
+        window.reset();
+    }
+    QSqlDatabase::removeDatabase(tool);
+}
