@@ -254,10 +254,13 @@ bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped)
 
 bool CheckRowNumberText(FormControl& txt, PromptService& prompts)
 {
+    // The largest amount money holds (ten-thousandths in 64 bits): a figure beyond it could only
+    // make the sums and totals infinite or meaningless.
+    constexpr double kLargest = 922337203685477.0;
     const QString text = txt.text();
     if (text.isEmpty()) return false;
     const std::optional<double> value = num::groupedNumber(text);
-    if (value && *value >= 0.0) return false;
+    if (value && *value >= 0.0 && *value <= kLargest) return false;
     return refuseTyped(txt, prompts);
 }
 

@@ -706,12 +706,13 @@ TEST(CheckRowNumberText, RefusesANumberBelowZeroAsItRefusesNoNumber)
     QuoteForm f;
     ScriptedPrompts prompts;
     FormControl& box = f.strTxtYS[JobRow::Quantity];
-    for (const char* ok : {"", "0", "12.5", "1,250.00", "９９"}) {
+    for (const char* ok : {"", "0", "12.5", "1,250.00", "９９", "922337203685477"}) {
         box.setText(ok);
         EXPECT_FALSE(inputChecks::CheckRowNumberText(box, prompts)) << ok;
     }
     EXPECT_TRUE(prompts.shown().empty());
-    for (const char* refused : {"-0.01", "-1,250", "－５", "12a"}) {
+    // Beyond what money holds, a figure could only make the totals infinite.
+    for (const char* refused : {"-0.01", "-1,250", "－５", "12a", "922337203685478", "1e308", "inf"}) {
         prompts.clear();
         f.clearFocusRequest();
         box.setText(refused);

@@ -202,3 +202,42 @@ TEST_F(CostPanelWidgetsTest, DoneStopsAtAPriceNoPriceCanBeAndNamesTheCellToMend)
     }
     QSqlDatabase::removeDatabase(tool);
 }
+
+TEST_F(CostPanelWidgetsTest, ARefusedFeeOrFreeAmountGoesBackToTheLastOneTakenSelected)
+{
+    quoteSampleJob();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+
+    // The free row of the finishing panel takes 1500; a minus sign typed over it is a number
+    // half typed, a 7 after it a number below 0.
+    selectTab(QuoteTab::Finishing);
+    const int other = int(f().CheGJ.size()) - 1;
+    ASSERT_EQ(f().CheGJ.at(other).caption(), "其它");
+    auto* free = find<QLineEdit>(QStringLiteral("txtGJD_%1").arg(other));
+    retype(free, "1500");
+    const QString finishingSum = find<QLabel>("LabStyleSum_3")->text();
+    const QString record = "后加工@其它@0@@0.00@1500@" + QString::number(other);
+    ASSERT_TRUE(f().QuoteItems.contains(record));
+    retype(free, "-7");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+    EXPECT_EQ(free->text(), "1500");
+    EXPECT_EQ(free->selectedText(), "1500");
+    EXPECT_EQ(find<QLabel>("LabStyleSum_3")->text(), finishingSum);
+    EXPECT_TRUE(f().QuoteItems.contains(record));
+
+    // The start-up fee refuses the minus at once; typed over, the fee is the new one.
+    selectTab(QuoteTab::Printing);
+    auto* fee = find<QLineEdit>("TxtYSopen_0");
+    const QString shownFee = fee->text();
+    const QString printingSum = find<QLabel>("LabStyleSum_2")->text();
+    prompts.clear();
+    retype(fee, "-");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(fee->text(), shownFee);
+    EXPECT_EQ(find<QLabel>("LabStyleSum_2")->text(), printingSum);
+    QTest::keyClicks(fee, "750");
+    EXPECT_EQ(fee->text(), "750");
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(f().QuoteItems.contains("印刷@印刷开机费@0@0@0@750@0"));
+}
