@@ -188,7 +188,8 @@ TEST_F(CostPanelWidgetsTest, DoneStopsAtAPriceNoPriceCanBeAndNamesTheCellToMend)
         for (QuoteTab tab : {QuoteTab::Materials, QuoteTab::Prepress, QuoteTab::Profit})
             EXPECT_FALSE(find<TabControlWidget>("SSTab1")->tabBar()->isTabEnabled(int(tab)));
         EXPECT_TRUE(f().QuoteItems.isEmpty());
-        // Nor a total of the rows priced before the stop.
+        // Nor a total of the rows priced before the stop, nor a half-filled panel.
+        EXPECT_EQ(find<TabControlWidget>("SSTab1")->tabBar()->currentIndex(), int(QuoteTab::Input));
         EXPECT_FALSE(visible("labLadPrice"));
         EXPECT_FALSE(find<QLabel>("StatusBar2_0")->text().contains("合计金额"));
 
