@@ -4,6 +4,7 @@
 #include "hand_over_text.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
+#include "platform/quoted_text.h"
 #include "pricing/paper_sheets.h"
 
 namespace tarvex::bookCost {
@@ -58,7 +59,7 @@ void ReadBookJob(QuoteForm& frm, EngineState& state, const QString& impositionKi
         throw OperationError(
             OperationError::Kind::Input,
             QStringLiteral("书版计算留下的成品尺寸“%1”不是“宽*高”的格式,请在书版计算窗口重新测算后点击[完 成]。")
-                .arg(handOver.BookSize));
+                .arg(quotedText(handOver.BookSize)));
     job.PieceSize = handOver.BookSize;
 
     job.CoverSpoilage = spoilageIn(frm.strTxtSeet[PaperRow::Spoilage]);

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/numeric.h"
+#include "platform/quoted_text.h"
 #include "pricing/display_names.h"
 #include "quote_form.h"
 
@@ -22,7 +23,7 @@ inline double valueOf(const FormControl& box, const QString& what)
 {
     if (!num::isNumeric(box.text()))
         throw OperationError(OperationError::Kind::Conversion,
-                             QStringLiteral("%1“%2”不是有效的数字,请改正后再计算。").arg(what, box.text()));
+                             QStringLiteral("%1“%2”不是有效的数字,请改正后再计算。").arg(what, quotedText(box.text())));
     return num::strictNumber(box.text());
 }
 

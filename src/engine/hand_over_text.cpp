@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/numeric.h"
+#include "platform/quoted_text.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,7 @@ const QString kRedo = QStringLiteral("请在书版计算窗口重新测算后点
 [[noreturn]] void throwDamaged(const QString& what, const QString& text)
 {
     throw OperationError(OperationError::Kind::Input,
-                         QStringLiteral("书版计算留下的%1结果“%2”不完整或已损坏,").arg(what, text) + kRedo);
+                         QStringLiteral("书版计算留下的%1结果“%2”不完整或已损坏,").arg(what, quotedText(text)) + kRedo);
 }
 
 // Page count and colour count of one "pages:colours..." entry, and the figure after them.
@@ -78,7 +79,8 @@ double fieldValue(const QString& field, const QString& what)
 {
     if (!num::isNumeric(field))
         throw OperationError(OperationError::Kind::Conversion,
-                             QStringLiteral("书版计算留下的%1结果中“%2”不是数字,").arg(what, field) + kRedo);
+                             QStringLiteral("书版计算留下的%1结果中“%2”不是数字,").arg(what, quotedText(field)) +
+                                 kRedo);
     return num::strictNumber(field);
 }
 

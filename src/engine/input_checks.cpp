@@ -6,7 +6,6 @@
 
 namespace tarvex::inputChecks {
 
-using formText::failsEmptyOrZero;
 using formText::isNone;
 
 namespace {
@@ -43,12 +42,28 @@ double wholeNumber(const QString& text)
     return num::roundHalfEven(num::leadingNumber(text), 0);
 }
 
+// How the job reads a box, which its check reads it by too, so that "5个" and "-5个" are judged
+// alike: counts by their leading number ("5个" is 5), the sizes and areas priced from the
+// whole text strictly (where "5个" is no number, and so none at all).
+enum class Reading { Leading, Strict };
+
+double valueOf(const QString& text, Reading reading)
+{
+    return reading == Reading::Leading ? num::leadingNumber(text) : formText::numberOrZero(text);
+}
+
+// What a box must hold: a figure above 0, or a count, which reads as none below 1 (a quantity of
+// 0.5 is no quantity, and would divide by zero later).
+enum class Figure { AboveZero, Count };
+
 // A box whose value must be above 0: empty, 0 or no number is refused with `missing`, a
 // number below 0 by a sentence saying that `what` must be above 0.
-bool checkAboveZero(PromptService& prompts, FormControl& box, const QString& missing, const QString& what)
+bool checkAboveZero(PromptService& prompts, FormControl& box, const QString& missing, const QString& what,
+                    Reading reading, Figure figure = Figure::AboveZero)
 {
-    if (isNegative(box.text())) return fieldFailure(prompts, what + QStringLiteral("必须大于0"), box);
-    if (failsEmptyOrZero(box.text())) return fieldFailure(prompts, missing, box);
+    const double value = valueOf(box.text(), reading);
+    if (value < 0.0) return fieldFailure(prompts, what + QStringLiteral("必须大于0"), box);
+    if (value == 0.0 || (figure == Figure::Count && value < 1.0)) return fieldFailure(prompts, missing, box);
     return false;
 }
 
@@ -104,9 +119,10 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
 {
     FormControl& kind = frm.StrComGy;
     if (finishKind == QStringLiteral("压纹") || finishKind == QStringLiteral("浮雕")) {
-        if (kind.text() != QStringLiteral("整版") && isNegative(kind.text()))
+        const double area = valueOf(kind.text(), Reading::Strict);
+        if (kind.text() != QStringLiteral("整版") && area < 0.0)
             return fieldFailure(prompts, QStringLiteral("局部") + finishKind + QStringLiteral("面积必须大于0"), kind);
-        if (kind.text() != QStringLiteral("整版") && failsEmptyOrZero(kind.text())) {
+        if (kind.text() != QStringLiteral("整版") && area == 0.0) {
             const QString question = QStringLiteral("您选择了局部") + finishKind +
                                      QStringLiteral("! 则必须输入局部面积,如不输入则会按整版") + finishKind +
                                      QStringLiteral("计算,继续吗?") + kTail;
@@ -118,7 +134,7 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
         }
     } else if (finishKind == QStringLiteral("局部UV")) {
         return checkAboveZero(prompts, kind, QStringLiteral("您选择了局部UV,请输入单个产品的局部UV面积(平方厘米)"),
-                              QStringLiteral("局部UV面积"));
+                              QStringLiteral("局部UV面积"), Reading::Strict);
     }
     return false;
 }
@@ -128,9 +144,9 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
 bool checkEmbossingArea(QuoteForm& frm, const OptionArray& options, PromptService& prompts)
 {
     if (!frm.strCheYT.isTicked()) return false;
-    if (isNegative(frm.strTxtYT.text()))
-        return fieldFailure(prompts, QStringLiteral("压凸面积必须大于0"), frm.strTxtYT);
-    if (!options.isNo(Opt::EmbossingFormeIncluded) || !failsEmptyOrZero(frm.strTxtYT.text())) return false;
+    const double area = valueOf(frm.strTxtYT.text(), Reading::Strict);
+    if (area < 0.0) return fieldFailure(prompts, QStringLiteral("压凸面积必须大于0"), frm.strTxtYT);
+    if (!options.isNo(Opt::EmbossingFormeIncluded) || area != 0.0) return false;
     const QString question =
         QStringLiteral("您选择了压凸!请输入压凸范围的面积(平方厘米),如不输入将不计算压凸版材料费,要继续吗?") + kTail;
     if (prompts.askYesNo({.title = kCheckTitle, .text = question})) return false;
@@ -143,7 +159,7 @@ bool checkFilmAndFoil(QuoteForm& frm, PromptService& prompts)
     if (!isNone(frm.StrComCL[Material::Film].text())) {
         if (checkAboveZero(prompts, frm.strTxtFM[FilmRow::Thickness],
                            QStringLiteral("覆膜规格不能0,如你数据库没有这个参数,你必须修改数据库"),
-                           QStringLiteral("覆膜规格")) ||
+                           QStringLiteral("覆膜规格"), Reading::Strict) ||
             checkNotNegative(prompts, frm.strTxtFM[FilmRow::Loss], QStringLiteral("覆膜损耗")) ||
             checkNotNegative(prompts, frm.strTxtFM[FilmRow::PerKg], QStringLiteral("覆膜每公斤价格")) ||
             checkNotNegative(prompts, frm.strTxtFM[FilmRow::KgPerSquareMetre], QStringLiteral("覆膜每平方米重量")))
@@ -152,7 +168,7 @@ bool checkFilmAndFoil(QuoteForm& frm, PromptService& prompts)
     if (!isNone(frm.StrComCL[Material::Foil].text())) {
         if (checkAboveZero(prompts, frm.strTxtTJ[FoilRow::Area],
                            QStringLiteral("您选择了烫金,请输入单个产品的烫金面积(平方厘米)"),
-                           QStringLiteral("烫金面积")) ||
+                           QStringLiteral("烫金面积"), Reading::Strict) ||
             checkNotNegative(prompts, frm.strTxtTJ[FoilRow::Loss], QStringLiteral("烫金损耗")) ||
             checkNotNegative(prompts, frm.strTxtTJ[FoilRow::PerSquareMetre], QStringLiteral("电化铝每平方米价格")))
             return true;
@@ -166,7 +182,7 @@ bool checkFilmAndFoil(QuoteForm& frm, PromptService& prompts)
     return false;
 }
 
-bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptionalForLabels)
+bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptionalForLabels, Reading weightReading)
 {
     const QString paper = frm.StrComCL[Material::Paper].text();
     if (isNone(paper))
@@ -180,9 +196,9 @@ bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptio
     // Self-adhesive stock is sold by the sheet; its weight may be unknown.
     const bool weightOptional = weightOptionalForLabels && paper == QStringLiteral("不干胶纸");
     FormControl& weight = frm.strTxtSeet[PaperRow::Weight];
-    if (isNegative(weight.text())) return fieldFailure(prompts, QStringLiteral("纸张克数必须大于0"), weight);
-    if (failsEmptyOrZero(weight.text()) && !weightOptional)
-        return fieldFailure(prompts, QStringLiteral("纸张克数不能空 "), weight);
+    const double grams = valueOf(weight.text(), weightReading);
+    if (grams < 0.0) return fieldFailure(prompts, QStringLiteral("纸张克数必须大于0"), weight);
+    if (grams == 0.0 && !weightOptional) return fieldFailure(prompts, QStringLiteral("纸张克数不能空 "), weight);
     return checkPaperFigures(prompts, frm.strTxtSeet, QStringLiteral("纸张"));
 }
 
@@ -192,8 +208,10 @@ bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptio
 bool pressTooSmall(const QString& pressName, const QString& divisionText)
 {
     const double press = formText::numberOrZero(displayNames::PressSizeMap(pressName, false));
-    const double division = num::roundHalfEven(num::leadingNumber(divisionText), 0);
-    return division < press;
+    // A division below 1 is a sheet larger than a full one, which no press prints.
+    const double reading = num::leadingNumber(divisionText);
+    if (reading > 0.0 && reading < 1.0) return true;
+    return num::roundHalfEven(reading, 0) < press;
 }
 
 // A sheet division below 0 stops at the press step, which refuses a division of 0 as too
@@ -207,12 +225,22 @@ bool negativeDivision(PromptService& prompts, FormControl& division, const QStri
     return true;
 }
 
-// The figures the book window hands over: no count below 0, and no part with more spot
-// colours than it prints. A book imposed together has one colour row, the inner pages'.
+// A count the book window hands over: none below 0, and none between 0 and 1, which the job
+// would read as 0.
+bool checkBookCount(PromptService& prompts, FormControl& box, const QString& what)
+{
+    const double value = num::leadingNumber(box.text());
+    if (value > 0.0 && value < 1.0) return fieldFailure(prompts, what + QStringLiteral("不能是0和1之间的小数"), box);
+    return checkNotNegative(prompts, box, what);
+}
+
+// The figures the book window hands over: no count below 0 or below 1 but above 0, and no part
+// with more spot colours than it prints. A book imposed together has one colour row, the inner
+// pages'.
 bool checkBookFigures(QuoteForm& frm, PromptService& prompts, bool mixed)
 {
-    if (checkNotNegative(prompts, frm.strTxtYS[JobRow::Quantity], QStringLiteral("印数")) ||
-        checkNotNegative(prompts, frm.strTxtYSpS[SheetRow::Division], QStringLiteral("画册开幅")))
+    if (checkBookCount(prompts, frm.strTxtYS[JobRow::Quantity], QStringLiteral("印数")) ||
+        checkBookCount(prompts, frm.strTxtYSpS[SheetRow::Division], QStringLiteral("画册开幅")))
         return true;
     if (!mixed) {
         FormControl& colours = frm.strTxtYS[JobRow::FrontColours];
@@ -254,10 +282,13 @@ bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped)
 
 bool CheckRowNumberText(FormControl& txt, PromptService& prompts)
 {
+    // The largest amount money holds (ten-thousandths in 64 bits): a figure beyond it could only
+    // make the sums and totals infinite or meaningless.
+    constexpr double kLargest = 922337203685477.0;
     const QString text = txt.text();
     if (text.isEmpty()) return false;
     const std::optional<double> value = num::groupedNumber(text);
-    if (value && *value >= 0.0) return false;
+    if (value && *value >= 0.0 && *value <= kLargest) return false;
     return refuseTyped(txt, prompts);
 }
 
@@ -271,32 +302,37 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
     if (frm.StrComYStype.text() == QStringLiteral("书版")) {
         // A book chosen without the book window: say what is missing, price nothing.
         if (checkAboveZero(prompts, frm.strTxtYS[JobRow::Quantity], QStringLiteral("请输入印刷数量(本)"),
-                           QStringLiteral("印刷数量")) ||
+                           QStringLiteral("印刷数量"), Reading::Leading, Figure::Count) ||
             checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::Ups], QStringLiteral("请输入产品开幅"),
-                           QStringLiteral("产品开幅")) ||
+                           QStringLiteral("产品开幅"), Reading::Leading, Figure::Count) ||
             checkAboveZero(prompts, frm.strTxtNx[InnerRow::Pages], QStringLiteral("请输入书版的页码总数"),
-                           QStringLiteral("页码总数")))
+                           QStringLiteral("页码总数"), Reading::Leading, Figure::Count))
             return true;
         return refuse(
             prompts,
             {.title = kCheckTitle, .text = QStringLiteral("请输入内页的色数") + kTail, .icon = PromptIcon::Critical});
     }
 
+    // A sheet of its own size ("自定") has its width in the division's box: millimetres, which the
+    // job takes whole as a size text.
+    const bool customSheet = frm.labSelKF.caption() == QStringLiteral("自定");
     if (checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::Division], QStringLiteral("印张开幅不能为0或空"),
-                       QStringLiteral("印张开幅")) ||
+                       QStringLiteral("印张开幅"), customSheet ? Reading::Strict : Reading::Leading,
+                       customSheet ? Figure::AboveZero : Figure::Count) ||
         checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::Ups], QStringLiteral("拼数不能为0或空"),
-                       QStringLiteral("拼数")))
+                       QStringLiteral("拼数"), Reading::Leading, Figure::Count))
         return true;
-    if (frm.labSelKF.caption() == QStringLiteral("自定") &&
+    if (customSheet &&
         checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::CustomHeight], QStringLiteral("割纸尺寸不能有0或空"),
-                       QStringLiteral("割纸尺寸")))
+                       QStringLiteral("割纸尺寸"), Reading::Strict))
         return true;
     FormControl& front = frm.strTxtYS[JobRow::FrontColours];
     FormControl& back = frm.strTxtYS[JobRow::BackColours];
     FormControl& spots = frm.strTxtYS[JobRow::SpotColours];
     if (checkAboveZero(prompts, frm.strTxtYS[JobRow::Quantity], QStringLiteral("印刷数量不能为0或空"),
-                       QStringLiteral("印刷数量")) ||
-        checkAboveZero(prompts, front, QStringLiteral("色数不能为0或空"), QStringLiteral("色数")))
+                       QStringLiteral("印刷数量"), Reading::Leading, Figure::Count) ||
+        checkAboveZero(prompts, front, QStringLiteral("色数不能为0或空"), QStringLiteral("色数"), Reading::Leading,
+                       Figure::Count))
         return true;
     if (back.text().isEmpty()) back.setText(QStringLiteral("0"));
     if (spots.text().isEmpty()) spots.setText(QStringLiteral("0"));
@@ -320,7 +356,7 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
 
     if (checkEmbossingArea(frm, options, prompts)) return true;
 
-    if (checkPrintingPaper(frm, prompts, true)) return true;
+    if (checkPrintingPaper(frm, prompts, true, Reading::Leading)) return true;
     const QString backing = frm.StrComCL[Material::Backing].text();
     if (!isNone(backing)) {
         if (noSheetSize(frm.StrSeetGG[SheetSize::Backing].text()))
@@ -328,9 +364,10 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
                                     .text = QStringLiteral("您还没有确定背张规格!   "),
                                     .icon = PromptIcon::Critical});
         FormControl& weight = frm.strTxtBK[PaperRow::Weight];
-        if (isNegative(weight.text())) return fieldFailure(prompts, QStringLiteral("背纸克数必须大于0"), weight);
+        const double grams = valueOf(weight.text(), Reading::Leading);
+        if (grams < 0.0) return fieldFailure(prompts, QStringLiteral("背纸克数必须大于0"), weight);
         // Corrugated board is priced by area; its weight may be unknown.
-        if (failsEmptyOrZero(weight.text()) && backing != QStringLiteral("瓦楞纸"))
+        if (grams == 0.0 && backing != QStringLiteral("瓦楞纸"))
             return fieldFailure(prompts, QStringLiteral("背纸克数不能空 "), weight);
         if (checkPaperFigures(prompts, frm.strTxtBK, QStringLiteral("背纸"))) return true;
     }
@@ -397,7 +434,7 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
 
     if (checkEmbossingArea(frm, options, prompts)) return true;
 
-    if (checkPrintingPaper(frm, prompts, false)) return true;
+    if (checkPrintingPaper(frm, prompts, false, Reading::Strict)) return true;
     if (!mixed) {
         if (isNone(frm.StrComCL[Material::Backing].text()))
             return refuse(prompts, {.title = kNoticeTitle,
@@ -408,7 +445,7 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
                                     .text = QStringLiteral("您还没有确定内页纸张规格!   "),
                                     .icon = PromptIcon::Critical});
         if (checkAboveZero(prompts, frm.strTxtBK[PaperRow::Weight], QStringLiteral("内页纸张克数不能空 "),
-                           QStringLiteral("内页纸张克数")) ||
+                           QStringLiteral("内页纸张克数"), Reading::Leading) ||
             checkPaperFigures(prompts, frm.strTxtBK, QStringLiteral("内页纸张")))
             return true;
     }

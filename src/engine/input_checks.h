@@ -14,9 +14,9 @@ namespace tarvex::inputChecks {
 // that shows its number grouped ("1,250.00") passes with `grouped`.
 bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped = false);
 
-// Guards a quantity, unit price or amount typed into a cost panel's row: as CheckNumericText
-// with the number grouped, and a number below 0, which no row is charged by, is refused the
-// same way.
+// Guards a quantity, unit price or amount typed into a cost panel's row, or a start-up fee: as
+// CheckNumericText with the number grouped, and a number below 0, which no row is charged by,
+// or beyond what money holds (about 9.2 × 10^14), is refused the same way.
 bool CheckRowNumberText(FormControl& txt, PromptService& prompts);
 
 // Before a single product is read. A box the job reads as a count, size, weight, percentage

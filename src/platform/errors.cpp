@@ -1,5 +1,7 @@
 #include "errors.h"
 
+#include "quoted_text.h"
+
 namespace tarvex {
 
 OperationError::OperationError(Kind kind, const QString& message)
@@ -9,7 +11,7 @@ OperationError::OperationError(Kind kind, const QString& message)
 
 OperationError OperationError::conversion(const QString& text)
 {
-    return {Kind::Conversion, QStringLiteral("“%1”不是有效的数字,操作已停止。").arg(text)};
+    return {Kind::Conversion, QStringLiteral("“%1”不是有效的数字,操作已停止。").arg(quotedText(text))};
 }
 
 OperationError OperationError::overflow()

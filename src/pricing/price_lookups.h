@@ -47,8 +47,9 @@ enum class PriceTable { PerArea, BySheetSize };
 // - a price of 0 where the lookup has already told the user itself: a division number
 //   above 8 in the plate and printing lookups, a proof item without a row and a sheet size
 //   missing from the by-size varnish table.
-// A cell holding text that is not a number ends the calculation (OperationError of kind
-// Conversion) with a sentence naming the table, the column and the key; so does a query
+// A cell holding text that is not a number, a number below 0 or one that is not finite ends
+// the calculation (OperationError of kind Conversion) with a sentence naming the table, the
+// column and the key, so no price, charge or rate a lookup answers is below 0; so does a query
 // the database refuses (kind Database).
 //
 // Common rules of the real implementation: one query on one table per call (the texture

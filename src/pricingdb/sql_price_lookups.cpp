@@ -2,6 +2,7 @@
 
 #include "database_file.h"
 #include "platform/errors.h"
+#include "price_cell.h"
 #include "pricing/paper_sheets.h"
 #include "schema.h"
 
@@ -329,17 +330,12 @@ class SqlPriceRow {
     {
     }
 
-    // A cell that makes the price: nothing when it is empty. A text that is not a number
-    // ends the calculation with a sentence that says where it stands.
+    // A cell that makes the price: nothing when it is empty. One that cannot be a price (a text
+    // that is not a number, a number below 0 or not finite) ends the calculation with a sentence
+    // that says where it stands.
     std::optional<double> number(const QString& column) const
     {
-        const QVariant v = cell(column);
-        if (v.isNull()) return std::nullopt;
-        if (v.typeId() != QMetaType::QString && v.typeId() != QMetaType::QByteArray) return v.toDouble();
-        const QString text = v.toString();
-        if (text.trimmed().isEmpty()) return std::nullopt;
-        if (!num::isNumeric(text)) throw notANumber(column, text);
-        return num::strictNumber(text);
+        return priceCell::figureOf(cell(column), m_table, m_keys, column);
     }
     std::optional<Money> money(const QString& column) const
     {
@@ -354,24 +350,15 @@ class SqlPriceRow {
     // A cell that only adjusts a price (a minimum charge, a surcharge, a threshold): empty is 0.
     float adjustment(const QString& column) const { return single(column).value_or(0.0f); }
     QString text(const QString& column) const { return cell(column).toString(); }
+    // The refusal of a text cell whose figure, read from it, is below 0.
+    OperationError belowZero(const QString& column) const
+    {
+        return priceCell::unusable(m_table, m_keys, column, text(column), true);
+    }
 
   private:
     // Read by position: a record built for the names would cost each lookup more than its query.
     QVariant cell(const QString& column) const { return m_cells.value(m_columns.indexOf(column)); }
-
-    OperationError notANumber(const QString& column, const QString& text) const
-    {
-        const TableSpec* spec = findTableSpec(m_table);
-        const QString table = spec ? QStringLiteral("“%1”表(%2)").arg(spec->displayName, m_table) : m_table;
-        QStringList keys;
-        for (const QVariant& k : m_keys)
-            keys << k.toString();
-        const QString row =
-            keys.isEmpty() ? QStringLiteral("第一行") : QStringLiteral("“%1”一行").arg(keys.join(QStringLiteral("、")));
-        return {OperationError::Kind::Conversion,
-                QStringLiteral("定价标准库%1中%2的“%3”是“%4”,不是数字。计算已停止,请在定价标准库中改正这个价格。")
-                    .arg(table, row, column, text)};
-    }
 
     QVariantList m_cells;
     const QStringList& m_columns;
@@ -890,6 +877,7 @@ std::optional<ProofPrice> SqlPriceLookups::GetProofPrice(const QString& proofIte
         const QString share = row->text(kSingleColourShare);
         if (!share.isEmpty() && share.endsWith(QLatin1Char('%'))) {
             const double fraction = num::leadingNumber(share.left(share.indexOf(QLatin1Char('%')))) / 100.0;
+            if (fraction < 0.0) throw row->belowZero(kSingleColourShare);
             price = Money::fromDouble(num::roundHalfEven(price.toDouble() * fraction, 2));
         }
     }

@@ -131,6 +131,7 @@ void CostPanel::showSum(const QString& sumText)
 
 void CostPanel::fillRows(const QStringList& names, bool bookMode, const Pricer& price)
 {
+    m_acceptedAmounts.clear();
     m_form.SSTab1.setValue(int(m_spec.tab));
     for (int i = rowCount() - 1; i >= 1; --i)
         for (ControlArray* array : {&m_rows.Che, m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D, &m_rows.Sel})
@@ -347,11 +348,17 @@ void CostPanel::txtD_Change(int index)
 {
     FormControl& amount = m_rows.D.at(index);
     if (isFreeRow(index)) {
-        // A typed amount below 0 is refused and goes no further; the sums count it as nothing.
-        // Any other text is the user's own, counted as 0 while it is no number.
+        // A typed amount below 0 or beyond what money holds is refused, and the box returns to
+        // the last amount it took, which the sum and the record hold again, selected for the
+        // user to type over. Any other text is
+        // the user's own (a number half typed), counted as 0 while it is no number.
         const std::optional<double> typed = num::groupedNumber(amount.text());
-        if (typed && *typed < 0.0 && inputChecks::CheckRowNumberText(amount, m_owner.window().context().prompts()))
+        if (typed && inputChecks::CheckRowNumberText(amount, m_owner.window().context().prompts())) {
+            amount.setText(m_acceptedAmounts.value(index, QStringLiteral("0")));
+            amount.setFocus(true);
             return;
+        }
+        if (typed) m_acceptedAmounts.insert(index, amount.text());
     } else {
         if (const std::optional<double> value = num::groupedNumber(amount.text())) {
             const QString formatted = amountText(*value);
@@ -371,7 +378,6 @@ void CostPanel::txtD_LostFocus(int index)
 {
     if (!isFreeRow(index)) return;
     FormControl& amount = m_rows.D.at(index);
-    // A refused amount is left as typed for the user to mend.
     const std::optional<double> value = num::groupedNumber(amount.text());
     if (value && *value >= 0.0) amount.setText(amountText(*value));
 }

@@ -4,6 +4,7 @@
 #include "engine/cost_rows.h"
 #include "tarvex_form.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -119,6 +120,8 @@ class CostPanel {
     PanelRows m_rows;
     int m_sumTop; // the sum label's place in the design
     double m_sum = 0.0;
+    // The last number each free row took, by row, which a refused amount gives way to.
+    QHash<int, QString> m_acceptedAmounts;
 };
 
 // The modes of a quote record's update and of the cancelled-items log: the row counts ("Add")

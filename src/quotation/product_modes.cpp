@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/numeric.h"
 #include "platform/program_folder.h"
+#include "platform/quoted_text.h"
 #include "pricing/display_names.h"
 #include "quotation_controller.h"
 
@@ -67,7 +68,7 @@ double fieldOf(const QStringList& fields, int index)
     const QString text = fields.value(index);
     if (!num::isNumeric(text))
         throw OperationError(OperationError::Kind::Conversion,
-                             QStringLiteral("书版计算的结果“%1”无法读取,请重新进行书版计算。").arg(text));
+                             QStringLiteral("书版计算的结果“%1”无法读取,请重新进行书版计算。").arg(quotedText(text)));
     return num::strictNumber(text);
 }
 

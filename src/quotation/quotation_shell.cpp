@@ -166,9 +166,14 @@ void QuotationShell::LabInputOK_MouseUp()
         bool checked = false;
         const bool done = m_window.guarded([&] { checked = calculate(); });
         if (!done) {
-            // An engine or database error: no record of a half-priced job stays behind.
+            // An engine or database error: no record of a half-priced job stays behind, nor a
+            // total of the rows priced before it or a half-filled panel; the job's input and its
+            // sheets show again.
             f.QuoteItems.clear();
             closeResultTabs();
+            f.labLadPrice.setVisible(false);
+            m_window.results().ShowPlateParams(false);
+            f.SSTab1.setValue(int(QuoteTab::Input));
         } else if (checked) {
             enableResultTabs(f, true);
             f.InputsChanged = false;

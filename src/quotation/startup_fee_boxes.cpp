@@ -2,6 +2,7 @@
 
 #include "context/program_context.h"
 #include "cost_panels.h"
+#include "engine/input_checks.h"
 #include "platform/numeric.h"
 #include "quotation_controller.h"
 
@@ -152,6 +153,19 @@ void StartupFeeBoxes::TxtYSopenF_Change(int element)
 
 void StartupFeeBoxes::feeChanged(FormControl& feeSwitch, int element)
 {
+    if (element == int(StartupRow::Fee)) {
+        // A fee is refused as a row's amount is (below 0, no number, beyond what money holds),
+        // and the box returns to the fee it last took, which the sum and the record still hold,
+        // selected for the user to type over.
+        FormControl& fee = feeBoxOf(feeSwitch);
+        QString& accepted = &feeSwitch == &m_panels.window().form().CheYSopenF ? m_acceptedCoverFee : m_acceptedFee;
+        if (inputChecks::CheckRowNumberText(fee, m_panels.window().context().prompts())) {
+            fee.setText(accepted);
+            fee.setFocus(true);
+            return;
+        }
+        accepted = fee.text();
+    }
     showPrintingSum(m_rowsSum);
     // The record of a charged fee follows the fee, so that the printed line is the fee shown.
     if (element == int(StartupRow::Fee) && feeSwitch.isTicked())

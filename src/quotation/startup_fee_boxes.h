@@ -20,7 +20,8 @@ class StartupFeeBoxes {
     // films, plates and printing rows that depend on it and the fee's record.
     void CheYSopen_Click();
     void CheYSopenF_Click();
-    // A fee or plate-set text changed: the printing sum, and the fee's record.
+    // A fee or plate-set text changed: the printing sum, and the fee's record. A fee refused as
+    // a row's amount is returns to the last one taken.
     void TxtYSopen_Change(int element);
     void TxtYSopenF_Change(int element);
 
@@ -51,6 +52,9 @@ class StartupFeeBoxes {
 
     CostPanels& m_panels;
     double m_rowsSum = 0.0; // SumYSRows
+    // The fees the boxes last took, which a refused fee gives way to.
+    QString m_acceptedFee = QStringLiteral("0");
+    QString m_acceptedCoverFee = QStringLiteral("0");
 };
 
 } // namespace tarvex

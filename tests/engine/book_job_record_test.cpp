@@ -141,6 +141,14 @@ TEST_F(ReadBookJob, AMissingOrDamagedHandOverStopsWithASentence)
     } catch (const OperationError& e) {
         EXPECT_EQ(e.message(), "封面页码“”不是有效的数字,请改正后再计算。");
     }
+    // A word of 10,000 characters is quoted by its first twenty.
+    f.strTxtFNx[CoverRow::Pages].setText(QString(10000, u'x'));
+    try {
+        read();
+        ADD_FAILURE() << "read";
+    } catch (const OperationError& e) {
+        EXPECT_EQ(e.message(), "封面页码“xxxxxxxxxxxxxxxxxxxx…”不是有效的数字,请改正后再计算。");
+    }
 }
 
 TEST_F(ReadBookJob, FormeAreasOfTheCover)

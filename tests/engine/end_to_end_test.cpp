@@ -1,6 +1,7 @@
 #include "engine/product_pricing.h"
 #include "engine_fixtures.h"
 #include "factory_database.h"
+#include "fake_price_lookups.h"
 #include "sample_jobs.h"
 #include "support/price_printers.h"
 
@@ -215,4 +216,59 @@ TEST_F(FactoryDatabaseJob, FiguresFollowTheFactoryPrices)
     // Box gluing by machine, 16 pieces per full sheet: 300 per ten thousand.
     EXPECT_FLOAT_EQ(find("粘盒").result.quantity, 1.0f);
     EXPECT_EQ(find("粘盒").amount, num::Money::fromDouble(300));
+}
+
+// A price no price can be, written into the library by another program, stops the quotation
+// where it is read: no row is priced from it, and the sentence says which cell to mend.
+TEST_F(FactoryDatabaseJob, ADesignFeeBelowZeroInTheLibraryStopsTheQuotation)
+{
+    QSqlQuery query(db.database());
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE [A_YQsj_QZ] SET [包装类(元)] = -800")));
+    try {
+        (void)quote();
+        ADD_FAILURE() << "a design fee of -800 was priced";
+    } catch (const OperationError& e) {
+        EXPECT_EQ(e.kind(), OperationError::Kind::Conversion);
+        EXPECT_EQ(e.message(), "定价标准库“设计制作”表(A_YQsj_QZ)中“设计、默认执行”一行的“包装类(元)”是“-800”,"
+                               "不能小于0。计算已停止,请在定价标准库中改正这个价格。");
+    }
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST(ImpossiblePrices, AnyLookupAnsweringOneStopsTheQuotationThere)
+{
+    const char* lookups[] = {"GetFilmPrice",     "GetPlatePrice",    "GetFormePrice",      "GetDieFormePrice",
+                             "GetStartupFee",    "GetPrintPrice",    "GetSpotPrintPrice",  "GetCutPriceSheet",
+                             "GetCutPricePiece", "GetLaminatePrice", "GetBackingPrice",    "GetVarnishPrice",
+                             "GetFoilPrice",     "GetTexturePrice",  "GetDieCutPrice",     "GetGluePrice",
+                             "GetBagPrice",      "GetDesignPrice",   "GetProductionPrice", "GetAlbumDesignPrice",
+                             "GetProofPrice",    "GetTypesetPrice",  "GetBindingPrice",    "GetCoverFormePrice"};
+    const struct {
+        double figure;
+        const char* shown;
+        const char* fault;
+    } figures[] = {{-800, "-800", "不能小于0"},
+                   {std::numeric_limits<double>::infinity(), "inf", "不是数字"},
+                   {std::numeric_limits<double>::quiet_NaN(), "nan", "不是数字"}};
+    // The printing price is asked halfway, after the prepress, finishing and start-up rows.
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f.shown);
+        AmountHarness h;
+        samples::fillPackagingJob(h.frm);
+        for (const char* lookup : lookups)
+            h.lookups.set(lookup, 10);
+        h.lookups.set("GetPrintPrice", f.figure);
+        try {
+            (void)productCost::quoteProductJob(h.ctx, QStringLiteral("上光油"));
+            ADD_FAILURE() << "the quotation went on";
+        } catch (const OperationError& e) {
+            EXPECT_EQ(e.kind(), OperationError::Kind::Conversion);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("GetPrintPrice")) &&
+                        e.message().contains(QStringLiteral("“%1”,%2。").arg(f.shown, f.fault)))
+                << e.message().toStdString();
+        }
+        EXPECT_GT(h.lookups.calls().size(), 1u);
+        EXPECT_EQ(h.lookups.calls().back().lookup, "GetPrintPrice") << "nothing is asked after it";
+        EXPECT_TRUE(h.prompts.shown().empty()) << "no list of missing prices for a quotation that stopped";
+    }
 }

@@ -4,6 +4,7 @@
 #include "engine_fixtures.h"
 #include "platform/numeric.h"
 #include "pricing/price_lookups.h"
+#include "pricingdb/price_cell.h"
 #include "support/price_printers.h"
 #include "support/scripted_services.h"
 
@@ -11,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <optional>
 #include <vector>
 
@@ -28,7 +30,9 @@ namespace tarvex::testing {
 // second figure is the minimum charge, the start-up fee's included impressions or the proof's
 // film price. A lookup asked a question that no rule answers fails the test (and answers
 // nothing), so a test cannot pass on prices it never set; so does a rule for a lookup the
-// interface does not have. Arguments are recorded in the order of the signature, except that
+// interface does not have. A price is read as the real lookups read a cell: one that no price
+// can be (below 0, infinite, NaN) ends the calculation, the lookup named as its table and the
+// question as its row. Arguments are recorded in the order of the signature, except that
 // GetBagPrice records its item first so that rules can name it.
 class FakePriceLookups final : public PriceLookups {
   public:
@@ -83,7 +87,7 @@ class FakePriceLookups final : public PriceLookups {
     {
         const auto rule = answer("GetStartupFee", {pressColours, pressSize});
         if (!rule) return std::nullopt;
-        return StartupFee{Money::fromDouble(rule->price), rule->second};
+        return StartupFee{priceOf(*rule), rule->second};
     }
     std::optional<Money> GetPrintPrice(const QString& paperKind, qint16 grammage, qint16 colours,
                                        qint16 division) override
@@ -151,7 +155,7 @@ class FakePriceLookups final : public PriceLookups {
     {
         const auto rule = answer("GetProofPrice", {proofItem, proofType, text(singleColour)});
         if (!rule) return std::nullopt;
-        return ProofPrice{Money::fromDouble(rule->price), rule->second};
+        return ProofPrice{priceOf(*rule), rule->second};
     }
     std::optional<Money> GetTypesetPrice(const QString& textClass) override
     {
@@ -191,13 +195,17 @@ class FakePriceLookups final : public PriceLookups {
     {
         return t == PriceTable::PerArea ? QStringLiteral("PerArea") : QStringLiteral("BySheetSize");
     }
-    static std::optional<Money> money(const Rule* rule)
+    // The rule's price for the call just recorded.
+    Money priceOf(const Rule& rule) const
     {
-        return rule ? std::optional(Money::fromDouble(rule->price)) : std::nullopt;
+        const Call& call = m_calls.back();
+        const QVariantList keys(call.args.begin(), call.args.end());
+        return Money::fromDouble(priceCell::figureOf(rule.price, call.lookup, keys, QStringLiteral("价格")).value());
     }
-    static std::optional<FoundPrice> found(const Rule* rule)
+    std::optional<Money> money(const Rule* rule) const { return rule ? std::optional(priceOf(*rule)) : std::nullopt; }
+    std::optional<FoundPrice> found(const Rule* rule) const
     {
-        return rule ? std::optional(FoundPrice{Money::fromDouble(rule->price), rule->second}) : std::nullopt;
+        return rule ? std::optional(FoundPrice{priceOf(*rule), rule->second}) : std::nullopt;
     }
 
     // Records the call and finds its rule; nothing for a rule set missing. A call no rule

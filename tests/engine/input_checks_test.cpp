@@ -637,6 +637,84 @@ TEST(NegativeValues, EveryFigureOfABookRefusesANumberBelowZero)
                   pressStep("印张开幅必须大于0", "strTxtFNx", 1), "mixed division");
 }
 
+TEST(SmallReadings, ACountAbove0ButBelow1IsRefusedAtItsOwnStep)
+{
+    using F = QuoteForm&;
+    const auto field = [](const char* text, const char* name, int index) {
+        return Refusal{QString::fromUtf8(text) + kTail, kCheck, PromptIcon::Critical, name, index};
+    };
+    const std::vector<NegativeCase> cases = {
+        {"quantity typed full width", [](F f) { f.strTxtYS[JobRow::Quantity].setText("０．５"); },
+         field("印刷数量不能为0或空", "strTxtYS", 0)},
+        {"quantity next to nothing", [](F f) { f.strTxtYS[JobRow::Quantity].setText("1e-320"); },
+         field("印刷数量不能为0或空", "strTxtYS", 0)},
+        {"division", [](F f) { f.strTxtYSpS[SheetRow::Division].setText("0.5"); },
+         field("印张开幅不能为0或空", "strTxtYSpS", 0)},
+        {"ups", [](F f) { f.strTxtYSpS[SheetRow::Ups].setText("0.5"); }, field("拼数不能为0或空", "strTxtYSpS", 2)},
+        // The front box answers for itself, not the spot-colour box after it.
+        {"front colours", [](F f) { f.strTxtYS[JobRow::FrontColours].setText("０．５"); },
+         field("色数不能为0或空", "strTxtYS", 1)},
+        // A sheet of its own size is read whole, as the job reads it: "546mm" is no width.
+        {"custom width with a unit",
+         [](F f) {
+             f.labSelKF.setCaption("自定");
+             f.strTxtYSpS[SheetRow::Division].setText("-546mm");
+             f.strTxtYSpS[SheetRow::CustomHeight].setText("393");
+         },
+         field("印张开幅不能为0或空", "strTxtYSpS", 0)},
+    };
+    for (const NegativeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        AmountHarness h;
+        samples::fillPackagingJob(h.frm);
+        h.frm.strTxtYS[JobRow::SpotColours].setText("1");
+        c.setup(h.frm);
+        h.frm.clearFocusRequest();
+        // Refused before anything is read or priced: nothing divides by the count later.
+        const auto rows = productCost::quoteProductJob(h.ctx, c.finishKind);
+        expectRefusal(!rows.has_value(), h.prompts, h.frm, c.refusal, c.what);
+        EXPECT_TRUE(h.lookups.calls().empty());
+    }
+
+    // A count is read by its leading number, as the job reads it: "5个" is 5 and "-5个" is -5.
+    LoadedForm lf;
+    samples::fillPackagingJob(lf.form);
+    ScriptedPrompts prompts;
+    lf.form.strTxtYS[JobRow::Quantity].setText("5个");
+    EXPECT_FALSE(CheckProductInput(lf.form, lf.options, prompts, "上光油"));
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST(SmallReadings, ABookCountOrDivisionBelow1IsRefusedAtItsOwnStep)
+{
+    using F = QuoteForm&;
+    const std::vector<NegativeCase> cases = {
+        // A division below 1 is a sheet larger than a full one: no press prints it.
+        {"cover division on a full-sheet press",
+         [](F f) {
+             f.StrComYJ[JobCombo::CoverPressSize].setText("全开机");
+             f.strTxtFNx[CoverRow::Division].setText("0.7");
+         },
+         {"封面印机开幅小于印张开幅,不能印刷,请调整后再继续!" + kTail, kNotice, PromptIcon::Exclamation, "", -1}},
+        {"print run",
+         [](F f) { f.strTxtYS[JobRow::Quantity].setText("0.5"); },
+         {"印数不能是0和1之间的小数" + kTail, kCheck, PromptIcon::Critical, "strTxtYS", 0}},
+        {"book division",
+         [](F f) { f.strTxtYSpS[SheetRow::Division].setText("０．５"); },
+         {"画册开幅不能是0和1之间的小数" + kTail, kCheck, PromptIcon::Critical, "strTxtYSpS", 0}},
+    };
+    for (const NegativeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadedForm lf;
+        BookHandOver handOver;
+        samples::fillApartBook(lf.form, handOver);
+        c.setup(lf.form);
+        lf.form.clearFocusRequest();
+        ScriptedPrompts prompts;
+        expectRefusal(CheckBookInput(lf.form, lf.options, prompts, "", "单拼"), prompts, lf.form, c.refusal, c.what);
+    }
+}
+
 TEST_F(ProductFixture, SpotColoursBeyondFrontAndBackAreRefused)
 {
     f.strTxtYS[JobRow::FrontColours].setText("4");
@@ -706,12 +784,13 @@ TEST(CheckRowNumberText, RefusesANumberBelowZeroAsItRefusesNoNumber)
     QuoteForm f;
     ScriptedPrompts prompts;
     FormControl& box = f.strTxtYS[JobRow::Quantity];
-    for (const char* ok : {"", "0", "12.5", "1,250.00", "９９"}) {
+    for (const char* ok : {"", "0", "12.5", "1,250.00", "９９", "922337203685477"}) {
         box.setText(ok);
         EXPECT_FALSE(inputChecks::CheckRowNumberText(box, prompts)) << ok;
     }
     EXPECT_TRUE(prompts.shown().empty());
-    for (const char* refused : {"-0.01", "-1,250", "－５", "12a"}) {
+    // Beyond what money holds, a figure could only make the totals infinite.
+    for (const char* refused : {"-0.01", "-1,250", "－５", "12a", "922337203685478", "1e308", "inf"}) {
         prompts.clear();
         f.clearFocusRequest();
         box.setText(refused);

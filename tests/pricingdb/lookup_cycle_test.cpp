@@ -223,3 +223,57 @@ TEST_F(LookupCycle, EmptyCellsAreNoPriceAndTextEndsTheCalculationSayingWhere)
 }
 
 } // namespace
+
+TEST_F(LookupCycle, AFigureNoPriceCanBeEndsTheCalculationSayingWhere)
+{
+    // A library of our own layout whose figures another program wrote: below 0, infinite.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kHandMade);
+    db.setDatabaseName(m_folder.filePath(QStringLiteral("written_elsewhere.db")));
+    ASSERT_TRUE(db.open());
+    LookupDatabase::createPriceTables(db);
+    const double inf = std::numeric_limits<double>::infinity();
+    LookupDatabase::addRow(db, "A_YQsj_QZ",
+                           {{"项目", "设计"}, {"收费规则", "默认执行"}, {"单位", "个"}, {"包装类(元)", -800}});
+    LookupDatabase::addRow(db, "A_BCfL_QZ", {{"元/P(16开)", inf}});
+    LookupDatabase::addRow(db, "B_BCpS_QZ", {{"版材及晒图", "PS版"}, {"元/对开(块)", -0.0}, {"元/四开(块)", -inf}});
+    LookupDatabase::addRow(db, "C_BCABC_QZ",
+                           {{"项目", "烫金版"}, {"收费规则", "默认执行"}, {"收费(元)", 0.35}, {"最低收费(元)", -35}});
+    LookupDatabase::addRow(db, "C_YQpic_QZ", {{"项目", "文字稿"}, {"印刷(元/P)", 35}, {"如单色按原价的%比收", "-60%"}});
+    LookupDatabase::addRow(db, "B_YQtxt_QZ", {{"纯中文(元/P)", "-3"}});
+    useDatabase(db);
+
+    // -0 is 0.
+    EXPECT_EQ(lookups().GetPlatePrice(2, false), money(0));
+
+    const struct {
+        std::function<void()> lookup;
+        const char* message;
+    } cases[] = {
+        {[&] { (void)lookups().GetDesignPrice("包装(普通)"); },
+         "定价标准库“设计制作”表(A_YQsj_QZ)中“设计、默认执行”一行的“包装类(元)”是“-800”,不能小于0。"},
+        {[&] { (void)lookups().GetFilmPrice(); },
+         "定价标准库“菲林”表(A_BCfL_QZ)中第一行的“元/P(16开)”是“inf”,不是数字。"},
+        {[&] { (void)lookups().GetPlatePrice(4, false); },
+         "定价标准库“PS版”表(B_BCpS_QZ)中第一行的“元/四开(块)”是“-inf”,不是数字。"},
+        // A minimum charge below 0 is no more a charge than a price is.
+        {[&] { (void)lookups().GetFormePrice("烫金版"); },
+         "定价标准库“烫金.压凸.压纹.浮雕版”表(C_BCABC_QZ)中“烫金版、默认执行”一行的“最低收费(元)”是“-35”,不能小于0。"},
+        {[&] { (void)lookups().GetProofPrice("文字稿", "印刷打样", true); },
+         "定价标准库“打样费”表(C_YQpic_QZ)中“文字稿”一行的“如单色按原价的%比收”是“-60%”,不能小于0。"},
+        {[&] { (void)lookups().GetTypesetPrice("纯中文"); },
+         "定价标准库“文字稿排版”表(B_YQtxt_QZ)中第一行的“纯中文(元/P)”是“-3”,不能小于0。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            c.lookup();
+            ADD_FAILURE() << "a figure no price can be was taken";
+        } catch (const OperationError& e) {
+            EXPECT_EQ(e.kind(), OperationError::Kind::Conversion);
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message) + "计算已停止,请在定价标准库中改正这个价格。");
+        }
+    }
+    // The proof without its single-colour share keeps its full price.
+    EXPECT_EQ(lookups().GetProofPrice("文字稿", "印刷打样", false), (ProofPrice{money(35), 0.0f}));
+    EXPECT_TRUE(m_prompts.shown().empty());
+}

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -141,3 +143,102 @@ TEST_F(CostPanelWidgetsTest, AThinMarginBlinksAndLongListsScroll)
 }
 
 } // namespace
+
+TEST_F(CostPanelWidgetsTest, DoneStopsAtAPriceNoPriceCanBeAndNamesTheCellToMend)
+{
+    // Another program writes the library while the window is open: a money column of ours
+    // takes a REAL below 0 or infinite (a NaN it stores as NULL, which the column refuses).
+    const QString tool = QStringLiteral("other-tool");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), tool);
+        db.setDatabaseName(library);
+        ASSERT_TRUE(db.open());
+    }
+    const struct {
+        const char* table;
+        const char* column;
+        QVariant figure;
+        const char* message;
+    } cases[] = {
+        {"A_YQsj_QZ", "包装类(元)", -800,
+         "定价标准库“设计制作”表(A_YQsj_QZ)中“设计、默认执行”一行的“包装类(元)”是“-800”,不能小于0。"},
+        {"A_BCfL_QZ", "元/P(16开)", std::numeric_limits<double>::infinity(),
+         "定价标准库“菲林”表(A_BCfL_QZ)中第一行的“元/P(16开)”是“inf”,不是数字。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        QSqlQuery query(QSqlDatabase::database(tool));
+        const QString column = QStringLiteral("[%1]").arg(QString::fromUtf8(c.column));
+        const QString table = QStringLiteral("[%1]").arg(QString::fromUtf8(c.table));
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT rowid, %1 FROM %2").arg(column, table)));
+        std::vector<std::pair<QVariant, QVariant>> kept;
+        while (query.next())
+            kept.emplace_back(query.value(0), query.value(1));
+        ASSERT_TRUE(query.prepare(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table, column)));
+        query.addBindValue(c.figure);
+        ASSERT_TRUE(query.exec());
+
+        prompts.clear();
+        quoteSampleJob();
+        ASSERT_EQ(prompts.shown().size(), 1u) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_EQ(prompts.last().text, QString::fromUtf8(c.message) + "计算已停止,请在定价标准库中改正这个价格。");
+        EXPECT_EQ(prompts.last().title, "提示");
+        EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
+        // Nothing of the job is priced: no result to look at, no line to print.
+        for (QuoteTab tab : {QuoteTab::Materials, QuoteTab::Prepress, QuoteTab::Profit})
+            EXPECT_FALSE(find<TabControlWidget>("SSTab1")->tabBar()->isTabEnabled(int(tab)));
+        EXPECT_TRUE(f().QuoteItems.isEmpty());
+        // Nor a total of the rows priced before the stop, nor a half-filled panel.
+        EXPECT_EQ(find<TabControlWidget>("SSTab1")->tabBar()->currentIndex(), int(QuoteTab::Input));
+        EXPECT_FALSE(visible("labLadPrice"));
+        EXPECT_FALSE(find<QLabel>("StatusBar2_0")->text().contains("合计金额"));
+
+        for (const auto& [rowid, value] : kept) {
+            ASSERT_TRUE(query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, column)));
+            query.addBindValue(value);
+            query.addBindValue(rowid);
+            ASSERT_TRUE(query.exec());
+        }
+        window.reset();
+    }
+    QSqlDatabase::removeDatabase(tool);
+}
+
+TEST_F(CostPanelWidgetsTest, ARefusedFeeOrFreeAmountGoesBackToTheLastOneTakenSelected)
+{
+    quoteSampleJob();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+
+    // The free row of the finishing panel takes 1500; a minus sign typed over it is a number
+    // half typed, a 7 after it a number below 0.
+    selectTab(QuoteTab::Finishing);
+    const int other = int(f().CheGJ.size()) - 1;
+    ASSERT_EQ(f().CheGJ.at(other).caption(), "其它");
+    auto* free = find<QLineEdit>(QStringLiteral("txtGJD_%1").arg(other));
+    retype(free, "1500");
+    const QString finishingSum = find<QLabel>("LabStyleSum_3")->text();
+    const QString record = "后加工@其它@0@@0.00@1500@" + QString::number(other);
+    ASSERT_TRUE(f().QuoteItems.contains(record));
+    retype(free, "-7");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+    EXPECT_EQ(free->text(), "1500");
+    EXPECT_EQ(free->selectedText(), "1500");
+    EXPECT_EQ(find<QLabel>("LabStyleSum_3")->text(), finishingSum);
+    EXPECT_TRUE(f().QuoteItems.contains(record));
+
+    // The start-up fee refuses the minus at once; typed over, the fee is the new one.
+    selectTab(QuoteTab::Printing);
+    auto* fee = find<QLineEdit>("TxtYSopen_0");
+    const QString shownFee = fee->text();
+    const QString printingSum = find<QLabel>("LabStyleSum_2")->text();
+    prompts.clear();
+    retype(fee, "-");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(fee->text(), shownFee);
+    EXPECT_EQ(find<QLabel>("LabStyleSum_2")->text(), printingSum);
+    QTest::keyClicks(fee, "750");
+    EXPECT_EQ(fee->text(), "750");
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(f().QuoteItems.contains("印刷@印刷开机费@0@0@0@750@0"));
+}

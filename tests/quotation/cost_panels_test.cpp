@@ -257,46 +257,74 @@ TEST_F(CostPanelsTest, TypedNumbersAreCheckedAndThePrintedLineFollowsThem)
     EXPECT_EQ(f().LabStyleSum[CostCategory::Prepress].caption(), "印前费用合计:33.3300018310547元");
 }
 
-TEST_F(CostPanelsTest, NumbersBelowZeroAreRefusedAsNoNumbersAre)
+TEST_F(CostPanelsTest, NumbersBelowZeroOrBeyondMoneyAreRefusedAsNoNumbersAre)
 {
     open();
-    fillPackagingJob();
+    fillFullPackagingJob();
     calculate();
-    const PanelRows& r = rows(CostCategory::Prepress);
-    const QString amount = r.D.at(0).text();
-    const QString sum = f().LabStyleSum[CostCategory::Prepress].caption();
-    const QStringList records = recordsOf("印前");
-    for (ControlArray* typed : {&r.A, &r.C}) {
-        for (const char* text : {"-1", "-1,250.00", "－２"}) {
-            SCOPED_TRACE(typed->at(0).name().toStdString() + " " + text);
-            prompts.clear();
-            typed->at(0).setText(QString::fromUtf8(text));
-            ASSERT_EQ(prompts.shown().size(), 1u);
-            EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
-            EXPECT_EQ(prompts.last().title, "输入");
-            EXPECT_EQ(typed->at(0).text(), QString::fromUtf8(text));
-            EXPECT_EQ(r.D.at(0).text(), amount);
-            EXPECT_EQ(f().LabStyleSum[CostCategory::Prepress].caption(), sum);
-            EXPECT_EQ(recordsOf("印前"), records);
-        }
+    const PanelRows& prepress = rows(CostCategory::Prepress);
+    const int other = rowOf(CostCategory::Finishing, "其它");
+    ASSERT_GE(other, 0);
+    FormControl& free = rows(CostCategory::Finishing).D.at(other);
+    FormControl& fee = f().TxtYSopen[StartupRow::Fee];
+    ASSERT_TRUE(f().CheYSopen.isTicked());
+    const QString feeShown = fee.text();
+    free.setText("1500");
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+
+    // What a refused entry must leave as it was: every sum, the totals and every record (in any
+    // order: the list is sorted when it is printed).
+    const auto result = [&] {
+        QStringList shown;
+        for (CostCategory c : {CostCategory::Materials, CostCategory::Plates, CostCategory::Printing,
+                               CostCategory::Finishing, CostCategory::Prepress})
+            shown << f().LabStyleSum[c].caption();
+        shown << f().StatusBar2[StatusPanel::First].caption() << f().labLadPrice.caption();
+        QStringList records = f().QuoteItems;
+        records.sort();
+        return shown + records;
+    };
+    const QStringList before = result();
+    ASSERT_TRUE(before.contains("后加工@其它@0@@0.00@1500@" + QString::number(other)))
+        << before.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(before.contains("印刷@印刷开机费@0@0@0@" + feeShown + "@0"));
+
+    const struct {
+        FormControl* box;
+        const char* typed;
+        QString left; // what the box shows afterwards
+    } cases[] = {
+        // A row's quantity or unit price keeps the refused text for the user to mend.
+        {&prepress.A.at(0), "-1", "-1"},
+        {&prepress.C.at(0), "-1,250.00", "-1,250.00"},
+        {&prepress.C.at(0), "－２", "－２"},
+        {&prepress.A.at(0), "1e308", "1e308"},
+        // The start-up fee and the free row's amount are what the record prints: they return to
+        // the figure the sum and the record hold.
+        {&fee, "-5000", feeShown},
+        {&fee, "1e308", feeShown},
+        {&fee, "inf", feeShown},
+        {&free, "-700", "1500"},
+        {&free, "1e308", "1500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->name().toStdString() + " " + c.typed);
+        prompts.clear();
+        c.box->setText(QString::fromUtf8(c.typed));
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+        EXPECT_EQ(prompts.last().title, "输入");
+        EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
+        EXPECT_EQ(c.box->text(), c.left);
+        EXPECT_EQ(result().join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString());
     }
 
-    // The free row's typed amount: refused below 0, and no sum counts it.
-    f().StrComYStype.setText(QStringLiteral("标签广告类"));
-    calculate();
-    const PanelRows& finishing = rows(CostCategory::Finishing);
-    ASSERT_EQ(captions(CostCategory::Finishing), QStringList{"其它"});
-    FormControl& free = finishing.D.at(0);
-    free.setText("1500");
+    // Left, the free row's amount shows as every amount does.
     prompts.clear();
-    free.setText("-1500");
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
-    EXPECT_EQ(f().LabStyleSum[CostCategory::Finishing].caption(), "后加工费用合计:1500元");
     quotation->raise(free, UserEvent::LostFocus);
-    EXPECT_EQ(free.text(), "-1500");
-    EXPECT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(panel(CostCategory::Finishing).amountsTotal(), 0.0);
+    EXPECT_EQ(free.text(), "1,500.00");
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(panel(CostCategory::Finishing).amountsTotal(), panel(CostCategory::Finishing).sum());
 }
 
 TEST_F(CostPanelsTest, UntickingARowCancelsItAndTickingItRecordsItOnceAtTheEnd)
