@@ -326,6 +326,11 @@ void CorelLinkSettings::save()
     m_closeRequested = true;
 }
 
+PromptService& CorelLinkSettings::prompts() const
+{
+    return m_system.prompts;
+}
+
 void CorelLinkSettings::CmdExit_Click()
 {
     runShowingErrors(m_system.prompts, [this] {

@@ -8,6 +8,7 @@
 namespace tarvex {
 
 class DialogService;
+class PromptService;
 struct CorelLinkState;
 struct CorelSystem;
 
@@ -68,6 +69,8 @@ class CorelLinkSettings {
     bool takeFocusRequest();
     // The window is to close.
     bool closeRequested() const { return m_closeRequested; }
+    // Where the window shows what ended a handler.
+    PromptService& prompts() const;
 
   private:
     void txtPath_Change();

@@ -579,7 +579,8 @@ void PriceTableEditor::cmdDelete_Click()
     }
     if (!prompts.askYesNo({.title = QStringLiteral("确认删除"),
                            .text = QStringLiteral("确定要删除该条数据?   "),
-                           .icon = PromptIcon::None}))
+                           .icon = PromptIcon::None,
+                           .defaultAnswer = PromptAnswer::No}))
         return;
     const int p = m_grid.position();
     if (!settleCursor()) {
@@ -619,7 +620,8 @@ void PriceTableEditor::CmdNollSeet_Click()
     const PromptAnswer answer = prompts.show({.title = QStringLiteral("确认删除"),
                                               .text = QStringLiteral("删除后不能恢复！确定要删除所有记录?   "),
                                               .icon = PromptIcon::Question,
-                                              .buttons = PromptButtons::YesNo});
+                                              .buttons = PromptButtons::YesNo,
+                                              .defaultAnswer = PromptAnswer::No});
     if (answer != PromptAnswer::No) DeleteAllButFirst();
     notify();
 }

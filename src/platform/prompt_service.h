@@ -65,9 +65,11 @@ class WaitScope {
 // The caption used where a message names none.
 QString programTitle();
 
-// Runs one user action. An OperationError that ends it is shown through `prompts` as a
-// critical message, its sentence under the program's title.
-void runShowingErrors(PromptService& prompts, const std::function<void()>& action);
+// Runs one user action: the boundary of every handler of every window, which no exception
+// leaves. An OperationError that ends it is shown through `prompts` as a critical message, its
+// sentence under `title` (empty: the program's title); any other exception as the sentence that
+// the step was not finished, its own text only logged. True when the action ran to its end.
+bool runShowingErrors(PromptService& prompts, const std::function<void()>& action, const QString& title = {});
 
 // File and folder choice. Cancelling answers nothing.
 class DialogService {

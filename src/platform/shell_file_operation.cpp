@@ -247,10 +247,11 @@ class Operation {
         return {1, false};
     }
 
+    // Before a file is replaced or deleted: Enter answers No.
     bool confirm(const QString& text)
     {
         if (m_flags & FOF_NOCONFIRMATION) return true;
-        return m_prompts.askYesNo({.title = QStringLiteral("确认"), .text = text});
+        return m_prompts.askYesNo({.title = QStringLiteral("确认"), .text = text, .defaultAnswer = PromptAnswer::No});
     }
 
     bool makeFolder(const fs::path& folder)

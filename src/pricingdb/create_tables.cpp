@@ -25,7 +25,8 @@ void aCreateTabeCls::CreateMdb(bool& failed, const QString& path)
     try {
         if (QFileInfo::exists(path)) {
             if (!m_prompts.askYesNo({.title = QStringLiteral("提示"),
-                                     .text = QStringLiteral("该数据库已经存在,如替换,将丧失原有所有数据,继续吗?    ")}))
+                                     .text = QStringLiteral("该数据库已经存在,如替换,将丧失原有所有数据,继续吗?    "),
+                                     .defaultAnswer = PromptAnswer::No}))
                 return;
             if (!QFile::remove(path)) throw OperationError::database(path);
             // A journal left beside the old file would be replayed into the new one.
@@ -65,7 +66,8 @@ void aCreateTabeCls::CreateTab(const QString& tableName, const QStringList& fiel
     const bool exists = pricingFile::userTableNames(db).contains(tableName);
     if (exists &&
         !m_prompts.askYesNo({.title = QStringLiteral("创建数据表"),
-                             .text = QStringLiteral("该数据表已存在,如果要替换,那么原有数据将全部消失!继续吗?   ")})) {
+                             .text = QStringLiteral("该数据表已存在,如果要替换,那么原有数据将全部消失!继续吗?   "),
+                             .defaultAnswer = PromptAnswer::No})) {
         state = QStringLiteral("2");
         return;
     }

@@ -145,13 +145,7 @@ costRows::AmountContext QuotationController::amountContext()
 
 bool QuotationController::guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-        return true;
-    } catch (const OperationError& e) {
-        showError(e.message());
-        return false;
-    }
+    return runShowingErrors(m_context.prompts(), handler, QStringLiteral("提示"));
 }
 
 void QuotationController::showError(const QString& text)

@@ -88,8 +88,8 @@ class QuotationController final : public QuoteFormObserver {
     // What the engine's amount procedures work with.
     costRows::AmountContext amountContext();
 
-    // Runs a handler at the boundary the user's actions start from: an operation error is
-    // shown in a message box and ends the handler; true when none was raised.
+    // Runs a handler at the boundary the user's actions start from: an error is shown in a
+    // message box and ends the handler; true when none was raised.
     bool guarded(const std::function<void()>& handler);
     void showError(const QString& text);
 

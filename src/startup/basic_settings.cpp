@@ -186,6 +186,11 @@ bool BasicSettings::ask(const QString& question)
     return m_context.prompts().askYesNo({.title = kTitle, .text = question});
 }
 
+bool BasicSettings::askBeforeReplacing(const QString& question)
+{
+    return m_context.prompts().askYesNo({.title = kTitle, .text = question, .defaultAnswer = PromptAnswer::No});
+}
+
 bool BasicSettings::offerToCreate(const QString& folder, const QString& question)
 {
     if (!ask(question)) return false;
@@ -222,7 +227,8 @@ bool BasicSettings::isPricingLibrary(const QString& file)
 bool BasicSettings::ConfirmOverwrite(const QString& folder)
 {
     if (!QFileInfo::exists(joinPath(folder, kDatabaseFileName))) return true;
-    if (ask(QStringLiteral("目标位置已存在一个同名文件(注意:如目标中的文件比现在的文件要新,那么覆盖后新数据将全部丢失),"
+    if (askBeforeReplacing(
+            QStringLiteral("目标位置已存在一个同名文件(注意:如目标中的文件比现在的文件要新,那么覆盖后新数据将全部丢失),"
                            "确认要覆盖吗?    ")))
         return true;
     m_controls.CmdSave2Enabled = false;
@@ -270,7 +276,8 @@ void BasicSettings::CmdImEx_Click()
     const QString recorded = m_context.startup.BackupFolder;
     QString chosen;
     if (!recorded.isEmpty() && QFileInfo(recorded).isFile() &&
-        ask(QStringLiteral("在 ") + recorded + QStringLiteral(" 中有一个备份文件,是否直接把这个备份文件导入?    ")))
+        askBeforeReplacing(QStringLiteral("在 ") + recorded +
+                           QStringLiteral(" 中有一个备份文件,是否直接把这个备份文件导入?    ")))
         chosen = recorded;
     if (chosen.isEmpty()) chosen = ChooseImportFile();
     if (chosen.isEmpty()) return;

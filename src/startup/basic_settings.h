@@ -58,6 +58,8 @@ class BasicSettings {
     QString ChooseImportFile();
     // A Yes/No question titled "提示"; true for Yes.
     bool ask(const QString& question);
+    // A question before the library file is replaced: Enter answers No.
+    bool askBeforeReplacing(const QString& question);
     // Asks before creating a missing folder; false when the user says no.
     bool offerToCreate(const QString& folder, const QString& question);
 

@@ -137,7 +137,8 @@ void DatabaseCreation::CmdDel_Click()
     const QString table = m_controls.Combo2Text;
     if (!m_context.prompts().askYesNo(
             {.title = QStringLiteral("删除提示"),
-             .text = QStringLiteral("确定要删除 ' ") + table + QStringLiteral(" ' 数据表吗?    ")}))
+             .text = QStringLiteral("确定要删除 ' ") + table + QStringLiteral(" ' 数据表吗?    "),
+             .defaultAnswer = PromptAnswer::No}))
         return;
     runShowingErrors(m_context.prompts(), [this, &table] {
         PriceDb db;

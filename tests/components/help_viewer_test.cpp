@@ -1,5 +1,6 @@
 #include "components/contracts/help_viewer.h"
 #include "platform/component_loader.h"
+#include "support/keyboard_driver.h"
 #include "support/modal_window.h"
 #include "support/qt_printers.h"
 #include "support/scripted_services.h"
@@ -254,5 +255,21 @@ TEST_F(HelpViewerTest, TheShippedTopicsShowInChinese)
             EXPECT_TRUE(w.topicText().startsWith(w.label(topic)->text().chopped(2))) << topic;
         }
         w.exit();
+    });
+}
+
+// The help window is a page to read: Enter closes it as a message's OK does, Tab goes from the
+// topic to its one button, and Escape closes it.
+TEST_F(HelpViewerTest, EnterAndEscapeCloseTheHelpAndTabReachesItsText)
+{
+    show(QString(), QString(), [](const HelpWindow& w) {
+        tarvex::testing::activate(w.window());
+        tarvex::testing::checkKeyboard(w.window(),
+                                       {"frmHelp", {}, {"CmdExit"}, "RichTextBox1", {"RichTextBox1", "CmdExit"}, true});
+    });
+    show(QString(), QString(), [](const HelpWindow& w) {
+        tarvex::testing::activate(w.window());
+        tarvex::testing::press(w.window(), Qt::Key_Return);
+        EXPECT_FALSE(w.window().isVisible());
     });
 }

@@ -2,6 +2,7 @@
 #include "platform/component_loader.h"
 #include "platform/failure_reasons.h"
 #include "report_fixture.h"
+#include "support/keyboard_driver.h"
 #include "support/modal_window.h"
 #include "support/scripted_services.h"
 
@@ -183,6 +184,7 @@ TEST_F(QuotePrintingComponent, ANameWithoutItsExtensionReplacesAnExistingPdfOnly
     ASSERT_EQ(m_prompts.shown().size(), 2u);
     EXPECT_EQ(m_prompts.last().buttons, PromptButtons::YesNo);
     EXPECT_EQ(m_prompts.last().text, QStringLiteral("PDF文件“%1”已经存在,要替换吗?    ").arg(existing));
+    EXPECT_EQ(m_prompts.last().defaultAnswer, PromptAnswer::No) << "Enter keeps the saved list";
 }
 
 TEST_F(QuotePrintingComponent, TheReprintShowsTheStoredListWithoutThePrompt)
@@ -206,4 +208,33 @@ TEST_F(QuotePrintingComponent, WithoutTheFileDialogsTheComponentIsNotMade)
 {
     ComponentLoader bare{QStringLiteral(TARVEX_COMPONENTS_DIR)};
     EXPECT_FALSE(bare.create<QuoteListPrinter>(QStringLiteral("PradnelDll.iStartCls"), m_prompts));
+}
+
+// Enter in either box of the customer prompt takes the names as "确  定" does, Tab goes from the
+// customer to the product to the button, and Escape closes the prompt keeping what was typed.
+TEST_F(QuotePrintingComponent, ThePromptTakesEnterEscapeAndTabAsItReads)
+{
+    QString caption;
+    const auto report = [&caption](QWidget& window) {
+        caption = window.windowTitle();
+        window.close();
+    };
+    print(sampleLines(), {[](QWidget& prompt) {
+                              tarvex::testing::activate(prompt);
+                              typeInto(prompt, "TxtKhName", QStringLiteral("鸿运"));
+                              tarvex::testing::checkKeyboard(
+                                  prompt,
+                                  {"frmKhInfo", {}, {"CmdOK"}, "TxtKhName", {"TxtKhName", "txtCpName", "CmdOK"}, true});
+                          },
+                          report});
+
+    print(sampleLines(), {[](QWidget& prompt) {
+                              tarvex::testing::activate(prompt);
+                              EXPECT_EQ(control<QLineEdit>(prompt, "TxtKhName")->text(), QStringLiteral("鸿运"));
+                              control<QLineEdit>(prompt, "txtCpName")->setFocus();
+                              tarvex::testing::press(prompt, Qt::Key_Return);
+                              EXPECT_FALSE(prompt.isVisible());
+                          },
+                          report});
+    EXPECT_EQ(caption, QStringLiteral("鸿运公司产品栎价通清单"));
 }

@@ -1,10 +1,12 @@
 #include "components/contracts/rules_wizard.h"
 #include "platform/component_loader.h"
 #include "platform/date_text.h"
+#include "support/keyboard_driver.h"
 #include "support/modal_window.h"
 #include "support/scripted_services.h"
 #include "wizard_window.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QStackedWidget>
 #include <functional>
@@ -391,4 +393,42 @@ TEST_F(RulesWizardTest, PanelsNeverOverlapWhateverSchemeOrTaxIsChosen)
             w.click(QStringLiteral("CmdExit"));
         });
     }
+}
+
+// Enter moves on through the steps, and Tab reads each step from the top, its buttons last; on
+// the last step, where "完成" hands the rules over to be stored, Enter presses nothing. Escape
+// hands the input back.
+TEST_F(RulesWizardTest, EnterMovesOnThroughTheStepsButNeverFinishes)
+{
+    const QString input = joined(kStored, {});
+    const QString result = run(input, [](const WizardWindow& w) {
+        QWidget& window = w.window();
+        tarvex::testing::activate(window);
+        QStringList pages;
+        for (int page = 0; page <= 5; ++page) {
+            pages << QStringLiteral("%1: %2 | %3")
+                         .arg(page)
+                         .arg(tarvex::testing::enterButtons(window).join(u' '))
+                         .arg(tarvex::testing::tabStops(*w.button(QStringLiteral("CmdHelp"))).join(u' '));
+            tarvex::testing::press(window, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        const QString buttons = QStringLiteral("CmdHelp CmdExit CmdLast CmdNext");
+        const QStringList expected = {
+            "0: CmdNext | CmdHelp CmdExit CmdNext",
+            "1: CmdNext | " + buttons +
+                " OptYS_0 CheA_0 CheA_1 OptYS_1 CheB_0 CheB_1 OptYS_2 CheC_0 CheC_1 CheC_2 OptKJF_0 OptKJF_1 OptKJF_2",
+            "2: CmdNext | " + buttons + " Check1_0 Check1_1 Check1_2 Check1_3 Check1_4 Check1_5",
+            "3: CmdNext | " + buttons + " CheckC_0 CheckC_1 CheckC_2 CheckC_3",
+            "4: CmdNext | " + buttons + " txtGLF_0 CheGL_0 OptShui_0 OptShui_1 txtGLF_1 CheGL_1 txtGLF_2 txtGLF_3",
+            "5:  | " + buttons +
+                " OptYjKF_0 OptYjKF_1 OptYjKF_2 OptYjKF_3 OptYjSs_0 OptYjSs_1 OptYjSs_2 OptYjSs_3 OptYjSs_4 CheGL_2 "
+                "CheGL_3",
+        };
+        EXPECT_EQ(pages.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+        EXPECT_TRUE(window.isVisible());
+        tarvex::testing::press(window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_EQ(result, input);
 }

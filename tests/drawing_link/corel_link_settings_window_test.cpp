@@ -4,6 +4,7 @@
 #include "drawing_link/widgets/frm_opt.h"
 #include "platform/profile_file.h"
 #include "scripted_corel_application.h"
+#include "support/keyboard_driver.h"
 #include "support/window_driver.h"
 
 #include <QGroupBox>
@@ -420,3 +421,20 @@ TEST_F(LinkSettingsWindowTest, HelpOpensTheTopicOrSaysWhyNot)
 } // namespace
 
 #include "corel_link_settings_window_test.moc"
+
+// Enter presses no button, Tab reads the window from the versions down to its buttons, and
+// Escape leaves as the close box does, changing nothing.
+TEST_F(LinkSettingsWindowTest, TheKeysFollowTheLayoutAndEscapeChangesNothing)
+{
+    startOfficial({QStringLiteral("12"), QStringLiteral("13")}, QStringLiteral("13"));
+    const auto installs = link.CorelInstalls;
+    tarvex::testing::checkKeyboard({"FrmOpt",
+                                    [this] { return std::make_unique<FrmOpt>(settings); },
+                                    {},
+                                    "OptVer_1",
+                                    {"OptVer_1", "txtPath", "CmdHelp", "CmdExit"},
+                                    true});
+    EXPECT_EQ(link.CorelVersion, QStringLiteral("13"));
+    EXPECT_EQ(link.CorelInstalls, installs);
+    EXPECT_TRUE(prompts.shown().empty());
+}

@@ -205,3 +205,21 @@ TEST_F(ShellFileOperation, PathsAreNormalisedAndARelativeDestinationIsBesideTheS
     EXPECT_EQ(home.readFile("src/moved.txt"), "C");
     EXPECT_FALSE(QFileInfo::exists(home.file("src/sub/c.txt")));
 }
+
+// Before a file is replaced or deleted the question leaves No to Enter, and No keeps the file.
+TEST_F(ShellFileOperation, ReplacingOrDeletingAsksWithNoForEnter)
+{
+    home.writeFile("dest/a.gms", "old");
+    const struct {
+        Function function;
+        QString from;
+        QString to;
+    } cases[] = {{FO_COPY, home.file("src/a.gms"), home.file("dest")}, {FO_DELETE, home.file("dest/a.gms"), {}}};
+    for (const auto& c : cases) {
+        prompts.clear();
+        run(c.function, c.from, c.to, FOF_NOCONFIRMMKDIR); // answered No
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(prompts.last().defaultAnswer, PromptAnswer::No) << prompts.last().text.toStdString();
+        EXPECT_EQ(home.readFile("dest/a.gms"), "old");
+    }
+}

@@ -75,6 +75,7 @@ TEST_F(CreateMdb, ExistingFileIsKeptOnNoAndReplacedOnYes)
     EXPECT_FALSE(failed);
     ASSERT_EQ(m_prompts.shown().size(), 1u);
     EXPECT_EQ(m_prompts.last().text, kReplaceDatabase);
+    EXPECT_EQ(m_prompts.last().defaultAnswer, PromptAnswer::No) << "Enter keeps the database";
     EXPECT_EQ(m_prompts.last().title, QStringLiteral("提示"));
     EXPECT_EQ(m_prompts.last().icon, PromptIcon::Question);
     EXPECT_EQ(m_prompts.last().buttons, PromptButtons::YesNo);
@@ -120,6 +121,7 @@ TEST_F(CreateTab, StatesForNewReplacedAndKeptTables)
     EXPECT_EQ(state, QStringLiteral("2"));
     ASSERT_EQ(m_prompts.shown().size(), 1u) << "no success message when the table is kept";
     EXPECT_EQ(m_prompts.last().text, kReplaceTable);
+    EXPECT_EQ(m_prompts.last().defaultAnswer, PromptAnswer::No) << "Enter keeps the table";
     EXPECT_EQ(m_prompts.last().title, QStringLiteral("创建数据表"));
     EXPECT_EQ(m_prompts.last().icon, PromptIcon::Question);
     m_db.open(m_copy.path(), kFixturePassword);

@@ -168,6 +168,7 @@ TEST_F(SettingsWindowTest, KeepingAnExistingLibraryFileChangesOnlyTheCompany)
     EXPECT_EQ(prompts.last().text,
               "目标位置已存在一个同名文件(注意:如目标中的文件比现在的文件要新,那么覆盖后新数据将全部丢失),"
               "确认要覆盖吗?    ");
+    EXPECT_EQ(prompts.last().defaultAnswer, PromptAnswer::No) << "Enter keeps the library";
     EXPECT_EQ(home.readFile("old/DOReviZiri.mdb"), "the shop's own prices");
     EXPECT_FALSE(enabled("CmdSave2"));
     EXPECT_EQ(setting("Opt", "Corp"), "新公司");
@@ -289,6 +290,7 @@ TEST_F(SettingsWindowTest, ImportingAsksForTheRecordedBackupThenOffersTheFileDia
     click("CmdImEx");
     EXPECT_EQ(prompts.shown().front().text,
               "在 " + context.startup.BackupFolder + " 中有一个备份文件,是否直接把这个备份文件导入?    ");
+    EXPECT_EQ(prompts.shown().front().defaultAnswer, PromptAnswer::No) << "Enter imports nothing";
     EXPECT_EQ(dialogs.requests().back().filter, "工价数据库文件 (DOReviZiri.mdb)");
     EXPECT_EQ(dialogs.requests().back().initial, context.startup.BackupFolder);
     // The chosen file becomes the library file, whatever it was called.

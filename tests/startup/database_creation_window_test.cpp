@@ -177,6 +177,7 @@ TEST_F(CreationWindowTest, DeletingATable)
     combo->setEditText("A_CLseet_QZ");
     click("CmdDel"); // answered No
     EXPECT_EQ(prompts.last().text, "确定要删除 ' A_CLseet_QZ ' 数据表吗?    ");
+    EXPECT_EQ(prompts.last().defaultAnswer, PromptAnswer::No) << "Enter keeps the table";
     EXPECT_EQ(prompts.last().title, "删除提示");
     EXPECT_TRUE(tablesInFile().contains("A_CLseet_QZ"));
 

@@ -2,6 +2,7 @@
 
 #include "book/size_popup.h"
 #include "platform/twips.h"
+#include "platform/widgets/window_keys.h"
 #include "size_menu_view.h"
 #include "spot_menu_view.h"
 
@@ -247,6 +248,8 @@ void BookFormView::controlChanged(FormControl& control, ControlProperty property
     case ControlProperty::Width:
     case ControlProperty::Height:
         widget->setGeometry(twipsRect(control.left(), control.top(), control.width(), control.height()));
+        // A control the logic moved is reached where it now stands.
+        if (property == ControlProperty::Left || property == ControlProperty::Top) requestReadingTabOrder(m_window);
         break;
     case ControlProperty::ToolTip:
         widget->setToolTip(control.toolTip());
@@ -306,6 +309,8 @@ void BookFormView::elementLoaded(ControlArray& array, int index)
 {
     if (m_sizeMenu->elementLoaded(array, index)) return;
     widgetFor(array.at(index));
+    // A colour row takes its place in the Tab order once the rows are made and placed.
+    requestReadingTabOrder(m_window);
 }
 
 void BookFormView::elementUnloading(ControlArray& array, int index)

@@ -1,7 +1,9 @@
 #include "frm_kfjc.h"
 
 #include "context/widgets/picture_palette.h"
+#include "platform/prompt_service.h"
 #include "platform/twips.h"
+#include "platform/widgets/window_keys.h"
 #include "size_menu_view.h"
 
 #include <QCheckBox>
@@ -44,7 +46,7 @@ QPixmap swapPicture(QSize size)
 } // namespace
 
 FrmKFjC::FrmKFjC(PromptService& prompts, QWidget* parent, PopupService* popups, CursorPort* cursor)
-    : QDialog(parent), m_sizeMenu(new SizeMenuView(*this, popups, cursor))
+    : QDialog(parent), m_prompts(prompts), m_sizeMenu(new SizeMenuView(*this, popups, cursor))
 {
     setObjectName(QStringLiteral("frmKFjC"));
     setModal(true);
@@ -61,10 +63,20 @@ FrmKFjC::FrmKFjC(PromptService& prompts, QWidget* parent, PopupService* popups, 
         m_controls.insert(widget, placed.control);
         applyAll(*placed.control);
     }
-    m_sizeMenu->attach(form.sizeMenu, [this](QPoint windowTwips) { m_logic->Timer1_Timer(windowTwips); });
+    m_sizeMenu->attach(form.sizeMenu, [this](QPoint windowTwips) {
+        act([this, windowTwips] { m_logic->Timer1_Timer(windowTwips); });
+    });
 
     form.setObserver(this);
-    m_logic->Form_Load();
+    act([this] { m_logic->Form_Load(); });
+    // Its one button only leaves: Enter, meant for the size picked, closes nothing.
+    setDefaultButton(*this);
+    setReadingTabOrder(*this);
+}
+
+void FrmKFjC::act(const std::function<void()>& handler)
+{
+    runShowingErrors(m_prompts, handler);
 }
 
 FrmKFjC::~FrmKFjC()
@@ -79,18 +91,21 @@ QWidget* FrmKFjC::create(FormControl& control, QWidget* parent)
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(parent);
         connect(combo, &QComboBox::activated, this, [this, &control, combo](int index) {
-            {
-                const QSignalBlocker block(combo);
-                control.setListIndex(index);
-            }
-            m_logic->ComKF_Click();
-            m_sizeMenu->startTimerIfDue();
+            act([&] {
+                {
+                    const QSignalBlocker block(combo);
+                    control.setListIndex(index);
+                }
+                m_logic->ComKF_Click();
+                m_sizeMenu->startTimerIfDue();
+            });
         });
         return combo;
     }
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(parent);
-        connect(box, &QCheckBox::toggled, this, [&control](bool on) { control.setValue(on ? 1 : 0); });
+        connect(box, &QCheckBox::toggled, this,
+                [this, &control](bool on) { act([&] { control.setValue(on ? 1 : 0); }); });
         return box;
     }
     case ControlKind::Image: {
@@ -227,8 +242,10 @@ bool FrmKFjC::eventFilter(QObject* watched, QEvent* event)
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
     SupportedSizesForm& form = m_logic->form();
     const bool down = event->type() == QEvent::MouseButtonPress;
-    if (control == &form.LeftRighe) down ? m_logic->LeftRighe_MouseDown() : m_logic->LeftRighe_MouseUp();
-    if (control == &form.LabKFoK) down ? m_logic->LabKFoK_MouseDown() : m_logic->LabKFoK_MouseUp();
+    act([&] {
+        if (control == &form.LeftRighe) down ? m_logic->LeftRighe_MouseDown() : m_logic->LeftRighe_MouseUp();
+        if (control == &form.LabKFoK) down ? m_logic->LabKFoK_MouseDown() : m_logic->LabKFoK_MouseUp();
+    });
     return true;
 }
 

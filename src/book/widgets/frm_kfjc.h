@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -36,9 +37,12 @@ class FrmKFjC final : public QDialog, public FormObserver {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Runs one handler inside the window's error boundary.
+    void act(const std::function<void()>& handler);
     QWidget* create(FormControl& control, QWidget* parent);
     void applyAll(FormControl& control);
 
+    PromptService& m_prompts;
     SizeMenuView* m_sizeMenu;
     std::unique_ptr<SupportedSizes> m_logic;
     QHash<const FormControl*, QWidget*> m_widgets;

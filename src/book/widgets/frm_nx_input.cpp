@@ -3,6 +3,7 @@
 #include "book_form_view.h"
 #include "frm_kfjc.h"
 #include "platform/twips.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QCloseEvent>
 
@@ -22,6 +23,9 @@ FrmNxInput::FrmNxInput(ProgramContext& context, QWidget* parent, PopupService* p
         sizes.exec();
     };
     m_logic.guarded([this] { m_logic.Form_Load(); });
+    // "完 成" hands the book over and "测 算" recalculates: Enter presses no button.
+    setDefaultButton(*this);
+    setReadingTabOrder(*this);
 }
 
 FrmNxInput::~FrmNxInput()
@@ -36,16 +40,23 @@ void FrmNxInput::showModal()
 
 bool FrmNxInput::queryUnload()
 {
-    return !m_logic.Form_QueryUnload();
+    bool cancel = true;
+    m_logic.guarded([&] { cancel = m_logic.Form_QueryUnload(); });
+    return !cancel;
+}
+
+void FrmNxInput::reject()
+{
+    m_logic.raise(m_logic.form().CmdExit, BookCalculator::UserEvent::Click);
 }
 
 void FrmNxInput::closeEvent(QCloseEvent* event)
 {
-    if (m_logic.Form_QueryUnload()) {
+    if (!queryUnload()) {
         event->ignore();
         return;
     }
-    m_logic.Form_Unload();
+    m_logic.guarded([this] { m_logic.Form_Unload(); });
     event->accept();
 }
 

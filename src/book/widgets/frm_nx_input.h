@@ -14,9 +14,9 @@ class BookFormView;
 
 // The book window "画册材料速算" (frmNxInput): a thin dialog over BookCalculator. It is loaded
 // (built, its Form_Load run) when it is made and stays loaded, hidden between showings,
-// until the object goes. "退 出" hides it; the close box unloads it: the logic clears
-// BookFormLoaded and the dialog hides, so its owner drops the object once showModal returns
-// with the flag cleared.
+// until the object goes. "退 出" hides it, and so does Escape; the close box unloads it: the
+// logic clears BookFormLoaded and the dialog hides, so its owner drops the object once
+// showModal returns with the flag cleared. Both ask first when a calculation would be lost.
 class FrmNxInput final : public QDialog, public BookWindow {
     Q_OBJECT
 
@@ -33,8 +33,8 @@ class FrmNxInput final : public QDialog, public BookWindow {
     void showModal() override;
     bool queryUnload() override;
 
-    // Escape does not leave the window; only its own buttons and the close box do.
-    void reject() override {}
+    // Escape is "退 出": the same question, and the window is hidden with what it holds.
+    void reject() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

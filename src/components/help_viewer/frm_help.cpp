@@ -1,8 +1,10 @@
 #include "frm_help.h"
 
 #include "components/widget_twips.h"
+#include "platform/failure_reasons.h"
 #include "platform/prompt_service.h"
 #include "platform/rtf_reader.h"
+#include "platform/widgets/window_keys.h"
 #include "topic_label.h"
 
 #include <QDir>
@@ -90,10 +92,13 @@ FrmHelp::FrmHelp(const HelpState& state, std::function<bool(const QUrl&)> openUr
         else
             placeTwips(label, kColumnLeft + 120, kBookPanelTop + 5 * kLabelStep + 240, kColumnWidth - 240,
                        kLabelHeight);
-        connect(label, &TopicLabel::moved, this, [this, index] { StyleTopicLabels(Look::Move, index); });
+        connect(label, &TopicLabel::moved, this,
+                [this, index] { act([this, index] { StyleTopicLabels(Look::Move, index); }); });
         connect(label, &TopicLabel::released, this, [this, index] {
-            LabML_Click(index);
-            StyleTopicLabels(Look::Down, index);
+            act([this, index] {
+                LabML_Click(index);
+                StyleTopicLabels(Look::Down, index);
+            });
         });
         LabML[static_cast<size_t>(index)] = label;
     }
@@ -110,7 +115,24 @@ FrmHelp::FrmHelp(const HelpState& state, std::function<bool(const QUrl&)> openUr
     placeTwips(CmdExit, 720, 6030, 1215, 450);
     connect(CmdExit, &QPushButton::clicked, this, &QDialog::reject);
 
-    Form_Load();
+    act([this] { Form_Load(); });
+    // A page to read: Enter closes it, as a message's OK does.
+    setDefaultButton(*this, CmdExit);
+    setReadingTabOrder(*this);
+}
+
+void FrmHelp::act(const std::function<void()>& handler)
+{
+    if (m_prompts != nullptr) {
+        runShowingErrors(*m_prompts, handler);
+        return;
+    }
+    // Nowhere to say it: the window stays as it was.
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        failure::log(QStringLiteral("help window"), QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void FrmHelp::Form_Load()

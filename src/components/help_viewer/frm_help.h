@@ -33,6 +33,8 @@ class FrmHelp : public QDialog {
     enum class Look { Down, Move };
 
   private:
+    // Runs one handler inside the window's error boundary.
+    void act(const std::function<void()>& handler);
     void Form_Load();
     void LabML_Click(int index);
     // The guide behind the last label, through the desktop; a message when it cannot open.

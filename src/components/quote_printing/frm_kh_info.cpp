@@ -2,6 +2,8 @@
 
 #include "components/quote_printing/report/quote_list_printing.h"
 #include "components/widget_twips.h"
+#include "platform/prompt_service.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +11,8 @@
 
 namespace tarvex::quotePrinting {
 
-FrmKhInfo::FrmKhInfo(quoteReport::PrintingState& state, QWidget* parent) : QDialog(parent), m_state(state)
+FrmKhInfo::FrmKhInfo(quoteReport::PrintingState& state, PromptService& prompts, QWidget* parent)
+    : QDialog(parent), m_state(state), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("frmKhInfo"));
     setWindowTitle(QStringLiteral("请输入客户信息"));
@@ -29,15 +32,17 @@ FrmKhInfo::FrmKhInfo(quoteReport::PrintingState& state, QWidget* parent) : QDial
 
     CmdOK = new QPushButton(QStringLiteral("确  定"), this);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
-    CmdOK->setDefault(true);
     placeTwips(CmdOK, 1620, 1380, 1215, 450);
     connect(CmdOK, &QPushButton::clicked, this, &FrmKhInfo::CmdOK_Click);
+    // Enter in either box takes the names, as "确  定" does.
+    setDefaultButton(*this, CmdOK);
+    setReadingTabOrder(*this);
 }
 
 void FrmKhInfo::CmdOK_Click()
 {
-    m_state.confirmCustomer(TxtKhName->text(), txtCpName->text());
-    accept();
+    if (runShowingErrors(m_prompts, [this] { m_state.confirmCustomer(TxtKhName->text(), txtCpName->text()); }))
+        accept();
 }
 
 void FrmKhInfo::done(int result)

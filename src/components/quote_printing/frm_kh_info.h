@@ -5,6 +5,10 @@
 class QLineEdit;
 class QPushButton;
 
+namespace tarvex {
+class PromptService;
+}
+
 namespace tarvex::quoteReport {
 struct PrintingState;
 }
@@ -17,7 +21,8 @@ class FrmKhInfo : public QDialog {
     Q_OBJECT
 
   public:
-    FrmKhInfo(quoteReport::PrintingState& state, QWidget* parent = nullptr);
+    // `prompts` says what ended the OK button's handler, should anything.
+    FrmKhInfo(quoteReport::PrintingState& state, PromptService& prompts, QWidget* parent = nullptr);
 
     void done(int result) override;
 
@@ -25,6 +30,7 @@ class FrmKhInfo : public QDialog {
     void CmdOK_Click();
 
     quoteReport::PrintingState& m_state;
+    PromptService& m_prompts;
     QLineEdit* TxtKhName = nullptr;
     QLineEdit* txtCpName = nullptr;
     QPushButton* CmdOK = nullptr;

@@ -26,7 +26,7 @@ class ComponentWindows final : public quoteReport::ReportWindows {
 
     void askCustomer(quoteReport::PrintingState& state) override
     {
-        FrmKhInfo prompt(state, QApplication::activeWindow());
+        FrmKhInfo prompt(state, *m_context.prompts, QApplication::activeWindow());
         prompt.exec();
     }
     void showReport(const quoteReport::Report& report, const QString& caption) override

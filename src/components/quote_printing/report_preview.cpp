@@ -25,7 +25,7 @@ ReportPreview::ReportPreview(quoteReport::Report report, const QString& caption,
 
     auto* save = new QAction(QStringLiteral("保存PDF"), this);
     save->setObjectName(QStringLiteral("SavePdf"));
-    connect(save, &QAction::triggered, this, &ReportPreview::savePdf);
+    connect(save, &QAction::triggered, this, [this] { runShowingErrors(m_prompts, [this] { savePdf(); }); });
     if (auto* toolbar = findChild<QToolBar*>()) {
         toolbar->addSeparator();
         toolbar->addAction(save);
@@ -58,7 +58,8 @@ void ReportPreview::savePdf()
         // under the full name is replaced only when the user says so.
         if (QFileInfo::exists(file) &&
             !m_prompts.askYesNo({.title = QStringLiteral("提示"),
-                                 .text = QStringLiteral("PDF文件“%1”已经存在,要替换吗?    ").arg(file)}))
+                                 .text = QStringLiteral("PDF文件“%1”已经存在,要替换吗?    ").arg(file),
+                                 .defaultAnswer = PromptAnswer::No}))
             return;
     }
     QString reason;

@@ -130,7 +130,6 @@ void FrmOptWizard::buildButtons()
 {
     const auto button = [this](const QString& name, const QString& text, int left) {
         auto* b = named(new QPushButton(text, this), name);
-        b->setAutoDefault(false);
         placeTwips(b, left, kButtonTop, kButtonWidth, kButtonHeight);
         return b;
     };
@@ -138,7 +137,6 @@ void FrmOptWizard::buildButtons()
     CmdExit = button(QStringLiteral("CmdExit"), QStringLiteral("取消"), kExitLeftOnSteps);
     CmdLast = button(QStringLiteral("CmdLast"), QStringLiteral("上一步"), 4470);
     CmdNext = button(QStringLiteral("CmdNext"), QStringLiteral("下一步"), 5685);
-    CmdNext->setDefault(true);
 }
 
 QWidget* FrmOptWizard::buildWelcomePage()

@@ -4,6 +4,7 @@
 #include "option_button.h"
 #include "platform/numeric.h"
 #include "platform/prompt_service.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -55,14 +56,14 @@ FrmOptWizard::FrmOptWizard(WizardState& state, PromptService& prompts, const QDa
 
 void FrmOptWizard::connectHandlers()
 {
-    connect(CmdNext, &QPushButton::clicked, this, &FrmOptWizard::CmdNext_Click);
-    connect(CmdLast, &QPushButton::clicked, this, &FrmOptWizard::CmdLast_Click);
-    connect(CmdExit, &QPushButton::clicked, this, &FrmOptWizard::CmdExit_Click);
+    connect(CmdNext, &QPushButton::clicked, this, [this] { act([this] { CmdNext_Click(); }); });
+    connect(CmdLast, &QPushButton::clicked, this, [this] { act([this] { CmdLast_Click(); }); });
+    connect(CmdExit, &QPushButton::clicked, this, [this] { act([this] { CmdExit_Click(); }); });
     // An option's handler acts only when the option becomes selected.
     const auto onSelected = [this](auto& options, void (FrmOptWizard::*handler)(int)) {
         for (int i = 0; i < int(options.size()); ++i)
             connect(options[i], &QAbstractButton::toggled, this, [this, handler, i](bool on) {
-                if (on) (this->*handler)(i);
+                if (on) act([this, handler, i] { (this->*handler)(i); });
             });
     };
     onSelected(OptYS, &FrmOptWizard::OptYS_Click);
@@ -70,11 +71,24 @@ void FrmOptWizard::connectHandlers()
     onSelected(OptYjKF, &FrmOptWizard::OptYjKF_Click);
     onSelected(OptYjSs, &FrmOptWizard::OptYjSs_Click);
     for (QCheckBox* box : CheckC)
-        connect(box, &QCheckBox::toggled, this, &FrmOptWizard::CheckC_Click);
+        connect(box, &QCheckBox::toggled, this, [this] { act([this] { CheckC_Click(); }); });
     for (int i = 0; i < int(CheGL.size()); ++i)
-        connect(CheGL[i], &QCheckBox::toggled, this, [this, i] { CheGL_Click(i); });
+        connect(CheGL[i], &QCheckBox::toggled, this, [this, i] { act([this, i] { CheGL_Click(i); }); });
     for (int i = 0; i < int(txtGLF.size()); ++i)
-        connect(txtGLF[i], &QLineEdit::textChanged, this, [this, i] { txtGLF_Change(i); });
+        connect(txtGLF[i], &QLineEdit::textChanged, this, [this, i] { act([this, i] { txtGLF_Change(i); }); });
+}
+
+void FrmOptWizard::act(const std::function<void()>& handler)
+{
+    runShowingErrors(m_prompts, handler);
+    requestReadingTabOrder(*this);
+}
+
+void FrmOptWizard::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The welcome page is laid out only now.
+    setReadingTabOrder(*this);
 }
 
 void FrmOptWizard::reject()
@@ -136,6 +150,9 @@ void FrmOptWizard::UpdateWizardButtons()
     } else {
         CmdNext->setText(QStringLiteral("完成"));
     }
+    // Enter moves on through the steps; "完成" hands the rules over to be stored, and only a
+    // click or Space takes it.
+    setDefaultButton(*this, page < kLastPage ? CmdNext : nullptr);
 }
 
 void FrmOptWizard::OptYS_Click(int index)

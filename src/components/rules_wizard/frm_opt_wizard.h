@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -35,6 +36,9 @@ class FrmOptWizard : public QDialog {
     // The cancel button, Esc and the close box all hand the input back unchanged.
     void reject() override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
     // Slots of the control arrays, by what they hold.
     enum Scheme { SchemeA, SchemeB, SchemeC };
     enum SchemeBox { FilmBox, PlateBox, PressRunBox };
@@ -62,6 +66,9 @@ class FrmOptWizard : public QDialog {
     QWidget* buildProfitPage();
     QWidget* buildPressPage();
     void connectHandlers();
+    // Runs one handler inside the window's error boundary; the panels it moved keep the Tab
+    // order of where they now stand.
+    void act(const std::function<void()>& handler);
 
     void CmdNext_Click();
     void CmdLast_Click();

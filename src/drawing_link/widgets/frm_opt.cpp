@@ -2,7 +2,9 @@
 
 #include "context/widgets/widget_building.h"
 #include "drawing_link/corel_link_settings.h"
+#include "platform/prompt_service.h"
 #include "platform/twips.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -64,11 +66,14 @@ FrmOpt::FrmOpt(CorelLinkSettings& logic, QWidget* parent) : QDialog(parent), m_l
     connect(m_cmdExit, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdExit_Click(); }); });
 
     act([this] { m_logic.Form_Load(); });
+    // "保 存" stores and "运行测试" starts the drawing program: Enter presses no button.
+    setDefaultButton(*this);
+    setReadingTabOrder(*this);
 }
 
 void FrmOpt::act(const std::function<void()>& handler)
 {
-    handler();
+    runShowingErrors(m_logic.prompts(), handler);
     showControls();
     if (m_logic.takeFocusRequest()) {
         m_txtPath->setFocus();
@@ -98,6 +103,7 @@ void FrmOpt::showVersionButtons()
         delete m_optVer.back(); // leaves the button group as it goes
         m_optVer.pop_back();
     }
+    const bool made = m_optVer.size() < buttons.size();
     while (m_optVer.size() < buttons.size()) {
         const int index = static_cast<int>(m_optVer.size());
         auto* button = new QRadioButton(m_picture1);
@@ -116,6 +122,7 @@ void FrmOpt::showVersionButtons()
         button->setChecked(static_cast<int>(i) == m_logic.controls().selectedButton);
     }
     m_versionGroup->setExclusive(true);
+    if (made) setReadingTabOrder(*this);
 }
 
 } // namespace tarvex

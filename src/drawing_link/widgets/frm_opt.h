@@ -24,7 +24,7 @@ class FrmOpt final : public QDialog {
     explicit FrmOpt(CorelLinkSettings& logic, QWidget* parent = nullptr);
 
   private:
-    // Runs one handler of the logic, then shows its outcome.
+    // Runs one handler of the logic inside the window's error boundary, then shows its outcome.
     void act(const std::function<void()>& handler);
     void showControls();
     void showVersionButtons();

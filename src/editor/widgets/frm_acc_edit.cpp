@@ -1,6 +1,7 @@
 #include "frm_acc_edit.h"
 
 #include "context/widgets/widget_building.h"
+#include "platform/prompt_service.h"
 #include "rules_page_view.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,7 +39,8 @@ QFrame* makeFrame(QWidget* parent, const char* name, const QRect& geometry)
 
 } // namespace
 
-FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent) : QDialog(parent), m_logic(context)
+FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent)
+    : UnloadingDialog(parent), m_prompts(context.prompts()), m_logic(context)
 {
     setObjectName(QStringLiteral("frmAccEdit"));
     setWindowTitle(QStringLiteral("定价标准库"));
@@ -98,6 +101,9 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent) : QDialog(paren
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(22);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Tab leaves the grid for the next control; the arrow keys move between cells.
+    m_grid->setTabKeyNavigation(false);
+    m_grid->installEventFilter(this);
 
     m_picButtons = makeFrame(this, "picButtons", QRect(37, 486, 690, 34));
     m_cmdAdd = makeButton(m_picButtons, "cmdAdd", QStringLiteral("添 加"), QRect(0, 2, 84, 30));
@@ -180,6 +186,9 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent) : QDialog(paren
     });
 
     act([this] { m_logic.Form_Load(); });
+    // No button of the editor is pressed by Enter: each of them stores or deletes.
+    setDefaultButton(*this);
+    setReadingTabOrder(*this);
 }
 
 // The widgets are taken down after this window's own members and its logic: a scroll bar or
@@ -201,19 +210,32 @@ void FrmAccEdit::showEvent(QShowEvent* event)
     act([this] { m_logic.Form_Activate(); });
 }
 
-void FrmAccEdit::closeEvent(QCloseEvent* event)
+bool FrmAccEdit::queryClose()
 {
-    bool close = true;
+    // A step that failed on its way keeps the window and its edits.
+    bool close = false;
     act([&] { close = m_logic.Form_QueryUnload(); });
-    if (close)
-        event->accept();
-    else
-        event->ignore();
+    return close;
+}
+
+bool FrmAccEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the grid starts the cell's edit, and while a cell is edited its editor commits
+    // it; either way the key stops at the grid.
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Pressed on the grid itself, not passed up from a cell's editor or the pick list.
+            if (m_grid->hasFocus() && m_grid->currentIndex().isValid()) m_grid->edit(m_grid->currentIndex());
+            return true;
+        }
+    }
+    return UnloadingDialog::eventFilter(watched, event);
 }
 
 void FrmAccEdit::act(const std::function<void()>& handler)
 {
-    handler();
+    runShowingErrors(m_prompts, handler);
     showControls();
 }
 
@@ -233,6 +255,7 @@ void FrmAccEdit::showTableButtons(int group)
 {
     const std::vector<TableButton>& buttons = m_logic.controls().tableButtons[group];
     std::vector<QRadioButton*>& shown = m_tableButtons[group];
+    const bool made = shown.size() < buttons.size();
     while (shown.size() < buttons.size()) {
         const int index = static_cast<int>(shown.size());
         auto* button = new QRadioButton(m_groupFrames[group]);
@@ -261,6 +284,7 @@ void FrmAccEdit::showTableButtons(int group)
         button->setStyleSheet(style);
         button->show();
     }
+    if (made) setReadingTabOrder(*this);
 }
 
 void FrmAccEdit::showControls()

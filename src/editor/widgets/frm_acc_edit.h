@@ -4,8 +4,8 @@
 #include "editor/price_table_editor.h"
 #include "editor/widgets/converter_panel.h"
 #include "editor/widgets/die_cut_frame.h"
+#include "platform/widgets/window_keys.h"
 
-#include <QDialog>
 #include <array>
 #include <functional>
 #include <vector>
@@ -26,8 +26,9 @@ class RulesPageView;
 
 // The pricing-database editor window ("定价标准库"): shows the controls of its logic and
 // hands it every act of the user. Made (and its tables read) before the login; shown
-// modally once the login is accepted.
-class FrmAccEdit final : public QDialog, public PriceEditor {
+// modally once the login is accepted. Escape, the close box and "关 闭" all run its unload
+// step, which asks about unsaved edits.
+class FrmAccEdit final : public UnloadingDialog, public PriceEditor {
     Q_OBJECT
 
   public:
@@ -39,15 +40,18 @@ class FrmAccEdit final : public QDialog, public PriceEditor {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool queryClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Runs one handler inside the window's error boundary, then shows its outcome.
     void act(const std::function<void()>& handler);
     void showControls();
     void showTableButtons(int group);
     void followCursor(int position);
     void showCellCombo();
 
+    PromptService& m_prompts;
     PriceTableEditor m_logic;
     bool m_showing = false;
     QTabWidget* m_tabs = nullptr;

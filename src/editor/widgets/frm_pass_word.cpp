@@ -2,6 +2,8 @@
 
 #include "context/widgets/widget_building.h"
 #include "editor/widgets/frm_acc_edit.h"
+#include "platform/prompt_service.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -106,7 +108,8 @@ QString FrmPassWord::storedMark()
     return QString(8, QChar(0x2022));
 }
 
-FrmPassWord::FrmPassWord(ProgramContext& context, QWidget* parent) : QDialog(parent), m_logic(context)
+FrmPassWord::FrmPassWord(ProgramContext& context, QWidget* parent)
+    : QDialog(parent), m_prompts(context.prompts()), m_logic(context)
 {
     setObjectName(QStringLiteral("FrmPassWord"));
     setWindowTitle(QStringLiteral("密码验证"));
@@ -163,14 +166,20 @@ FrmPassWord::FrmPassWord(ProgramContext& context, QWidget* parent) : QDialog(par
     connect(m_txtPassWord, &QLineEdit::textEdited, this,
             [this](const QString& text) { act([this, text] { m_logic.TxtPassWord_Change(text); }); });
     for (int i = 1; i <= 3; ++i)
-        connect(m_text1[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { m_logic.Text1_Change(i, text); });
-    connect(m_check1, &QCheckBox::clicked, this, [this](bool ticked) { m_logic.Check1_Click(ticked); });
+        connect(m_text1[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            runShowingErrors(m_prompts, [this, i, &text] { m_logic.Text1_Change(i, text); });
+        });
+    connect(m_check1, &QCheckBox::clicked, this,
+            [this](bool ticked) { runShowingErrors(m_prompts, [this, ticked] { m_logic.Check1_Click(ticked); }); });
     connect(m_cmdOk, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdOk_Click(); }); });
     connect(m_cmdChangPess, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdChangPess_Click(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdExit_Click(); }); });
 
     act([this] { m_logic.Form_Load(); });
+    // Enter logs in, and only that: the boxes of the change-password panel come before the
+    // buttons, in the order they stand.
+    setDefaultButton(*this, m_cmdOk);
+    setReadingTabOrder(*this);
 }
 
 void FrmPassWord::showEvent(QShowEvent* event)
@@ -208,7 +217,7 @@ void FrmPassWord::setLinkHover(int index, bool hover)
 
 void FrmPassWord::act(const std::function<void()>& handler)
 {
-    handler();
+    runShowingErrors(m_prompts, handler);
     showControls();
 }
 

@@ -32,11 +32,13 @@ class FrmPassWord final : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Runs one handler inside the window's error boundary, then shows its outcome.
     void act(const std::function<void()>& handler);
     void showControls();
     void showBox(QLineEdit* edit, const SecretBox& box);
     void setLinkHover(int index, bool hover);
 
+    PromptService& m_prompts;
     PasswordLogin m_logic;
     bool m_showing = false;
     QLabel* m_label1 = nullptr;

@@ -1,6 +1,7 @@
 #include "form_view.h"
 
 #include "platform/twips.h"
+#include "platform/widgets/window_keys.h"
 #include "quotation/quotation_controller.h"
 
 #include <QAction>
@@ -626,6 +627,8 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
         else if (!tab)
             widget->setGeometry(twipsRect(control.left(), control.top(), control.width(), control.height()));
         if (property == ControlProperty::Width || property == ControlProperty::Height) applyPicture(control, widget);
+        // A control moved by the logic (a row of inputs laid out anew) is reached where it now stands.
+        if (property == ControlProperty::Left || property == ControlProperty::Top) requestReadingTabOrder(m_window);
         break;
     case ControlProperty::Picture:
         applyPicture(control, widget);
@@ -711,6 +714,8 @@ void FormView::applyPicture(FormControl& control, QWidget* widget)
 void FormView::elementLoaded(ControlArray& array, int index)
 {
     widgetFor(array.at(index));
+    // A row of a panel takes its place in the Tab order once the panel is filled and placed.
+    requestReadingTabOrder(m_window);
 }
 
 void FormView::elementUnloading(ControlArray& array, int index)

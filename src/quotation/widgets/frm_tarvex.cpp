@@ -6,6 +6,7 @@
 #include "form_view.h"
 #include "platform/prompt_service.h"
 #include "platform/twips.h"
+#include "platform/widgets/window_keys.h"
 #include "quotation/cost_panels.h"
 #include "quotation/job_input_panel.h"
 #include "quotation/quotation_controller.h"
@@ -58,6 +59,7 @@ FrmTarvex::FrmTarvex(ProgramContext& context, PopupService* popups, std::functio
     setFixedSize(size());
 
     m_logic->shell().Form_Load();
+    setReadingTabOrder(*this);
 }
 
 FrmTarvex::~FrmTarvex()
@@ -188,7 +190,7 @@ void FrmTarvex::unloadBookWindow()
 
 void FrmTarvex::closeEvent(QCloseEvent* event)
 {
-    m_logic->shell().Form_Unload();
+    m_logic->guarded([this] { m_logic->shell().Form_Unload(); });
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 #include "context/widgets/drawn_pictures.h"
 #include "context/widgets/widget_building.h"
 #include "platform/prompt_service.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -52,9 +53,13 @@ FrmAbout::FrmAbout(ProgramServices& services, const QString& homePageAddress, co
 
     QPushButton* visit = makeButton(this, "Command3", QStringLiteral("访问主页"), QRect(440, 246, 100, 32));
     QPushButton* exit = makeButton(this, "Command2", QStringLiteral("退  出"), QRect(556, 246, 100, 32));
-    connect(visit, &QPushButton::clicked, this,
-            [&services, homePageAddress] { openHomePage(services, homePageAddress); });
+    connect(visit, &QPushButton::clicked, this, [&services, homePageAddress] {
+        runShowingErrors(services.prompts, [&] { openHomePage(services, homePageAddress); });
+    });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter closes the box, as a message's OK does; the home page opens only when asked for.
+    setDefaultButton(*this, exit);
+    setReadingTabOrder(*this);
 }
 
 } // namespace tarvex

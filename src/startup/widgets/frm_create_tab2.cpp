@@ -1,6 +1,9 @@
 #include "frm_create_tab2.h"
 
+#include "context/program_context.h"
 #include "context/widgets/widget_building.h"
+#include "platform/prompt_service.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -59,7 +62,8 @@ void showItems(QListWidget* list, const QStringList& items, int selected)
 
 } // namespace
 
-FrmCreateTab2::FrmCreateTab2(ProgramContext& context, QWidget* parent) : QDialog(parent), m_logic(context)
+FrmCreateTab2::FrmCreateTab2(ProgramContext& context, QWidget* parent)
+    : QDialog(parent), m_prompts(context.prompts()), m_logic(context)
 {
     setObjectName(QStringLiteral("FrmCreateTab2"));
     setWindowTitle(QStringLiteral("栎价通__创建数据库"));
@@ -98,7 +102,9 @@ FrmCreateTab2::FrmCreateTab2(ProgramContext& context, QWidget* parent) : QDialog
 
     connect(m_cmdCreateMdb, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdCreateMdb_Click(); }); });
     connect(del, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdDel_Click(); }); });
-    connect(m_combo2, &QComboBox::editTextChanged, this, [this](const QString& text) { m_logic.setCombo2Text(text); });
+    connect(m_combo2, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        runShowingErrors(m_prompts, [this, &text] { m_logic.setCombo2Text(text); });
+    });
     connect(m_ssTab1, &QTabBar::tabBarClicked, this,
             [this](int tab) { act([this, tab] { m_logic.SSTab1_Click(tab); }); });
     connect(m_comTabeType, &QComboBox::activated, this,
@@ -113,11 +119,14 @@ FrmCreateTab2::FrmCreateTab2(ProgramContext& context, QWidget* parent) : QDialog
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 
     act([this] { m_logic.Form_Load(); });
+    // Creating and deleting are never pressed by Enter.
+    setDefaultButton(*this);
+    setReadingTabOrder(*this);
 }
 
 void FrmCreateTab2::act(const std::function<void()>& handler)
 {
-    handler();
+    runShowingErrors(m_prompts, handler);
     showControls();
 }
 

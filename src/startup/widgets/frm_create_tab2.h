@@ -14,6 +14,7 @@ class QTabBar;
 namespace tarvex {
 
 class ProgramContext;
+class PromptService;
 
 // The database creation window ("栎价通__创建数据库"): shows the controls of its logic
 // object and hands it every user action. Opened modally from the launcher.
@@ -24,9 +25,11 @@ class FrmCreateTab2 final : public QDialog {
     explicit FrmCreateTab2(ProgramContext& context, QWidget* parent = nullptr);
 
   private:
+    // Runs one handler inside the window's error boundary, then shows its outcome.
     void act(const std::function<void()>& handler);
     void showControls();
 
+    PromptService& m_prompts;
     DatabaseCreation m_logic;
     QComboBox* m_combo1 = nullptr;
     QComboBox* m_combo2 = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
 #include "platform/rtf_reader.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -37,6 +38,9 @@ FrmModHelp::FrmModHelp(PromptService& prompts, QWidget* parent) : QDialog(parent
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     if (const auto html = modeHelpHtml(prompts)) text->setHtml(*html);
+    // A page to read: Enter closes it, as a message's OK does.
+    setDefaultButton(*this, close);
+    setReadingTabOrder(*this);
 }
 
 } // namespace tarvex

@@ -3,7 +3,9 @@
 #include "context/program_context.h"
 #include "context/widgets/widget_building.h"
 #include "frm_mod_help.h"
+#include "platform/prompt_service.h"
 #include "platform/twips.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -78,17 +80,27 @@ FrmOnlySy2::FrmOnlySy2(ProgramContext& context, QWidget* parent) : QDialog(paren
         m_labMsg.push_back(label);
     }
 
-    connect(m_option1, &QRadioButton::clicked, this, [this] { m_logic->Option1_Click(); });
-    connect(m_option2, &QRadioButton::clicked, this, [this] { m_logic->Option2_Click(); });
-    connect(m_check1, &QCheckBox::clicked, this, [this](bool ticked) { m_logic->Check1_Click(ticked); });
-    connect(details, &QPushButton::clicked, this, [this] {
-        FrmModHelp help(m_context.prompts(), this);
-        help.exec();
+    PromptService& prompts = m_context.prompts();
+    connect(m_option1, &QRadioButton::clicked, this,
+            [this, &prompts] { runShowingErrors(prompts, [this] { m_logic->Option1_Click(); }); });
+    connect(m_option2, &QRadioButton::clicked, this,
+            [this, &prompts] { runShowingErrors(prompts, [this] { m_logic->Option2_Click(); }); });
+    connect(m_check1, &QCheckBox::clicked, this, [this, &prompts](bool ticked) {
+        runShowingErrors(prompts, [this, ticked] { m_logic->Check1_Click(ticked); });
     });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        m_logic->CmdOk_Click();
+    connect(details, &QPushButton::clicked, this, [this, &prompts] {
+        runShowingErrors(prompts, [this, &prompts] {
+            FrmModHelp help(prompts, this);
+            help.exec();
+        });
+    });
+    connect(ok, &QPushButton::clicked, this, [this, &prompts] {
+        runShowingErrors(prompts, [this] { m_logic->CmdOk_Click(); });
         accept();
     });
+    // A notice's OK: Enter acknowledges it.
+    setDefaultButton(*this, ok);
+    setReadingTabOrder(*this);
 }
 
 void FrmOnlySy2::place(QWidget* widget, const FirstUseNotice::Label& label)

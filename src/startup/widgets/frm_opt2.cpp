@@ -1,6 +1,8 @@
 #include "frm_opt2.h"
 
+#include "context/program_context.h"
 #include "context/widgets/widget_building.h"
+#include "platform/prompt_service.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -22,7 +24,8 @@ QLineEdit* makeBox(QWidget* parent, const char* name, const QRect& geometry)
 
 } // namespace
 
-FrmOpt2::FrmOpt2(ProgramContext& context, QWidget* parent) : QDialog(parent), m_logic(context)
+FrmOpt2::FrmOpt2(ProgramContext& context, QWidget* parent)
+    : UnloadingDialog(parent), m_prompts(context.prompts()), m_logic(context)
 {
     setObjectName(QStringLiteral("FrmOpt2"));
     setWindowTitle(QStringLiteral("基本设置"));
@@ -73,6 +76,9 @@ FrmOpt2::FrmOpt2(ProgramContext& context, QWidget* parent) : QDialog(parent), m_
     connect(exit, &QPushButton::clicked, this, [this] { act([this] { m_logic.CmdExit_Click(); }); });
 
     act([this] { m_logic.Form_Load(); });
+    // Every button of the window stores, copies or opens another window: Enter presses none.
+    setDefaultButton(*this);
+    setReadingTabOrder(*this);
 }
 
 bool FrmOpt2::eventFilter(QObject* watched, QEvent* event)
@@ -81,12 +87,21 @@ bool FrmOpt2::eventFilter(QObject* watched, QEvent* event)
         for (size_t i = 0; i < m_labShuoming.size(); ++i)
             if (watched == m_labShuoming[i]) act([this, i] { m_logic.labShuoming_MouseMove(int(i)); });
     }
-    return QDialog::eventFilter(watched, event);
+    return UnloadingDialog::eventFilter(watched, event);
+}
+
+bool FrmOpt2::queryClose()
+{
+    if (!m_logic.closeRequested()) {
+        runShowingErrors(m_prompts, [this] { m_logic.CmdExit_Click(); });
+        showControls();
+    }
+    return m_logic.closeRequested();
 }
 
 void FrmOpt2::act(const std::function<void()>& handler)
 {
-    handler();
+    runShowingErrors(m_prompts, handler);
     showControls();
     if (m_logic.closeRequested()) accept();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/widgets/window_keys.h"
 #include "startup/basic_settings.h"
-
-#include <QDialog>
 
 #include <array>
 #include <functional>
@@ -14,10 +13,12 @@ class QPushButton;
 namespace tarvex {
 
 class ProgramContext;
+class PromptService;
 
 // The basic settings window ("基本设置"): shows the controls of its logic object and
-// hands it every user action. Opened modally from the launcher.
-class FrmOpt2 final : public QDialog {
+// hands it every user action. Opened modally from the launcher. Escape and the close box
+// leave it as "退 出" does, asking about unsaved input.
+class FrmOpt2 final : public UnloadingDialog {
     Q_OBJECT
 
   public:
@@ -25,11 +26,14 @@ class FrmOpt2 final : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool queryClose() override;
 
   private:
+    // Runs one handler inside the window's error boundary, then shows its outcome.
     void act(const std::function<void()>& handler);
     void showControls();
 
+    PromptService& m_prompts;
     BasicSettings m_logic;
     QLineEdit* m_txtCorp = nullptr;
     QLineEdit* m_txtAccMdb = nullptr;

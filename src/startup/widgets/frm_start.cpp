@@ -5,6 +5,7 @@
 #include "context/widgets/widget_building.h"
 #include "frm_create_tab2.h"
 #include "frm_opt2.h"
+#include "platform/prompt_service.h"
 #include "platform/twips.h"
 
 #include <QGuiApplication>
@@ -75,8 +76,7 @@ FrmStart::FrmStart(ProgramContext& context, QWidget* parent)
     for (QLabel* watched : {m_imgPriceOk, m_imgExit, m_labOrder[0], m_labOrder[1]})
         watched->installEventFilter(this);
 
-    m_logic.Form_Load();
-    showControls();
+    act([this] { m_logic.Form_Load(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -91,22 +91,26 @@ bool FrmStart::eventFilter(QObject* watched, QEvent* event)
                           static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
     for (int i = 0; i < int(m_labOrder.size()); ++i) {
         if (watched != m_labOrder[size_t(i)]) continue;
-        if (type == QEvent::MouseMove) m_logic.LabOrder_MouseMove(i);
-        if (type == QEvent::MouseButtonPress) m_logic.LabOrder_MouseDown(i);
-        showControls();
-        if (released) LabOrder_Click(i);
+        act([&] {
+            if (type == QEvent::MouseMove) m_logic.LabOrder_MouseMove(i);
+            if (type == QEvent::MouseButtonPress) m_logic.LabOrder_MouseDown(i);
+        });
+        if (released) act([this, i] { LabOrder_Click(i); });
         return true;
     }
     if (watched == m_imgPriceOk || watched == m_imgExit) {
         const bool enterButton = watched == m_imgPriceOk;
         if (type == QEvent::MouseMove)
-            m_logic.Image_MouseMove(enterButton ? Launcher::ImageButton::Enter : Launcher::ImageButton::Exit);
-        showControls();
+            act([&] {
+                m_logic.Image_MouseMove(enterButton ? Launcher::ImageButton::Enter : Launcher::ImageButton::Exit);
+            });
+        else
+            showControls();
         if (released) {
             if (enterButton)
-                enter();
+                act([this] { enter(); });
             else
-                m_logic.ImgExit_Click();
+                act([this] { m_logic.ImgExit_Click(); });
         }
         return true;
     }
@@ -115,9 +119,14 @@ bool FrmStart::eventFilter(QObject* watched, QEvent* event)
 
 void FrmStart::mouseMoveEvent(QMouseEvent* event)
 {
-    m_logic.Form_MouseMove();
-    showControls();
+    act([this] { m_logic.Form_MouseMove(); });
     QWidget::mouseMoveEvent(event);
+}
+
+void FrmStart::act(const std::function<void()>& handler)
+{
+    runShowingErrors(m_context.prompts(), handler);
+    showControls();
 }
 
 void FrmStart::paintEvent(QPaintEvent*)
@@ -127,10 +136,7 @@ void FrmStart::paintEvent(QPaintEvent*)
     // sees the launcher at once, its enter button usable a moment later.
     if (!m_activationQueued) {
         m_activationQueued = true;
-        QTimer::singleShot(0, this, [this] {
-            m_logic.Form_Activate();
-            showControls();
-        });
+        QTimer::singleShot(0, this, [this] { act([this] { m_logic.Form_Activate(); }); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -32,6 +33,8 @@ class FrmStart final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Runs one handler inside the window's error boundary, then shows its outcome.
+    void act(const std::function<void()>& handler);
     void LabOrder_Click(int index);
     void enter();
     void showControls();

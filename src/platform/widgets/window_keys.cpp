@@ -1,0 +1,154 @@
+#include "window_keys.h"
+
+#include <QAbstractScrollArea>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+namespace tarvex {
+
+namespace {
+
+bool takesTab(const QWidget* widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// A widget whose own children are controls in their own right: a panel, a frame, a page, a
+// scrolled page, a tab control (whose tab bar stands in for it). A control that takes Tab itself
+// (a box, a grid, a text) keeps its inner widgets to itself.
+bool holdsControls(const QWidget* widget)
+{
+    if (qobject_cast<const QScrollArea*>(widget)) return true;
+    if (qobject_cast<const QAbstractScrollArea*>(widget)) return false;
+    const QWidget* proxy = widget->focusProxy();
+    return !takesTab(widget) || (proxy != nullptr && widget->isAncestorOf(proxy));
+}
+
+// Two widgets stand in one row when they stand side by side and their heights overlap by more
+// than half the lower one, so that a caption and its box, or a column of buttons beside a list,
+// read as one row. Widgets laid over one another (a list that drops over the rows, the pages of
+// a tab control) do not: each keeps the row of its own top.
+bool oneRow(const QRect& a, const QRect& b)
+{
+    const bool sideBySide = a.right() < b.left() || b.right() < a.left();
+    const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    return sideBySide && overlap > 0 && 2 * overlap > std::min(a.height(), b.height());
+}
+
+std::vector<QWidget*> inReadingOrder(const QWidget& container)
+{
+    std::vector<QWidget*> widgets;
+    for (QObject* child : container.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && !widget->isWindow() && !qobject_cast<QScrollBar*>(widget)) widgets.push_back(widget);
+    }
+    // Rows: the widgets joined by overlapping heights, each row led by its highest widget.
+    const size_t n = widgets.size();
+    std::vector<size_t> row(n);
+    std::iota(row.begin(), row.end(), 0);
+    const auto rowOf = [&row](size_t i) {
+        while (row[i] != i)
+            i = row[i] = row[row[i]];
+        return i;
+    };
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (oneRow(widgets[i]->geometry(), widgets[j]->geometry())) row[rowOf(j)] = rowOf(i);
+    std::vector<int> rowTop(n, std::numeric_limits<int>::max());
+    for (size_t i = 0; i < n; ++i)
+        rowTop[rowOf(i)] = std::min(rowTop[rowOf(i)], widgets[i]->y());
+    std::vector<size_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const int rowA = rowTop[rowOf(a)];
+        const int rowB = rowTop[rowOf(b)];
+        if (rowA != rowB) return rowA < rowB;
+        if (rowOf(a) != rowOf(b)) return rowOf(a) < rowOf(b);
+        const QPoint p = widgets[a]->pos();
+        const QPoint q = widgets[b]->pos();
+        return p.x() != q.x() ? p.x() < q.x() : p.y() < q.y();
+    });
+    std::vector<QWidget*> sorted;
+    sorted.reserve(n);
+    for (size_t i : order)
+        sorted.push_back(widgets[i]);
+    return sorted;
+}
+
+void collectControls(const QWidget& container, std::vector<QWidget*>& controls, const QWidget* skipped = nullptr)
+{
+    for (QWidget* widget : inReadingOrder(container)) {
+        if (widget == skipped) continue;
+        if (!holdsControls(widget)) {
+            controls.push_back(widget);
+            continue;
+        }
+        // A tab control's bar stands for it and comes before its pages, wherever the pages lie
+        // before the window is first laid out.
+        QWidget* proxy = widget->focusProxy();
+        if (proxy != nullptr && widget->isAncestorOf(proxy)) controls.push_back(proxy);
+        collectControls(*widget, controls, proxy);
+    }
+}
+
+} // namespace
+
+void setDefaultButton(QWidget& window, QPushButton* button)
+{
+    for (QPushButton* each : window.findChildren<QPushButton*>()) {
+        each->setAutoDefault(false);
+        if (each != button) each->setDefault(false);
+    }
+    if (button != nullptr) button->setDefault(true);
+}
+
+void setReadingTabOrder(QWidget& window)
+{
+    std::vector<QWidget*> controls;
+    collectControls(window, controls);
+    for (size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+void requestReadingTabOrder(QWidget& window)
+{
+    static const char* const kPending = "readingTabOrderPending";
+    if (window.property(kPending).toBool()) return;
+    window.setProperty(kPending, true);
+    QMetaObject::invokeMethod(
+        &window,
+        [target = &window] {
+            target->setProperty(kPending, false);
+            setReadingTabOrder(*target);
+        },
+        Qt::QueuedConnection);
+}
+
+void UnloadingDialog::reject()
+{
+    close();
+}
+
+void UnloadingDialog::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible()) {
+        event->accept();
+        return;
+    }
+    if (!queryClose()) {
+        event->ignore();
+        return;
+    }
+    // Hides the window and ends its exec() as a rejection; the close event is this one.
+    QDialog::reject();
+    event->accept();
+}
+
+} // namespace tarvex

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QWidget;
+
+// What Enter, Escape and Tab do in every window, the program's and the components' alike.
+namespace tarvex {
+
+// Enter presses `button` and no other: every push button of `window` loses its auto-default, so
+// that a focused button, box or grid never hands Enter to a button that stores or deletes. With
+// no button, Enter presses none. Call it again for buttons made later.
+void setDefaultButton(QWidget& window, QPushButton* button = nullptr);
+
+// Chains the window's controls for Tab in reading order: top to bottom and, within a row, left
+// to right; a panel's controls follow one another where the panel stands. Controls made hidden
+// keep their place for when they show. Call it again when controls are made or moved.
+void setReadingTabOrder(QWidget& window);
+// The same, once the handler that made or moved controls has ended: many requests of one pass
+// of the event loop chain the window once.
+void requestReadingTabOrder(QWidget& window);
+
+// A dialog whose Escape, close box and own close button (which calls close()) all run its unload
+// step, which may keep it open. QDialog's reject() would hide the window without a close event.
+class UnloadingDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    using QDialog::QDialog;
+
+    void reject() override;
+
+  protected:
+    // The window's unload step; false keeps the window open.
+    virtual bool queryClose() { return true; }
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace tarvex

@@ -1,0 +1,210 @@
+#include "editor/widgets/frm_acc_edit.h"
+#include "editor/widgets/frm_pass_word.h"
+#include "editor_fixture.h"
+#include "support/keyboard_driver.h"
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace tarvex;
+using namespace tarvex::editortest;
+using tarvex::testing::activate;
+using tarvex::testing::KeyboardRow;
+using tarvex::testing::press;
+
+namespace {
+
+constexpr int kTonnePrice = 7; // "元/吨" of the paper table
+
+class EditorKeysTest : public EditorTest {
+  protected:
+    ~EditorKeysTest() override { QSqlDatabase::removeDatabase(kOther); }
+
+    // The editor on the paper table, its grid focused on the first row's price per tonne.
+    FrmAccEdit& openOnPaper()
+    {
+        FrmAccEdit& window = driver.openWindow(context);
+        activate(window);
+        driver.find<QTabWidget>("SSTab1")->setCurrentIndex(0);
+        grid()->setCurrentIndex(grid()->model()->index(0, kTonnePrice));
+        grid()->setFocus();
+        return window;
+    }
+    QTableView* grid() const { return driver.find<QTableView>("DataGrid1"); }
+    QString cell(int row, int column) const { return grid()->model()->index(row, column).data().toString(); }
+    // Types over the focused cell's text and commits it, with the keyboard alone.
+    void typeIntoCell(const QString& text)
+    {
+        press(*driver.window, Qt::Key_Return);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "Enter opens the cell's editor";
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        press(*driver.window, Qt::Key_Return);
+        // The editor hands its text over once the key has been handled.
+        QApplication::processEvents();
+    }
+    // Rows of the table whose price per tonne is `price`.
+    int rowsPriced(const QString& table, double price)
+    {
+        int rows = 0;
+        for (const QString& value : column(table, "元/吨"))
+            rows += value.toDouble() == price ? 1 : 0;
+        return rows;
+    }
+    // Another program takes the library for itself, or lets it go.
+    void holdLibrary(bool held)
+    {
+        if (!QSqlDatabase::contains(kOther)) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kOther);
+            db.setDatabaseName(library);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            ASSERT_TRUE(db.open());
+        }
+        QSqlQuery query(QSqlDatabase::database(kOther));
+        ASSERT_TRUE(query.exec(held ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("ROLLBACK")));
+    }
+
+    static inline const QString kOther = QStringLiteral("other-program");
+    tarvex::testing::WindowDriver<FrmAccEdit> driver;
+};
+
+} // namespace
+
+// Enter presses only a button that stores and deletes nothing, Tab follows the reading order
+// (the change-password boxes from the old password down), and Escape leaves a window with
+// nothing pending.
+TEST_F(EditorKeysTest, TheEditorAndItsLoginTakeEnterEscapeAndTabAsTheirLayoutReads)
+{
+    const auto login = [this](const QString& passContext) {
+        context.startup.PassContext = passContext;
+        return std::make_unique<FrmPassWord>(context);
+    };
+    const KeyboardRow rows[] = {
+        {"frmAccEdit",
+         [this] {
+             auto window = std::make_unique<FrmAccEdit>(context);
+             window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
+             return window;
+         },
+         {},
+         "SSTab1",
+         {"SSTab1", "OptCL_0", "OptCL_1", "OptCL_2", "OptCL_3", "CheAutoOk", "CmdNollSeet", "Cmdflexible", "DataGrid1",
+          "cmdAdd", "cmdClose", "ComTable"},
+         true},
+        {"FrmPassWord (login)",
+         [&] { return login("GJ"); },
+         {"CmdOk"},
+         "TxtPassWord",
+         {"TxtPassWord", "Check1", "CmdOk", "CmdChangPess", "CmdExit"},
+         true},
+        {"FrmPassWord (password settings)",
+         [&] { return login("Opt"); },
+         {"CmdOk"},
+         "Text1_3",
+         {"Text1_3", "Text1_1", "Text1_2", "CmdExit"},
+         true},
+    };
+    for (const KeyboardRow& row : rows)
+        tarvex::testing::checkKeyboard(row);
+    EXPECT_FALSE(context.startup.PassAccepted);
+}
+
+// Enter on the grid opens the cell, and Enter again commits it: nothing reaches a button, so
+// no question comes and no row goes, however a question would be answered.
+TEST_F(EditorKeysTest, EnterInTheGridEditsACellAndNeverDeletes)
+{
+    const int rows = count("A_CLseet_QZ");
+    openOnPaper();
+    for (int i = 0; i < 3; ++i)
+        prompts.setNextAnswer(PromptAnswer::Yes);
+    press(*driver.window, Qt::Key_Return);
+    press(*driver.window, Qt::Key_Return);
+    QApplication::processEvents();
+    typeIntoCell("5871");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(count("A_CLseet_QZ"), rows);
+    EXPECT_EQ(grid()->model()->rowCount(), rows);
+    EXPECT_EQ(cell(0, kTonnePrice).toDouble(), 5871);
+    EXPECT_TRUE(driver.window->isVisible());
+    EXPECT_TRUE(driver.window->logic().GridModified());
+}
+
+// Escape with a price typed runs the window's unload step, as its close box and "关 闭" do:
+// it asks, stores on Yes (the saved tables recorded, the paper list rebuilt), drops on No, and
+// keeps the window with the edit when the save is refused.
+TEST_F(EditorKeysTest, EscapeAsksAboutATypedPriceAndStaysWhenTheSaveFails)
+{
+    const struct {
+        PromptAnswer answer;
+        bool locked;
+        double price;
+        bool closes;
+        int stored;
+    } cases[] = {
+        {PromptAnswer::Yes, true, 5871, false, 0},
+        {PromptAnswer::No, false, 5872, true, 0},
+        {PromptAnswer::Yes, false, 5873, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        prompts.clear();
+        openOnPaper();
+        typeIntoCell(QString::number(c.price));
+        if (c.locked) holdLibrary(true);
+        prompts.setNextAnswer(c.answer);
+        press(*driver.window, Qt::Key_Escape);
+        ASSERT_FALSE(prompts.shown().empty());
+        EXPECT_EQ(prompts.shown().front().text, "您已修改记录,需要保存吗？");
+        EXPECT_EQ(!driver.window->isVisible(), c.closes);
+        if (c.locked) {
+            EXPECT_EQ(prompts.shown().size(), 2u) << "the refused save is told";
+            EXPECT_TRUE(driver.window->logic().grid().hasPendingChanges());
+            holdLibrary(false);
+        }
+        EXPECT_EQ(rowsPriced("A_CLseet_QZ", c.price), c.stored);
+        if (c.closes) EXPECT_EQ(rowsPriced("SeetTmpTable", c.price), c.stored) << "the paper list rebuilt";
+        EXPECT_EQ(setting("Opt", "mdbTable").toStdString(), c.stored ? "1" : "");
+        driver.window.reset();
+    }
+}
+
+// A record command that the library refuses part way (another program holds it) is told in
+// a message; nothing leaves the handler, and the table keeps its rows.
+TEST_F(EditorKeysTest, ADeletionUnderAnotherProgramsLockIsToldAndDeletesNothing)
+{
+    const int rows = count("A_CLseet_QZ");
+    openOnPaper();
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                      grid()->visualRect(grid()->model()->index(3, 1)).center());
+    ASSERT_TRUE(driver.enabled("cmdDelete"));
+    holdLibrary(true);
+    prompts.setNextAnswer(PromptAnswer::Yes);
+    driver.click("cmdDelete");
+    holdLibrary(false);
+    ASSERT_EQ(prompts.shown().size(), 2u) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(prompts.shown().front().text, "确定要删除该条数据?   ");
+    EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
+    EXPECT_FALSE(prompts.last().text.isEmpty());
+    EXPECT_TRUE(driver.window->isVisible());
+    EXPECT_EQ(count("A_CLseet_QZ"), rows);
+}
+
+// The questions before a deletion that cannot be undone leave No to Enter.
+TEST_F(EditorKeysTest, TheQuestionsBeforeADeletionDefaultToNo)
+{
+    PriceTableEditor& e = load();
+    show(0, "特种纸张");
+    e.grid().setPosition(3);
+    e.cmdDelete_Click();
+    e.CmdNollSeet_Click();
+    ASSERT_EQ(prompts.shownTexts(), (QStringList{"确定要删除该条数据?   ", "删除后不能恢复！确定要删除所有记录?   "}));
+    for (const PromptRequest& question : prompts.shown())
+        EXPECT_EQ(question.defaultAnswer, PromptAnswer::No) << question.text.toStdString();
+    EXPECT_GT(count("D_CLseet_QZ"), 3);
+}

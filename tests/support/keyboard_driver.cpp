@@ -1,0 +1,78 @@
+#include "keyboard_driver.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace tarvex::testing {
+
+void activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    (void)QTest::qWaitForWindowActive(&window);
+    // What a window asked to do once it is up (a Tab order of controls it made) is done.
+    QApplication::processEvents();
+}
+
+void press(QWidget& window, Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : &window, key);
+}
+
+QString focusName()
+{
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) return name;
+    }
+    return {};
+}
+
+QStringList tabStops(QWidget& first, int limit)
+{
+    first.setFocus(Qt::TabFocusReason);
+    QWidget* start = QApplication::focusWidget();
+    QStringList stops{focusName()};
+    for (int i = 0; i < limit; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr) break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+        if (QApplication::focusWidget() == start || QApplication::focusWidget() == focus) break;
+        stops << focusName();
+    }
+    return stops;
+}
+
+QStringList enterButtons(QWidget& window)
+{
+    QStringList names;
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isDefault() || button->autoDefault()) names << button->objectName();
+    return names;
+}
+
+void checkKeyboard(QWidget& window, const KeyboardRow& row)
+{
+    SCOPED_TRACE(row.window.toStdString());
+    // Joined, so that a failure shows the names.
+    EXPECT_EQ(enterButtons(window).join(u' ').toStdString(), row.enter.join(u' ').toStdString());
+    QWidget* first = window.findChild<QWidget*>(row.first);
+    EXPECT_NE(first, nullptr) << row.first.toStdString();
+    if (first != nullptr) EXPECT_EQ(tabStops(*first).join(u' ').toStdString(), row.tab.join(u' ').toStdString());
+    press(window, Qt::Key_Escape);
+    EXPECT_EQ(!window.isVisible(), row.escapeCloses);
+}
+
+void checkKeyboard(const KeyboardRow& row)
+{
+    const std::unique_ptr<QWidget> window = row.open();
+    activate(*window);
+    checkKeyboard(*window, row);
+}
+
+} // namespace tarvex::testing
