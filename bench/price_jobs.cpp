@@ -1,14 +1,15 @@
 // One quotation against the factory database: the input check, the job record, the item list,
 // every price lookup and every amount, for the sample packaging job and for the worked 32-page
-// book of each imposition kind. Each figure is a ratio against a reference of the same run:
+// book of each imposition kind. Each figure is the median of per-round ratios against work of
+// the same kind that takes turns with it in the same run (ratio_report.h):
 //
-// - a quotation reads its lookups in one read of the library, so it costs at most 0.6 × its
-//   lookups asked one by one, each on its own (the packaging job and the book with its cover
-//   apart);
+// - a quotation costs at most 3 × its own lookups asked in one reading, as it asks them: the
+//   rest of it (check, job record, item list and every amount) at most twice its lookups (the
+//   packaging job and the book with its cover apart);
 // - a book with its cover apart costs at most 1.5 × the packaging job;
-// - a lookup on a library with 100 × the rows of the factory library, the rows it wants entered
-//   last, costs at most 1.5 × the same lookup on the factory library (the packaging job's
-//   lookups, each on its own), and so does the quotation.
+// - on a library with 100 × the rows of the factory library, the rows they want entered last,
+//   the packaging job's lookups cost at most 1.5 × the same on the factory library, and so does
+//   its quotation.
 //
 //   price_jobs [--db=<pricing database>] [benchmark options]
 //
@@ -175,128 +176,86 @@ struct Quotation {
     EngineState state;
 };
 
+// The lookups of one quotation, asked again in one reading as the quotation asks them.
+std::function<void()> lookupsInOneReading(Quotation& q)
+{
+    return [&q, calls = q.lookupsOfOneQuotation()] {
+        PriceReading reading(*q.lookups);
+        for (const auto& call : calls)
+            call();
+    };
+}
+
 // What pressing Done costs: check, read, list and price, the lookups in one read.
-void quoteJob(benchmark::State& state, const Job& job, bool grown = false)
+std::function<void()> quotationOf(Quotation& q, benchmark::State& state)
+{
+    return [&q, &state, ctx = q.context(*q.lookups)]() mutable {
+        auto priced = q.job.quote(ctx, q.job.finishKind);
+        if (!priced) state.SkipWithError("the input check refused the job");
+        benchmark::DoNotOptimize(priced);
+    };
+}
+
+// No message is expected while pricing; one would mean a missing price row.
+void checkQuiet(benchmark::State& state, const std::vector<const Quotation*>& quotations)
+{
+    for (const Quotation* q : quotations)
+        if (q->prompts.shown != 0) state.SkipWithError("a message was shown while pricing");
+}
+
+// Each quotation against its own lookups in one reading (what the rest of the quotation, the
+// check, the job record, the item list and every amount, adds to them), and the book with its
+// cover apart against the packaging job.
+void BM_QuotationsAndTheirLookups(benchmark::State& state)
 {
     try {
-        Quotation q(job, grown);
-        const int lookups = int(q.lookupsOfOneQuotation().size());
-        auto ctx = q.context(*q.lookups);
-        std::size_t rows = 0;
-        for (auto _ : state) {
-            auto priced = job.quote(ctx, job.finishKind);
-            if (!priced) {
-                state.SkipWithError("the input check refused the job");
-                break;
-            }
-            rows = priced->size();
-            benchmark::DoNotOptimize(priced);
-        }
-        state.counters["rows"] = double(rows);
-        state.counters["lookups"] = lookups;
-        if (q.prompts.shown != 0) state.SkipWithError("a message was shown while pricing");
+        Quotation packaging(packagingJob(), false);
+        Quotation apart(workedBook(true), false);
+        Quotation together(workedBook(false), false);
+        const ratios::RoundTimes t =
+            ratios::interleave(state, {
+                                          {"packaging", quotationOf(packaging, state)},
+                                          {"packaging_lookups", lookupsInOneReading(packaging)},
+                                          {"book_apart", quotationOf(apart, state)},
+                                          {"book_apart_lookups", lookupsInOneReading(apart)},
+                                          {"book_together", quotationOf(together, state)},
+                                      });
+        checkQuiet(state, {&packaging, &apart, &together});
+        state.counters["packaging_us"] = t.medianMicroseconds("packaging");
+        state.counters["lookups_us"] = t.medianMicroseconds("packaging_lookups");
+        state.counters["book_apart_us"] = t.medianMicroseconds("book_apart");
+        state.counters["book_together_us"] = t.medianMicroseconds("book_together");
+        state.counters["packaging_ratio"] = t.medianRatio("packaging", "packaging_lookups");
+        state.counters["book_apart_ratio"] = t.medianRatio("book_apart", "book_apart_lookups");
+        state.counters["book_to_packaging"] = t.medianRatio("book_apart", "packaging");
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
 }
+BENCHMARK(BM_QuotationsAndTheirLookups)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The reference: the same quotation's lookups, each asked on its own, outside any reading.
-void lookupsOneByOne(benchmark::State& state, const Job& job, bool grown = false)
+// The packaging job's lookups and its quotation on a library of 100 × the factory rows, the rows
+// they want entered last, against the same on the factory library.
+void BM_GrownLibrary(benchmark::State& state)
 {
     try {
-        Quotation q(job, grown);
-        const auto calls = q.lookupsOfOneQuotation();
-        for (auto _ : state)
-            for (const auto& call : calls)
-                call();
-        state.counters["lookups"] = double(calls.size());
-        if (q.prompts.shown != 0) state.SkipWithError("a message was shown while pricing");
+        Quotation factory(packagingJob(), false);
+        Quotation grown(packagingJob(), true);
+        const ratios::RoundTimes t = ratios::interleave(state, {
+                                                                   {"lookups", lookupsInOneReading(factory)},
+                                                                   {"grown_lookups", lookupsInOneReading(grown)},
+                                                                   {"quotation", quotationOf(factory, state)},
+                                                                   {"grown_quotation", quotationOf(grown, state)},
+                                                               });
+        checkQuiet(state, {&factory, &grown});
+        state.counters["grown_lookups_us"] = t.medianMicroseconds("grown_lookups");
+        state.counters["lookups_ratio"] = t.medianRatio("grown_lookups", "lookups");
+        state.counters["quotation_ratio"] = t.medianRatio("grown_quotation", "quotation");
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
 }
-
-// The same lookups in one reading, as the quotation asks them: what a quotation's reading saves.
-void BM_PackagingLookupsInOneReading(benchmark::State& state)
-{
-    try {
-        Quotation q(packagingJob(), false);
-        const auto calls = q.lookupsOfOneQuotation();
-        for (auto _ : state) {
-            PriceReading reading(*q.lookups);
-            for (const auto& call : calls)
-                call();
-        }
-        state.counters["lookups"] = double(calls.size());
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
-}
-BENCHMARK(BM_PackagingLookupsInOneReading)->Unit(benchmark::kMicrosecond);
-
-void BM_QuotePackagingJob(benchmark::State& state)
-{
-    quoteJob(state, packagingJob());
-}
-BENCHMARK(BM_QuotePackagingJob)->Unit(benchmark::kMicrosecond);
-
-void BM_PackagingLookupsOneByOne(benchmark::State& state)
-{
-    lookupsOneByOne(state, packagingJob());
-}
-BENCHMARK(BM_PackagingLookupsOneByOne)->Unit(benchmark::kMicrosecond);
-
-void BM_QuoteBookCoverApart(benchmark::State& state)
-{
-    quoteJob(state, workedBook(true));
-}
-BENCHMARK(BM_QuoteBookCoverApart)->Unit(benchmark::kMicrosecond);
-
-void BM_BookCoverApartLookupsOneByOne(benchmark::State& state)
-{
-    lookupsOneByOne(state, workedBook(true));
-}
-BENCHMARK(BM_BookCoverApartLookupsOneByOne)->Unit(benchmark::kMicrosecond);
-
-void BM_QuoteBookTogether(benchmark::State& state)
-{
-    quoteJob(state, workedBook(false));
-}
-BENCHMARK(BM_QuoteBookTogether)->Unit(benchmark::kMicrosecond);
-
-void BM_QuotePackagingJobGrownLibrary(benchmark::State& state)
-{
-    quoteJob(state, packagingJob(), true);
-}
-BENCHMARK(BM_QuotePackagingJobGrownLibrary)->Unit(benchmark::kMicrosecond);
-
-void BM_PackagingLookupsOneByOneGrownLibrary(benchmark::State& state)
-{
-    lookupsOneByOne(state, packagingJob(), true);
-}
-BENCHMARK(BM_PackagingLookupsOneByOneGrownLibrary)->Unit(benchmark::kMicrosecond);
-
-// The rows alone, for a packaging job already read: the lookups and the amounts.
-void BM_PriceItemList(benchmark::State& state)
-{
-    try {
-        Quotation q(packagingJob(), false);
-        auto ctx = q.context(*q.lookups);
-        productCost::ReadJob(q.form, q.state, q.form.SheetCounts, q.form.SizeModeText);
-        const QStringList items = jobLists::BuildItemsProduct(q.form, q.options, QStringLiteral("上光油"));
-        std::size_t rows = 0;
-        for (auto _ : state) {
-            auto priced = productCost::priceProductJob(ctx, items);
-            rows = priced.size();
-            benchmark::DoNotOptimize(priced);
-        }
-        state.counters["rows"] = double(rows);
-        if (q.prompts.shown != 0) state.SkipWithError("a message was shown while pricing");
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
-}
-BENCHMARK(BM_PriceItemList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GrownLibrary)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -312,20 +271,17 @@ int main(int argc, char** argv)
     }
     argc = kept;
     QCoreApplication app(argc, argv);
-    using ratios::Ratio;
-    return ratios::runWithRatios(
+    using ratios::Ceiling;
+    return ratios::runWithLimits(
         argc, argv,
         {
-            Ratio{"packaging quotation / its lookups one by one", "BM_QuotePackagingJob", "BM_PackagingLookupsOneByOne",
-                  0.6},
-            Ratio{"book, cover apart / its lookups one by one", "BM_QuoteBookCoverApart",
-                  "BM_BookCoverApartLookupsOneByOne", 0.6},
-            Ratio{"book, cover apart / packaging quotation", "BM_QuoteBookCoverApart", "BM_QuotePackagingJob", 1.5},
-            Ratio{"a lookup, library of 100 x the rows / factory library", "BM_PackagingLookupsOneByOneGrownLibrary",
-                  "BM_PackagingLookupsOneByOne", 1.5},
-            // Bounded by the lookup's own figure in principle; the wider limit leaves room for the
-            // noise of a shared machine, which moves this whole-quotation ratio by up to a half.
-            Ratio{"packaging quotation, 100 x the rows / factory library", "BM_QuotePackagingJobGrownLibrary",
-                  "BM_QuotePackagingJob", 2.0},
+            Ceiling{"packaging quotation / its lookups in one reading", "BM_QuotationsAndTheirLookups",
+                    "packaging_ratio", 3.0},
+            Ceiling{"book, cover apart / its lookups in one reading", "BM_QuotationsAndTheirLookups",
+                    "book_apart_ratio", 3.0},
+            Ceiling{"book, cover apart / packaging quotation", "BM_QuotationsAndTheirLookups", "book_to_packaging",
+                    1.5},
+            Ceiling{"lookups, library of 100 x the rows / factory library", "BM_GrownLibrary", "lookups_ratio", 1.5},
+            Ceiling{"packaging quotation, 100 x the rows / factory library", "BM_GrownLibrary", "quotation_ratio", 1.5},
         });
 }

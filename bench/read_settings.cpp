@@ -1,7 +1,8 @@
 // Reading the settings file as the start-up does, key by key through configFile::ReadIni.
-// Each figure is a ratio against a reference of the same run:
+// Each figure is the median of per-round ratios against a reference that takes turns with it in
+// the same run (ratio_report.h):
 //
-// - ten megabytes of random bytes where CONFIG.ini should be is reported as damaged at the
+// - ten mebibytes of random bytes where CONFIG.ini should be is reported as damaged at the
 //   first key, never read through: at most 2 × the start-up's keys read from a sound file;
 // - a settings file of 100 KiB read 1,000 times, key after key, costs about one parse of it
 //   (each parsed the file before): at most 3 × one parse. Every read still asks the file
@@ -32,7 +33,8 @@ using namespace tarvex;
 
 namespace {
 
-// A program folder of its own holding CONFIG.ini with `content`, settled.
+// A program folder of its own holding CONFIG.ini with `content`. The files are left to settle
+// together (settle()) before the timing.
 class SettingsFolder {
   public:
     explicit SettingsFolder(const QByteArray& content)
@@ -40,11 +42,12 @@ class SettingsFolder {
         QFile f(m_dir.filePath(QStringLiteral("CONFIG.ini")));
         if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size()) m_ok = false;
         f.close();
-        qputenv("TARVEX_HOME", m_dir.path().toLocal8Bit());
-        QThread::msleep(2100);
     }
     ~SettingsFolder() { qunsetenv("TARVEX_HOME"); }
     bool ok() const { return m_ok && m_dir.isValid(); }
+    // The folder the program reads its settings from, until another is.
+    void use() const { qputenv("TARVEX_HOME", m_dir.path().toLocal8Bit()); }
+    static void settle() { QThread::msleep(2100); }
 
   private:
     QTemporaryDir m_dir;
@@ -70,25 +73,12 @@ bool readStartUpKeys()
     return true;
 }
 
-void BM_StartUpKeysFromASoundFile(benchmark::State& state)
-{
-    SettingsFolder folder(kSoundFile);
-    if (!folder.ok()) return state.SkipWithError("no settings file");
-    for (auto _ : state)
-        if (!readStartUpKeys()) state.SkipWithError("a sound file was refused");
-}
-BENCHMARK(BM_StartUpKeysFromASoundFile)->Unit(benchmark::kMicrosecond);
-
-void BM_StartUpKeysFromTenMegabytesOfRandomBytes(benchmark::State& state)
+QByteArray tenMegabytesOfRandomBytes()
 {
     QByteArray random(10 * 1024 * 1024, Qt::Uninitialized);
     QRandomGenerator(24).fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
-    SettingsFolder folder(random);
-    if (!folder.ok()) return state.SkipWithError("no settings file");
-    for (auto _ : state)
-        if (readStartUpKeys()) state.SkipWithError("random bytes were read as settings");
+    return random;
 }
-BENCHMARK(BM_StartUpKeysFromTenMegabytesOfRandomBytes)->Unit(benchmark::kMicrosecond);
 
 // About 100 KiB: many sections of many keys, the start-up's at the end.
 QByteArray largeFile()
@@ -102,38 +92,74 @@ QByteArray largeFile()
     return text + kSoundFile;
 }
 
-void BM_OneParseOf100KiB(benchmark::State& state)
+// The start-up's keys from ten megabytes of random bytes against the same from a sound file.
+void BM_RandomBytesAgainstASoundFile(benchmark::State& state)
+{
+    const SettingsFolder sound(kSoundFile);
+    const SettingsFolder random(tenMegabytesOfRandomBytes());
+    if (!sound.ok() || !random.ok()) return state.SkipWithError("no settings file");
+    SettingsFolder::settle();
+    const ratios::RoundTimes t =
+        ratios::interleave(state, {
+                                      {.name = "sound",
+                                       .work =
+                                           [&] {
+                                               if (!readStartUpKeys()) state.SkipWithError("a sound file was refused");
+                                           },
+                                       .setUp = [&] { sound.use(); }},
+                                      {.name = "random",
+                                       .work =
+                                           [&] {
+                                               if (readStartUpKeys())
+                                                   state.SkipWithError("random bytes were read as settings");
+                                           },
+                                       .setUp = [&] { random.use(); }},
+                                  });
+    state.counters["sound_us"] = t.medianMicroseconds("sound");
+    state.counters["random_us"] = t.medianMicroseconds("random");
+    state.counters["ratio"] = t.medianRatio("random", "sound");
+}
+BENCHMARK(BM_RandomBytesAgainstASoundFile)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A thousand reads of a 100 KiB settings file, key after key, against one parse of it.
+void BM_AThousandReadsAgainstOneParse(benchmark::State& state)
 {
     const QByteArray text = largeFile();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ProfileText::parse(text).value(QStringLiteral("Opt"), QStringLiteral("Corp")));
-}
-BENCHMARK(BM_OneParseOf100KiB)->Unit(benchmark::kMillisecond);
-
-void BM_AThousandReadsOf100KiB(benchmark::State& state)
-{
-    SettingsFolder folder(largeFile());
+    const SettingsFolder folder(text);
     if (!folder.ok()) return state.SkipWithError("no settings file");
+    SettingsFolder::settle();
+    folder.use();
     std::vector<std::pair<QString, QString>> names;
     for (int i = 0; i < 1000; ++i)
         names.emplace_back(QStringLiteral("Section%1").arg(i % 40), QStringLiteral("Key%1").arg(i % 20));
-    for (auto _ : state)
-        for (const auto& [section, key] : names)
-            benchmark::DoNotOptimize(configFile::ReadIni(section, key, QString()));
+    const ratios::RoundTimes t =
+        ratios::interleave(state, {
+                                      {"one_parse",
+                                       [&] {
+                                           benchmark::DoNotOptimize(ProfileText::parse(text).value(
+                                               QStringLiteral("Opt"), QStringLiteral("Corp")));
+                                       }},
+                                      {"thousand_reads",
+                                       [&] {
+                                           for (const auto& [section, key] : names)
+                                               benchmark::DoNotOptimize(configFile::ReadIni(section, key, QString()));
+                                       }},
+                                  });
+    state.counters["one_parse_ms"] = t.medianMilliseconds("one_parse");
+    state.counters["ratio"] = t.medianRatio("thousand_reads", "one_parse");
 }
-BENCHMARK(BM_AThousandReadsOf100KiB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AThousandReadsAgainstOneParse)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    using ratios::Ratio;
-    return ratios::runWithRatios(
-        argc, argv,
-        {
-            Ratio{"10 MB of random bytes / the start-up's keys of a sound file",
-                  "BM_StartUpKeysFromTenMegabytesOfRandomBytes", "BM_StartUpKeysFromASoundFile", 2.0},
-            Ratio{"1,000 reads of a 100 KiB file / one parse of it", "BM_AThousandReadsOf100KiB", "BM_OneParseOf100KiB",
-                  3.0},
-        });
+    using ratios::Ceiling;
+    return ratios::runWithLimits(argc, argv,
+                                 {
+                                     Ceiling{"10 MiB of random bytes / the start-up's keys of a sound file",
+                                             "BM_RandomBytesAgainstASoundFile", "ratio", 2.0},
+                                     Ceiling{"1,000 reads of a 100 KiB file / one parse of it",
+                                             "BM_AThousandReadsAgainstOneParse", "ratio", 3.0},
+                                 });
 }

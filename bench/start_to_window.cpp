@@ -2,12 +2,13 @@
 // the launcher's font (bare_label_window), both started the same way: as a new process on an
 // Xvfb display of their own, timed from the start of the process to the X server mapping its
 // first window. The launcher starts on a copy of the program folder with a pricing library set
-// up, as a user finds it every day. Also the launcher's peak resident memory, read once it has
-// settled (its start-up work done, the password checked).
+// up, as a user finds it every day. The two take turns round by round, and the figure is the
+// median of the per-round ratios (ratio_report.h). Also the launcher's peak resident memory,
+// read once it has settled (its start-up work done, the password checked).
 //
 //   start_to_window [benchmark options]
 //
-// Figures: launcher ≤ 2 × the bare window; peak memory at the launcher ≤ 60 MB. Needs Xvfb.
+// Figures: launcher ≤ 2 × the bare window; peak memory at the launcher ≤ 60 MiB. Needs Xvfb.
 
 #include "ratio_report.h"
 #include "sample_installation.h"
@@ -23,7 +24,9 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -137,55 +140,57 @@ void waitUntilSettled(qint64 pid)
     }
 }
 
-void startAndTime(benchmark::State& state, const QString& program, bool measureMemory)
+// Starts `program` on the display and answers the seconds from the process start to its first
+// window mapped; NaN, with the benchmark failed, when none is. With `peakMiB` the process is
+// left to settle first and its peak resident memory is kept, untimed.
+double startAndTime(benchmark::State& state, const QString& program, double* peakMiB = nullptr)
+{
+    g_display->forget();
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), g_display->name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("TARVEX_HOME"), g_home);
+    process.setProcessEnvironment(env);
+    process.setProgram(program);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto started = std::chrono::steady_clock::now();
+    process.start();
+    const bool mapped = g_display->waitForMap(20000);
+    const auto shown = std::chrono::steady_clock::now();
+    if (!mapped) state.SkipWithError("no window was mapped");
+    if (mapped && peakMiB) {
+        waitUntilSettled(process.processId());
+        // VmHWM is in KiB.
+        *peakMiB = std::max(*peakMiB, statusKb(process.processId(), "VmHWM:") / 1024.0);
+    }
+    process.kill();
+    process.waitForFinished();
+    return mapped ? std::chrono::duration<double>(shown - started).count() : std::nan("");
+}
+
+// The bare window and the launcher take turns, so that a burst of load on the machine falls on
+// both; the figure is the median of the per-round ratios.
+void BM_LauncherAgainstBareWindow(benchmark::State& state)
 {
     if (!g_display) {
         state.SkipWithError("no Xvfb display");
         return;
     }
-    double peakMb = 0;
-    for (auto _ : state) {
-        g_display->forget();
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), g_display->name());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("TARVEX_HOME"), g_home);
-        process.setProcessEnvironment(env);
-        process.setProgram(program);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const auto started = std::chrono::steady_clock::now();
-        process.start();
-        const bool mapped = g_display->waitForMap(20000);
-        const auto shown = std::chrono::steady_clock::now();
-        if (!mapped) {
-            state.SkipWithError("no window was mapped");
-            process.kill();
-            process.waitForFinished();
-            break;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(shown - started).count());
-        if (measureMemory) {
-            waitUntilSettled(process.processId());
-            peakMb = std::max(peakMb, statusKb(process.processId(), "VmHWM:") / 1024.0);
-        }
-        process.kill();
-        process.waitForFinished();
-    }
-    if (measureMemory) state.counters["peak_MB"] = peakMb;
+    double peakMiB = 0;
+    const tarvex::ratios::RoundTimes t = tarvex::ratios::interleave(
+        state,
+        {
+            {.name = "bare_window", .selfTimed = [&] { return startAndTime(state, kBareWindow); }},
+            {.name = "launcher", .selfTimed = [&] { return startAndTime(state, kLauncher, &peakMiB); }},
+        },
+        tarvex::ratios::Clock::Wall);
+    state.counters["bare_window_ms"] = t.medianMilliseconds("bare_window");
+    state.counters["launcher_ms"] = t.medianMilliseconds("launcher");
+    state.counters["ratio"] = t.medianRatio("launcher", "bare_window");
+    state.counters["peak_MiB"] = peakMiB;
 }
-
-void BM_BareWindowStart(benchmark::State& state)
-{
-    startAndTime(state, kBareWindow, false);
-}
-BENCHMARK(BM_BareWindowStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15)->Repetitions(3);
-
-void BM_LauncherStart(benchmark::State& state)
-{
-    startAndTime(state, kLauncher, true);
-}
-BENCHMARK(BM_LauncherStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15)->Repetitions(3);
+BENCHMARK(BM_LauncherAgainstBareWindow)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -203,10 +208,9 @@ int main(int argc, char** argv)
         g_display = display.get();
     else
         std::fprintf(stderr, "cannot start Xvfb; install it (apt-get install xvfb)\n");
-    using tarvex::ratios::Ratio;
-    return tarvex::ratios::runWithRatios(
+    using tarvex::ratios::Ceiling;
+    return tarvex::ratios::runWithLimits(
         argc, argv,
-        {Ratio{"process start to the launcher mapped / bare window", "BM_LauncherStart", "BM_BareWindowStart", 2.0,
-               Ratio::Clock::Real}},
-        {{"peak resident memory at the launcher, MB", "BM_LauncherStart", "peak_MB", 60.0}});
+        {Ceiling{"process start to the launcher mapped / bare window", "BM_LauncherAgainstBareWindow", "ratio", 2.0},
+         Ceiling{"peak resident memory at the launcher", "BM_LauncherAgainstBareWindow", "peak_MiB", 60.0, "MiB"}});
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The main of a benchmark that starts windows: offscreen, on a copy of the installed
-// program folder whose first-use state is `editState`.
+// program folder whose first-use state is `editState`, with the figures it holds.
 
+#include "ratio_report.h"
 #include "sample_installation.h"
 
 #include <QApplication>
@@ -10,10 +11,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace tarvex::installed {
 
-inline int runWindowBenchmarks(int argc, char** argv, const char* editState)
+inline int runWindowBenchmarks(int argc, char** argv, const char* editState, std::vector<ratios::Ceiling> limits = {})
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -23,6 +26,7 @@ inline int runWindowBenchmarks(int argc, char** argv, const char* editState)
         return 1;
     }
     qputenv("TARVEX_HOME", home.path().toUtf8());
+    if (!limits.empty()) return ratios::runWithLimits(argc, argv, std::move(limits));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

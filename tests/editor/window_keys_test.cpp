@@ -189,7 +189,8 @@ TEST_F(EditorKeysTest, ADeletionUnderAnotherProgramsLockIsToldAndDeletesNothing)
     holdLibrary(false);
     ASSERT_EQ(prompts.shown().size(), 2u) << prompts.shownTexts().join('\n').toStdString();
     EXPECT_EQ(prompts.shown().front().text, "确定要删除该条数据?   ");
-    EXPECT_TRUE(prompts.last().text.contains(QStringLiteral("正被另一个程序使用"))) << prompts.last().text.toStdString();
+    EXPECT_TRUE(prompts.last().text.contains(QStringLiteral("正被另一个程序使用")))
+        << prompts.last().text.toStdString();
     EXPECT_TRUE(driver.window->isVisible());
     EXPECT_EQ(count("A_CLseet_QZ"), rows);
 }

@@ -1,10 +1,19 @@
 #include "widget_services.h"
 
+#include "platform/date_text.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace tarvex {
 
@@ -25,6 +34,50 @@ QMessageBox::Icon iconOf(PromptIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Qt's file dialog writes its date column in the system's locale, whatever the program's is: with
+// no language set, English month names ("17 Dec 2026") among Chinese texts. The column is written
+// here in the program's locale, as every other date the program shows.
+class ProgramLocaleDates final : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    static constexpr int kDateColumn = 3;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() == kDateColumn)
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return programLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Runs the dialog; the file or folder chosen, or nothing.
+std::optional<QString> choose(QFileDialog& dialog)
+{
+    // Only where the two locales differ, and only in Qt's own dialog (a desktop's dialog speaks
+    // the desktop's language).
+    if (programLocale().language() != QLocale::system().language()) {
+        dialog.setProxyModel(new ProgramLocaleDates(&dialog));
+        // The date column, the last, takes what the others leave, which cuts a date and time
+        // written so short: it gets their width, and the name column what is left.
+        if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            const QString widest =
+                programLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)), QLocale::ShortFormat);
+            QHeaderView* header = view->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            header->resizeSection(ProgramLocaleDates::kDateColumn,
+                                  view->fontMetrics().horizontalAdvance(widest) +
+                                      2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) + 8);
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().value(0);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
 }
 
 QMessageBox::StandardButtons buttonsOf(PromptButtons buttons)
@@ -120,24 +173,26 @@ void MessageBoxPrompts::endWait()
 std::optional<QString> FileDialogs::chooseOpenFile(const QString& title, const QString& filter,
                                                    const QString& initialFile)
 {
-    const QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialFile, filter);
-    if (file.isEmpty()) return std::nullopt;
-    return file;
+    QFileDialog dialog(QApplication::activeWindow(), title, initialFile, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return choose(dialog);
 }
 
 std::optional<QString> FileDialogs::chooseSaveFile(const QString& title, const QString& filter,
                                                    const QString& initialFile)
 {
-    const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, initialFile, filter);
-    if (file.isEmpty()) return std::nullopt;
-    return file;
+    QFileDialog dialog(QApplication::activeWindow(), title, initialFile, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return choose(dialog);
 }
 
 std::optional<QString> FileDialogs::chooseFolder(const QString& title)
 {
-    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title);
-    if (folder.isEmpty()) return std::nullopt;
-    return folder;
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return choose(dialog);
 }
 
 } // namespace tarvex
