@@ -147,7 +147,7 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("TARVEX_HOME", home.path().toUtf8());
-    return ratios::runWithRatios(argc, argv, {},
+    return ratios::runWithLimits(argc, argv,
                                  {{"longest keystroke in the login box / in a plain box (median of rounds)",
                                    "BM_PasswordKeystroke", "ratio", 5.0}});
 }

@@ -180,17 +180,6 @@ struct Ceiling {
     std::string unit = "×";
 };
 
-// numerator / denominator ≤ limit, each the time of one iteration of the benchmark named, the
-// two measured one after the other: for figures that cannot take turns. Prefer interleave().
-struct Ratio {
-    enum class Clock { Cpu, Real };
-    std::string figure;
-    std::string numerator;
-    std::string denominator;
-    double limit = 1.0;
-    Clock clock = Clock::Cpu;
-};
-
 // The factor TARVEX_BENCH_LIMIT_SCALE gives every limit, 1 when unset or not a positive number.
 inline double limitScale()
 {
@@ -203,10 +192,7 @@ inline double limitScale()
 
 class RatioReporter final : public benchmark::ConsoleReporter {
   public:
-    RatioReporter(std::vector<Ratio> ratios, std::vector<Ceiling> ceilings)
-        : m_ratios(std::move(ratios)), m_ceilings(std::move(ceilings)), m_scale(limitScale())
-    {
-    }
+    explicit RatioReporter(std::vector<Ceiling> ceilings) : m_ceilings(std::move(ceilings)), m_scale(limitScale()) {}
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -221,9 +207,6 @@ class RatioReporter final : public benchmark::ConsoleReporter {
             if (run.run_type == Run::RT_Aggregate && !median) continue;
             if (!median && m_fromMedian.count(name)) continue;
             if (median) m_fromMedian.insert(name);
-            const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
-            m_seconds[{name, Ratio::Clock::Real}] = run.GetAdjustedRealTime() / perSecond;
-            m_seconds[{name, Ratio::Clock::Cpu}] = run.GetAdjustedCPUTime() / perSecond;
             for (const auto& [counter, value] : run.counters)
                 m_counters[name][counter] = value.value;
         }
@@ -234,15 +217,6 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     {
         ConsoleReporter::Finalize();
         std::printf("\n%-66s %12s %12s\n", "figure", "measured", "limit");
-        for (const Ratio& r : m_ratios) {
-            const auto n = m_seconds.find({r.numerator, r.clock});
-            const auto d = m_seconds.find({r.denominator, r.clock});
-            if (n == m_seconds.end() || d == m_seconds.end() || d->second <= 0.0) {
-                unmeasured(r.figure, r.limit, "×", m_failed.count(r.numerator) || m_failed.count(r.denominator));
-                continue;
-            }
-            report(r.figure, n->second / d->second, r.limit, "×");
-        }
         for (const Ceiling& c : m_ceilings) {
             const auto b = m_counters.find(c.benchmark);
             if (b == m_counters.end() || !b->second.count(c.counter) || std::isnan(b->second.at(c.counter))) {
@@ -274,10 +248,8 @@ class RatioReporter final : public benchmark::ConsoleReporter {
                     failed ? "NOT MEASURED" : "not run");
     }
 
-    std::vector<Ratio> m_ratios;
     std::vector<Ceiling> m_ceilings;
     double m_scale;
-    std::map<std::pair<std::string, Ratio::Clock>, double> m_seconds;
     std::map<std::string, std::map<std::string, double>> m_counters;
     std::set<std::string> m_fromMedian;
     std::set<std::string> m_failed;
@@ -286,20 +258,14 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 
 // Runs the benchmarks the command line selects and prints the figures; 1 when a figure is
 // exceeded or its benchmark failed (or the arguments are not understood), 0 otherwise.
-inline int runWithRatios(int argc, char** argv, std::vector<Ratio> ratios, std::vector<Ceiling> ceilings = {})
+inline int runWithLimits(int argc, char** argv, std::vector<Ceiling> ceilings)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(std::move(ratios), std::move(ceilings));
+    RatioReporter reporter(std::move(ceilings));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.allHeld() ? 0 : 1;
-}
-
-// The same for figures that are all counters.
-inline int runWithLimits(int argc, char** argv, std::vector<Ceiling> ceilings)
-{
-    return runWithRatios(argc, argv, {}, std::move(ceilings));
 }
 
 } // namespace tarvex::ratios
