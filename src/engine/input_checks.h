@@ -14,10 +14,16 @@ namespace tarvex::inputChecks {
 // that shows its number grouped ("1,250.00") passes with `grouped`.
 bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped = false);
 
-// Guards a quantity, unit price or amount typed into a cost panel's row, or a start-up fee: as
+// Guards a quantity, unit price or amount typed into a cost panel's row: as
 // CheckNumericText with the number grouped, and a number below 0, which no row is charged by,
 // or beyond what money holds (about 9.2 × 10^14), is refused the same way.
 bool CheckRowNumberText(FormControl& txt, PromptService& prompts);
+
+// Guards a figure that is charged as the user types it (a start-up fee, the amount of a "其它"
+// row): only a text that reads as a number below 0, beyond what money holds or not finite
+// ("inf", "1e400") is refused, as CheckRowNumberText refuses it. Any other text is a figure half
+// typed ("", "1,", ".", "-"), which passes and counts as 0.
+bool CheckTypedFigure(FormControl& txt, PromptService& prompts);
 
 // Before a single product is read. A box the job reads as a count, size, weight, percentage
 // or price holding a number below 0 is refused at the step that refuses its empty or 0 value

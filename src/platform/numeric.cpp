@@ -172,7 +172,7 @@ bool isNumeric(const QString& text)
     return readWhole(text, value) && std::isfinite(value);
 }
 
-std::optional<double> groupedNumber(const QString& text)
+std::optional<double> groupedReading(const QString& text)
 {
     QString plain = withoutOuterBlanks(withHalfWidthFigures(text)).toString();
     // The whole part ends at the decimal point or the exponent; each separator stands between
@@ -186,8 +186,21 @@ std::optional<double> groupedNumber(const QString& text)
         if (i == 0 || i + 1 >= end || !isDigit(plain[i - 1]) || !isDigit(plain[i + 1])) return std::nullopt;
         plain.remove(i, 1);
     }
-    if (!isNumeric(plain)) return std::nullopt;
-    return strictNumber(plain);
+    double value = 0.0;
+    if (readWhole(plain, value)) return value;
+    const bool negative = plain.startsWith(u'-');
+    const QString name = (negative || plain.startsWith(u'+') ? plain.mid(1) : plain).toLower();
+    if (name == QLatin1String("inf") || name == QLatin1String("infinity"))
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    if (name == QLatin1String("nan")) return std::numeric_limits<double>::quiet_NaN();
+    return std::nullopt;
+}
+
+std::optional<double> groupedNumber(const QString& text)
+{
+    const std::optional<double> value = groupedReading(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return *value;
 }
 
 namespace {

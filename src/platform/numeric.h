@@ -26,6 +26,10 @@ bool isNumeric(const QString& text);
 // Strict reading that also takes thousands separators in the whole part, as a number the
 // program showed grouped reads back ("1,250", "1,500.00"); nothing when the text is no number.
 std::optional<double> groupedNumber(const QString& text);
+// The same reading for a check that refuses what no figure can be: a number too large for a
+// double reads as an infinity ("1e400"), and "inf", "infinity" and "nan" (any case, with a
+// sign) as what they name, where groupedNumber answers nothing.
+std::optional<double> groupedReading(const QString& text);
 
 // Round at `places` decimals (0 to 15; others throw Overflow) with ties to the even
 // neighbour (0.125 -> 0.12, 0.375 -> 0.38, 2.5 -> 2). The tie is judged on the

@@ -348,17 +348,16 @@ void CostPanel::txtD_Change(int index)
 {
     FormControl& amount = m_rows.D.at(index);
     if (isFreeRow(index)) {
-        // A typed amount below 0 or beyond what money holds is refused, and the box returns to
-        // the last amount it took, which the sum and the record hold again, selected for the
-        // user to type over. Any other text is
-        // the user's own (a number half typed), counted as 0 while it is no number.
-        const std::optional<double> typed = num::groupedNumber(amount.text());
-        if (typed && inputChecks::CheckRowNumberText(amount, m_owner.window().context().prompts())) {
+        // A typed amount below 0, beyond what money holds or not finite is refused, and the box
+        // returns to the last amount it took, which the sum and the record hold again, selected
+        // for the user to type over. Any other text is the user's own (a number half typed),
+        // counted as 0 while it is no number.
+        if (inputChecks::CheckTypedFigure(amount, m_owner.window().context().prompts())) {
             amount.setText(m_acceptedAmounts.value(index, QStringLiteral("0")));
             amount.setFocus(true);
             return;
         }
-        if (typed) m_acceptedAmounts.insert(index, amount.text());
+        if (num::groupedNumber(amount.text())) m_acceptedAmounts.insert(index, amount.text());
     } else {
         if (const std::optional<double> value = num::groupedNumber(amount.text())) {
             const QString formatted = amountText(*value);

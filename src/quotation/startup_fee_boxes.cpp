@@ -154,17 +154,18 @@ void StartupFeeBoxes::TxtYSopenF_Change(int element)
 void StartupFeeBoxes::feeChanged(FormControl& feeSwitch, int element)
 {
     if (element == int(StartupRow::Fee)) {
-        // A fee is refused as a row's amount is (below 0, no number, beyond what money holds),
-        // and the box returns to the fee it last took, which the sum and the record still hold,
-        // selected for the user to type over.
+        // A fee is refused as the amount of a "其它" row is (below 0, beyond what money holds, not
+        // finite), and the box returns to the fee it last took, which the sum and the record
+        // still hold, selected for the user to type over. A fee half typed counts as 0 and is
+        // not one to return to.
         FormControl& fee = feeBoxOf(feeSwitch);
         QString& accepted = &feeSwitch == &m_panels.window().form().CheYSopenF ? m_acceptedCoverFee : m_acceptedFee;
-        if (inputChecks::CheckRowNumberText(fee, m_panels.window().context().prompts())) {
+        if (inputChecks::CheckTypedFigure(fee, m_panels.window().context().prompts())) {
             fee.setText(accepted);
             fee.setFocus(true);
             return;
         }
-        accepted = fee.text();
+        if (num::groupedNumber(fee.text())) accepted = fee.text();
     }
     showPrintingSum(m_rowsSum);
     // The record of a charged fee follows the fee, so that the printed line is the fee shown.

@@ -21,7 +21,7 @@ class StartupFeeBoxes {
     void CheYSopen_Click();
     void CheYSopenF_Click();
     // A fee or plate-set text changed: the printing sum, and the fee's record. A fee refused as
-    // a row's amount is returns to the last one taken.
+    // a "其它" row's amount is returns to the last one taken; one half typed counts as 0.
     void TxtYSopen_Change(int element);
     void TxtYSopenF_Change(int element);
 

@@ -1,7 +1,9 @@
 #include "platform/errors.h"
 #include "platform/numeric.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 using namespace tarvex;
@@ -88,6 +90,23 @@ TEST(GroupedNumber, TakesThousandsSeparatorsBetweenDigitsOfTheWholePart)
     };
     for (const auto& c : cases)
         EXPECT_EQ(groupedNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+
+    // The reading a check refuses by: what no figure can be reads as what it names, so that it
+    // is told apart from a figure half typed.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        std::optional<double> expected;
+    } readings[] = {
+        {"1,250", 1250},      {"1e400", inf},      {"-1,000e400", -inf},   {" Inf ", inf},       {"-infinity", -inf},
+        {"1,", std::nullopt}, {"-", std::nullopt}, {"infx", std::nullopt}, {"1e", std::nullopt},
+    };
+    for (const auto& c : readings) {
+        EXPECT_EQ(groupedReading(QString::fromUtf8(c.text)), c.expected) << c.text;
+        const bool finite = c.expected && std::isfinite(*c.expected);
+        EXPECT_EQ(groupedNumber(QString::fromUtf8(c.text)), finite ? c.expected : std::nullopt) << c.text;
+    }
+    EXPECT_TRUE(std::isnan(groupedReading("NaN").value_or(0.0)));
 }
 
 TEST(NumberReadings, ShareOneRuleForBlanks)

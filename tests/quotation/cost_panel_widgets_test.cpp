@@ -227,16 +227,30 @@ TEST_F(CostPanelWidgetsTest, ARefusedFeeOrFreeAmountGoesBackToTheLastOneTakenSel
     EXPECT_EQ(find<QLabel>("LabStyleSum_3")->text(), finishingSum);
     EXPECT_TRUE(f().QuoteItems.contains(record));
 
-    // The start-up fee refuses the minus at once; typed over, the fee is the new one.
+    // The start-up fee the same: typed key by key through "1," it takes 1,200; a minus sign
+    // typed over it waits for its figure, and the 7 after it is refused.
     selectTab(QuoteTab::Printing);
     auto* fee = find<QLineEdit>("TxtYSopen_0");
-    const QString shownFee = fee->text();
-    const QString printingSum = find<QLabel>("LabStyleSum_2")->text();
     prompts.clear();
-    retype(fee, "-");
+    retype(fee, "1,200");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(fee->text(), "1,200");
+    EXPECT_TRUE(f().QuoteItems.contains("印刷@印刷开机费@0@0@0@1200@0"));
+    const QString printingSum = find<QLabel>("LabStyleSum_2")->text();
+    retype(fee, "-7");
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(fee->text(), shownFee);
+    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+    EXPECT_EQ(fee->text(), "1,200");
+    EXPECT_EQ(fee->selectedText(), "1,200");
     EXPECT_EQ(find<QLabel>("LabStyleSum_2")->text(), printingSum);
+
+    // Backspaced to empty, past the comma, without a word: the fee counts as 0 on the way.
+    QTest::keyClick(fee, Qt::Key_End);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(fee, Qt::Key_Backspace);
+    EXPECT_EQ(fee->text(), "");
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(f().QuoteItems.contains("印刷@印刷开机费@0@0@0@0@0"));
     QTest::keyClicks(fee, "750");
     EXPECT_EQ(fee->text(), "750");
     EXPECT_EQ(prompts.shown().size(), 1u);

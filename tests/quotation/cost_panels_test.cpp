@@ -257,7 +257,7 @@ TEST_F(CostPanelsTest, TypedNumbersAreCheckedAndThePrintedLineFollowsThem)
     EXPECT_EQ(f().LabStyleSum[CostCategory::Prepress].caption(), "印前费用合计:33.3300018310547元");
 }
 
-TEST_F(CostPanelsTest, NumbersBelowZeroOrBeyondMoneyAreRefusedAsNoNumbersAre)
+TEST_F(CostPanelsTest, NumbersBelowZeroOrBeyondMoneyAreRefusedAndFiguresHalfTypedCountAsZero)
 {
     open();
     fillFullPackagingJob();
@@ -274,15 +274,17 @@ TEST_F(CostPanelsTest, NumbersBelowZeroOrBeyondMoneyAreRefusedAsNoNumbersAre)
 
     // What a refused entry must leave as it was: every sum, the totals and every record (in any
     // order: the list is sorted when it is printed).
-    const auto result = [&] {
+    const auto sums = [&] {
         QStringList shown;
         for (CostCategory c : {CostCategory::Materials, CostCategory::Plates, CostCategory::Printing,
                                CostCategory::Finishing, CostCategory::Prepress})
             shown << f().LabStyleSum[c].caption();
-        shown << f().StatusBar2[StatusPanel::First].caption() << f().labLadPrice.caption();
+        return shown << f().StatusBar2[StatusPanel::First].caption() << f().labLadPrice.caption();
+    };
+    const auto result = [&] {
         QStringList records = f().QuoteItems;
         records.sort();
-        return shown + records;
+        return sums() + records;
     };
     const QStringList before = result();
     ASSERT_TRUE(before.contains("后加工@其它@0@@0.00@1500@" + QString::number(other)))
@@ -303,9 +305,12 @@ TEST_F(CostPanelsTest, NumbersBelowZeroOrBeyondMoneyAreRefusedAsNoNumbersAre)
         // the figure the sum and the record hold.
         {&fee, "-5000", feeShown},
         {&fee, "1e308", feeShown},
+        {&fee, "1e400", feeShown},
         {&fee, "inf", feeShown},
         {&free, "-700", "1500"},
         {&free, "1e308", "1500"},
+        {&free, "-INF", "1500"},
+        {&free, "nan", "1500"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box->name().toStdString() + " " + c.typed);
@@ -316,6 +321,35 @@ TEST_F(CostPanelsTest, NumbersBelowZeroOrBeyondMoneyAreRefusedAsNoNumbersAre)
         EXPECT_EQ(prompts.last().title, "输入");
         EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
         EXPECT_EQ(c.box->text(), c.left);
+        EXPECT_EQ(result().join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString());
+    }
+
+    // A figure half typed (a fee backspaced to "1," on its way to empty) is no number yet: it
+    // counts as 0, and a refused figure after it returns to the last number, not to it.
+    std::map<const FormControl*, QStringList> zeroSums;
+    for (FormControl* box : {&fee, &free}) {
+        const QString kept = box->text();
+        box->setText("0");
+        zeroSums[box] = sums();
+        box->setText(kept);
+    }
+    const struct {
+        FormControl* box;
+        const char* typed;
+    } halfTyped[] = {
+        {&fee, ""}, {&fee, "1,"}, {&fee, "."}, {&fee, "-"}, {&free, ""}, {&free, "1,"}, {&free, "."}, {&free, "-"},
+    };
+    for (const auto& c : halfTyped) {
+        SCOPED_TRACE(c.box->name().toStdString() + " \"" + c.typed + "\"");
+        const QString kept = c.box->text();
+        prompts.clear();
+        c.box->setText(QString::fromUtf8(c.typed));
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(sums(), zeroSums[c.box]);
+        c.box->setText("-5");
+        EXPECT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(c.box->text(), kept);
         EXPECT_EQ(result().join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString());
     }
 
