@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checked_price_lookups.h"
 #include "engine_state.h"
 #include "platform/numeric.h"
 #include "platform/prompt_service.h"
@@ -30,11 +31,13 @@ struct AmountResult {
 };
 
 // The window's form, the job records, the pricing rules, the price tables and the message boxes.
+// The price tables are asked through the engine's guard, made from the lookups the context is
+// given, so that no caller's lookups can answer the engine a price no price can be.
 struct AmountContext {
     QuoteForm& frm;
     EngineState& state;
     const OptionArray& options;
-    PriceLookups& lookups;
+    CheckedPriceLookups lookups;
     PromptService& prompts;
 };
 

@@ -50,7 +50,8 @@ enum class PriceTable { PerArea, BySheetSize };
 // A cell holding text that is not a number, a number below 0 or one that is not finite ends
 // the calculation (OperationError of kind Conversion) with a sentence naming the table, the
 // column and the key, so no price, charge or rate a lookup answers is below 0; so does a query
-// the database refuses (kind Database).
+// the database refuses (kind Database). The engine holds every implementation to this through
+// its own guard (CheckedPriceLookups).
 //
 // Common rules of the real implementation: one query on one table per call (the texture
 // lookup by sheet size runs two), no caching, and a lookup never runs inside another one;

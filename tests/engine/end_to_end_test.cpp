@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace tarvex;
@@ -235,6 +237,9 @@ TEST_F(FactoryDatabaseJob, ADesignFeeBelowZeroInTheLibraryStopsTheQuotation)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
+// Whatever lookups the engine is given, it takes no price no price can be: a fake answering
+// such a figure stops the quotation where the engine reads it, naming the table and what was
+// asked of it.
 TEST(ImpossiblePrices, AnyLookupAnsweringOneStopsTheQuotationThere)
 {
     const char* lookups[] = {"GetFilmPrice",     "GetPlatePrice",    "GetFormePrice",      "GetDieFormePrice",
@@ -243,32 +248,42 @@ TEST(ImpossiblePrices, AnyLookupAnsweringOneStopsTheQuotationThere)
                              "GetFoilPrice",     "GetTexturePrice",  "GetDieCutPrice",     "GetGluePrice",
                              "GetBagPrice",      "GetDesignPrice",   "GetProductionPrice", "GetAlbumDesignPrice",
                              "GetProofPrice",    "GetTypesetPrice",  "GetBindingPrice",    "GetCoverFormePrice"};
+    constexpr float inf = std::numeric_limits<float>::infinity();
     const struct {
-        double figure;
-        const char* shown;
-        const char* fault;
-    } figures[] = {{-800, "-800", "不能小于0"},
-                   {std::numeric_limits<double>::infinity(), "inf", "不是数字"},
-                   {std::numeric_limits<double>::quiet_NaN(), "nan", "不是数字"}};
-    // The printing price is asked halfway, after the prepress, finishing and start-up rows.
-    for (const auto& f : figures) {
-        SCOPED_TRACE(f.shown);
+        const char* lookup;
+        double price;
+        float second; // the minimum charge, the included impressions, the proof's film price
+        const char* message;
+    } cases[] = {
+        {"GetDesignPrice", -800, 0, "定价标准库“设计制作”表中“设计、包装(普通)”的价格是“-800”,不能小于0。"},
+        {"GetVarnishPrice", 10, inf, "定价标准库“上油.磨光”表中“上光油”的最低收费是“inf”,不是数字。"},
+        {"GetVarnishPrice", 10, -inf, "定价标准库“上油.磨光”表中“上光油”的最低收费是“-inf”,不是数字。"},
+        {"GetStartupFee", 10, std::numeric_limits<float>::quiet_NaN(),
+         "定价标准库“印刷开机费”表中“对开机、四色机”的起印点是“nan”,不是数字。"},
+        {"GetProofPrice", 10, -800, "定价标准库“打样费”表中“包装类、印刷打样”的出片价格是“-800”,不能小于0。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
         AmountHarness h;
         samples::fillPackagingJob(h.frm);
         for (const char* lookup : lookups)
             h.lookups.set(lookup, 10);
-        h.lookups.set("GetPrintPrice", f.figure);
+        h.lookups.set(c.lookup, c.price, c.second);
         try {
             (void)productCost::quoteProductJob(h.ctx, QStringLiteral("上光油"));
             ADD_FAILURE() << "the quotation went on";
         } catch (const OperationError& e) {
             EXPECT_EQ(e.kind(), OperationError::Kind::Conversion);
-            EXPECT_TRUE(e.message().contains(QStringLiteral("GetPrintPrice")) &&
-                        e.message().contains(QStringLiteral("“%1”,%2。").arg(f.shown, f.fault)))
-                << e.message().toStdString();
+            EXPECT_EQ(e.message().toStdString(), std::string(c.message) + "计算已停止,请在定价标准库中改正这个价格。");
         }
-        EXPECT_GT(h.lookups.calls().size(), 1u);
-        EXPECT_EQ(h.lookups.calls().back().lookup, "GetPrintPrice") << "nothing is asked after it";
+        EXPECT_EQ(h.lookups.calls().back().lookup, c.lookup) << "nothing is asked after it";
         EXPECT_TRUE(h.prompts.shown().empty()) << "no list of missing prices for a quotation that stopped";
     }
+
+    // -0 is 0.
+    AmountHarness h;
+    h.lookups.set("GetCutPriceSheet", 10, -0.0f);
+    const auto cut = h.ctx.lookups.GetCutPriceSheet(250, 4);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_FALSE(std::signbit(cut->minimum));
 }

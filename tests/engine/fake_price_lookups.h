@@ -4,7 +4,6 @@
 #include "engine_fixtures.h"
 #include "platform/numeric.h"
 #include "pricing/price_lookups.h"
-#include "pricingdb/price_cell.h"
 #include "support/price_printers.h"
 #include "support/scripted_services.h"
 
@@ -12,7 +11,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <optional>
 #include <vector>
 
@@ -30,10 +28,10 @@ namespace tarvex::testing {
 // second figure is the minimum charge, the start-up fee's included impressions or the proof's
 // film price. A lookup asked a question that no rule answers fails the test (and answers
 // nothing), so a test cannot pass on prices it never set; so does a rule for a lookup the
-// interface does not have. A price is read as the real lookups read a cell: one that no price
-// can be (below 0, infinite, NaN) ends the calculation, the lookup named as its table and the
-// question as its row. Arguments are recorded in the order of the signature, except that
-// GetBagPrice records its item first so that rules can name it.
+// interface does not have. The figures are answered as they are set, even those no price can
+// be (below 0, infinite, NaN): the engine's own guard must stop at them. The price is money,
+// which holds no infinity; the second figure holds any float. Arguments are recorded in the order of the signature,
+// except that GetBagPrice records its item first so that rules can name it.
 class FakePriceLookups final : public PriceLookups {
   public:
     struct Call {
@@ -195,13 +193,7 @@ class FakePriceLookups final : public PriceLookups {
     {
         return t == PriceTable::PerArea ? QStringLiteral("PerArea") : QStringLiteral("BySheetSize");
     }
-    // The rule's price for the call just recorded.
-    Money priceOf(const Rule& rule) const
-    {
-        const Call& call = m_calls.back();
-        const QVariantList keys(call.args.begin(), call.args.end());
-        return Money::fromDouble(priceCell::figureOf(rule.price, call.lookup, keys, QStringLiteral("价格")).value());
-    }
+    static Money priceOf(const Rule& rule) { return Money::fromDouble(rule.price); }
     std::optional<Money> money(const Rule* rule) const { return rule ? std::optional(priceOf(*rule)) : std::nullopt; }
     std::optional<FoundPrice> found(const Rule* rule) const
     {
