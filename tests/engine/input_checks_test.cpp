@@ -483,6 +483,23 @@ struct NegativeCase {
 
 const QString kTail = "    ";
 
+// The sample packaging job, readied by `prepare`, passes the check; with the case's change it is
+// refused before anything is read or priced: no lookup is asked, and nothing divides by a count
+// later.
+void expectPackagingJobRefused(const NegativeCase& c, const std::function<void(QuoteForm&)>& prepare = {})
+{
+    SCOPED_TRACE(c.what);
+    AmountHarness h;
+    samples::fillPackagingJob(h.frm);
+    if (prepare) prepare(h.frm);
+    ASSERT_FALSE(CheckProductInput(h.frm, h.lf.options, h.prompts, "上光油")) << "the sample job passes";
+    c.setup(h.frm);
+    h.frm.clearFocusRequest();
+    const auto rows = productCost::quoteProductJob(h.ctx, c.finishKind);
+    expectRefusal(!rows.has_value(), h.prompts, h.frm, c.refusal, c.what);
+    EXPECT_TRUE(h.lookups.calls().empty());
+}
+
 } // namespace
 
 TEST(NegativeValues, EveryBoxThePackagingJobReadsRefusesANumberBelowZero)
@@ -554,18 +571,8 @@ TEST(NegativeValues, EveryBoxThePackagingJobReadsRefusesANumberBelowZero)
          },
          field("印刷数量必须大于0", "strTxtYS", 0)},
     };
-    for (const NegativeCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        AmountHarness h;
-        samples::fillPackagingJob(h.frm);
-        ASSERT_FALSE(CheckProductInput(h.frm, h.lf.options, h.prompts, "上光油")) << "the sample job passes";
-        c.setup(h.frm);
-        h.frm.clearFocusRequest();
-        // No lookup is asked: the fake has no price to answer with, and nothing is priced.
-        const auto rows = productCost::quoteProductJob(h.ctx, c.finishKind);
-        expectRefusal(!rows.has_value(), h.prompts, h.frm, c.refusal, c.what);
-        EXPECT_TRUE(h.lookups.calls().empty());
-    }
+    for (const NegativeCase& c : cases)
+        expectPackagingJobRefused(c);
 }
 
 TEST(NegativeValues, EveryFigureOfABookRefusesANumberBelowZero)
@@ -663,18 +670,8 @@ TEST(SmallReadings, ACountAbove0ButBelow1IsRefusedAtItsOwnStep)
          },
          field("印张开幅不能为0或空", "strTxtYSpS", 0)},
     };
-    for (const NegativeCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        AmountHarness h;
-        samples::fillPackagingJob(h.frm);
-        h.frm.strTxtYS[JobRow::SpotColours].setText("1");
-        c.setup(h.frm);
-        h.frm.clearFocusRequest();
-        // Refused before anything is read or priced: nothing divides by the count later.
-        const auto rows = productCost::quoteProductJob(h.ctx, c.finishKind);
-        expectRefusal(!rows.has_value(), h.prompts, h.frm, c.refusal, c.what);
-        EXPECT_TRUE(h.lookups.calls().empty());
-    }
+    for (const NegativeCase& c : cases)
+        expectPackagingJobRefused(c, [](QuoteForm& f) { f.strTxtYS[JobRow::SpotColours].setText("1"); });
 
     // A count is read by its leading number, as the job reads it: "5个" is 5 and "-5个" is -5.
     LoadedForm lf;
