@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/numeric.h"
+#include "platform/quoted_text.h"
 
 #include <QStringList>
 #include <optional>
@@ -27,7 +28,7 @@ SizeParts requireSize(const QString& size)
 {
     if (auto parts = splitSize(size)) return *parts;
     throw OperationError(OperationError::Kind::Input,
-                         QStringLiteral("尺寸“%1”不是“宽*高”的格式,操作已停止。").arg(size));
+                         QStringLiteral("尺寸“%1”不是“宽*高”的格式,操作已停止。").arg(quotedText(size)));
 }
 
 // Width and height in metres, each held as a float (leading-number reading).

@@ -16,7 +16,7 @@ OperationError unusable(const QString& table, const QVariantList& keys, const QS
     const QString where = spec ? QStringLiteral("“%1”表(%2)").arg(spec->displayName, table) : table;
     QStringList keyTexts;
     for (const QVariant& k : keys)
-        keyTexts << k.toString();
+        keyTexts << quotedText(k.toString());
     const QString row = keyTexts.isEmpty() ? QStringLiteral("第一行")
                                            : QStringLiteral("“%1”一行").arg(keyTexts.join(QStringLiteral("、")));
     const QString fault = belowZero ? QStringLiteral("不能小于0") : QStringLiteral("不是数字");

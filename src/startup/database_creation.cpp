@@ -2,6 +2,7 @@
 
 #include "context/program_context.h"
 #include "platform/prompt_service.h"
+#include "platform/quoted_text.h"
 #include "pricing/display_names.h"
 #include "pricingdb/price_db.h"
 #include "startup_config.h"
@@ -137,14 +138,15 @@ void DatabaseCreation::CmdDel_Click()
     const QString table = m_controls.Combo2Text;
     if (!m_context.prompts().askYesNo(
             {.title = QStringLiteral("删除提示"),
-             .text = QStringLiteral("确定要删除 ' ") + table + QStringLiteral(" ' 数据表吗?    "),
+             .text = QStringLiteral("确定要删除 ' ") + quotedText(table) + QStringLiteral(" ' 数据表吗?    "),
              .defaultAnswer = PromptAnswer::No}))
         return;
     runShowingErrors(m_context.prompts(), [this, &table] {
         PriceDb db;
         db.open(m_databasePath, m_context.installation.databasePassword());
-        const QString text = db.deleteTable(table) ? QStringLiteral("成功删除")
-                                                   : QStringLiteral("' ") + table + QStringLiteral(" ' 表不存在");
+        const QString text = db.deleteTable(table)
+                                 ? QStringLiteral("成功删除")
+                                 : QStringLiteral("' ") + quotedText(table) + QStringLiteral(" ' 表不存在");
         m_context.prompts().show({.text = text});
     });
 }

@@ -4,6 +4,7 @@
 #include "context/widgets/drawn_pictures.h"
 #include "context/widgets/widget_building.h"
 #include "platform/prompt_service.h"
+#include "platform/quoted_text.h"
 #include "platform/widgets/window_keys.h"
 
 #include <QFrame>
@@ -18,10 +19,11 @@ void openHomePage(ProgramServices& services, const QString& address)
     const bool web = url.isValid() && !url.host().isEmpty() &&
                      (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https"));
     if (web && services.openUrl && services.openUrl(url)) return;
-    services.prompts.show({.title = QStringLiteral("提示"),
-                           .text = web ? QStringLiteral("无法打开主页 %1,请检查是否设置了默认浏览器    ").arg(address)
-                                       : QStringLiteral("安装设置中的主页地址“%1”不是有效的网址    ").arg(address),
-                           .icon = PromptIcon::Exclamation});
+    services.prompts.show(
+        {.title = QStringLiteral("提示"),
+         .text = web ? QStringLiteral("无法打开主页 %1,请检查是否设置了默认浏览器    ").arg(quotedText(address))
+                     : QStringLiteral("安装设置中的主页地址“%1”不是有效的网址    ").arg(quotedText(address)),
+         .icon = PromptIcon::Exclamation});
 }
 
 FrmAbout::FrmAbout(ProgramServices& services, const QString& homePageAddress, const QString& titleLine, QWidget* parent)
