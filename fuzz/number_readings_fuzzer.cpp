@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 using namespace tarvex::num;
 using tarvex::OperationError;
@@ -25,6 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const OperationError&) {
         }
     }
+
+    // The grouped reading a check refuses by names what groupedNumber leaves out, and nothing else.
+    const std::optional<double> reading = groupedReading(text);
+    const std::optional<double> grouped = groupedNumber(text);
+    if (grouped.has_value() != (reading.has_value() && std::isfinite(*reading))) std::abort();
+    if (grouped && *grouped != *reading) std::abort();
+    if (isNumeric(text) && grouped != strictNumber(text)) std::abort();
 
     for (int places = 0; places <= 6; ++places) {
         const double rounded = roundHalfEven(leading, places);
