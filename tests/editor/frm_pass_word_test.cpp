@@ -94,6 +94,30 @@ TEST_F(FrmPassWordTest, TheRightPasswordTypedOpensThePadlockOnceItsCheckAnswers)
     EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
 }
 
+// Enter straight after the password, while its check is still out: the right password logs in
+// without waiting for the padlock, and a wrong one is refused as 登 陆 refuses it.
+TEST_F(FrmPassWordTest, EnterRightAfterTypingLogsInWithoutWaitingForThePadlock)
+{
+    exec("UPDATE [B_iPass_QZ] SET [记住密码] = '否?'");
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"TARVX", true}, {"tarvy", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompts.clear();
+        context.startup.PassAccepted = false;
+        FrmPassWord& window = open("GJ");
+        QLineEdit* password = box("TxtPassWord");
+        QTest::keyClicks(password, c.typed);
+        ASSERT_TRUE(window.logic().checking());
+        QTest::keyClick(password, Qt::Key_Return);
+        EXPECT_EQ(context.startup.PassAccepted, c.accepted);
+        EXPECT_EQ(window.isVisible(), !c.accepted);
+        EXPECT_EQ(prompts.shownTexts().join('\n').toStdString(), c.accepted ? "" : "没有输入密码或密码不对");
+    }
+}
+
 TEST_F(FrmPassWordTest, ThePasswordSettingsShowThePanelAlone)
 {
     open("Opt");
