@@ -152,6 +152,7 @@ FrmPassWord::FrmPassWord(ProgramContext& context, QWidget* parent)
         m_labXGPess[i]->setObjectName(QStringLiteral("LabXGPess_%1").arg(i));
         m_labXGPess[i]->setCursor(Qt::PointingHandCursor);
         m_labXGPess[i]->installEventFilter(this);
+        setLabelButton(*m_labXGPess[i]);
         setLinkHover(i, false);
     }
 
