@@ -38,11 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
     const Column& column = kColumns[data[0] % (sizeof kColumns / sizeof kColumns[0])];
-    const cellValues::Sign sign = (data[0] & 0x80) ? cellValues::Sign::Any : cellValues::Sign::FromZero;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-    const FieldSpec field{QStringLiteral("列"), column.type, column.flag, column.size};
+    FieldSpec field{QStringLiteral("列"), column.type, column.flag, column.size};
+    field.takesNegative = (data[0] & 0x80) != 0;
 
-    const cellValues::CellValue read = cellValues::readCell(field, text, sign);
+    const cellValues::CellValue read = cellValues::readCell(field, text);
     if (!read.ok()) {
         if (!read.refusal.startsWith(QStringLiteral("[列] ")) || read.value.isValid()) std::abort();
         return 0;
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const double value = read.value.toDouble();
     // The lowest value of a type lies one unit below the negated highest at most.
-    const double lowest = sign == cellValues::Sign::Any ? -(column.highest + 1.0) : 0.0;
+    const double lowest = field.takesNegative ? -(column.highest + 1.0) : 0.0;
     if (!std::isfinite(value) || value > column.highest || value < lowest) std::abort();
     const bool whole = field.type == FieldType::Integer || field.type == FieldType::Long;
     if (whole && value != std::trunc(value)) std::abort();

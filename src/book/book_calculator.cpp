@@ -119,6 +119,14 @@ void BookCalculator::raise(FormControl& control, UserEvent event)
     });
 }
 
+bool BookCalculator::actsAsButton(const FormControl& control) const
+{
+    for (const FormControl* button : {&m_form.CmdTest, &m_form.CmdAnnel, &m_form.LeftRighe, &m_form.Image1,
+                                      &m_form.Image2, &m_form.LabColorA, &m_form.LabColorB, &m_colours.labColorOk})
+        if (&control == button) return true;
+    return control.array() == &m_colours.labSok;
+}
+
 void BookCalculator::colourPanelClick(FormControl& control)
 {
     if (&control == &m_form.LabColorA) m_colours.LabColorA_Click();

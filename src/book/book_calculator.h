@@ -52,6 +52,8 @@ class BookCalculator final : public FormObserver {
     // A user's act on a control that is not a change of its value: a label-button pressed
     // or released over it, an image or button clicked, a product 开 picked.
     void raise(FormControl& control, UserEvent event);
+    // The labels and pictures that act when pressed and released over them, as buttons do.
+    bool actsAsButton(const FormControl& control) const;
     // Runs a handler; an OperationError that ends it is shown, and nothing else happens.
     void guarded(const std::function<void()>& handler);
 

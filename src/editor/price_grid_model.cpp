@@ -46,7 +46,6 @@ void PriceGridModel::clear()
     m_fields.clear();
     m_fieldSpecs.clear();
     m_rows.clear();
-    m_deleted.clear();
     m_layout.clear();
     m_locked.clear();
     m_position = 0;
@@ -118,7 +117,6 @@ void PriceGridModel::read()
     m_fields = fields;
     m_fieldSpecs = std::move(specs);
     m_rows = std::move(rows);
-    m_deleted.clear();
     m_position = m_rows.empty() ? 0 : 1;
     endResetModel();
     emit positionChanged(m_position);
@@ -164,7 +162,6 @@ void PriceGridModel::setAllowAdding(bool allow)
 
 bool PriceGridModel::hasPendingChanges() const
 {
-    if (!m_deleted.empty()) return true;
     return std::any_of(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.changed(); });
 }
 
@@ -223,21 +220,6 @@ bool PriceGridModel::setCellText(int row, int column, const QString& text)
     m_rows[row].edited = true;
     emit dataChanged(index(row, column), index(row, column));
     emit edited();
-    return true;
-}
-
-bool PriceGridModel::deleteCurrent()
-{
-    if (m_position < 1 || m_position > recordCount()) return false;
-    const int row = m_position - 1;
-    beginRemoveRows({}, row, row);
-    if (!m_rows[row].isNew()) m_deleted.push_back(m_rows[row].rowid);
-    m_rows.erase(m_rows.begin() + row);
-    endRemoveRows();
-    // The cursor stays at the number it had: on the row that followed, or past the last.
-    const int position = m_position;
-    m_position = -1;
-    setPosition(position);
     return true;
 }
 
@@ -311,12 +293,6 @@ bool PriceGridModel::runCommit(QSqlError& error)
             query.addBindValue(value);
         return query.exec();
     };
-    for (const qint64 rowid : m_deleted) {
-        if (!run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {rowid})) {
-            error = query.lastError();
-            return false;
-        }
-    }
     for (const Row& row : m_rows) {
         if (!row.changed()) continue;
         QStringList columns;

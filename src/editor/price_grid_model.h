@@ -85,11 +85,10 @@ class PriceGridModel : public QAbstractTableModel {
     // number column, a number beyond its type): the cell keeps what it held.
     bool setCellText(int column, const QString& text);
     bool setCellText(int row, int column, const QString& text);
-    // Removes the current row from the grid; submitAll() deletes it from the table.
-    bool deleteCurrent();
     // Deletes the current row from the table at once and from the grid; the other rows'
     // pending edits stay pending, neither written nor dropped. On failure nothing changes.
-    // The cursor must stand on a row; it then keeps its number, as with deleteCurrent().
+    // The cursor must stand on a row; it then keeps its number: on the row that followed, or
+    // past the last.
     CommitResult deleteCurrentRow();
     // Deletes every row but the first from the table in one transaction, all or none, and
     // then from the grid; the first row's pending edits stay pending. On failure nothing
@@ -143,7 +142,6 @@ class PriceGridModel : public QAbstractTableModel {
     QStringList m_fields;
     std::vector<const FieldSpec*> m_fieldSpecs; // nullptr for a column the template lacks
     std::vector<Row> m_rows;
-    std::vector<qint64> m_deleted;
     std::vector<columnLayout::ColumnLayout> m_layout;
     std::vector<int> m_locked;
     bool m_allowAdding = false;

@@ -72,12 +72,7 @@ CellValue refused(const QString& sentence)
 
 } // namespace
 
-Sign signOf(const FieldSpec&)
-{
-    return Sign::FromZero;
-}
-
-CellValue readCell(const FieldSpec& field, const QString& text, Sign sign)
+CellValue readCell(const FieldSpec& field, const QString& text)
 {
     if (field.autoIncrement()) return refused(QStringLiteral("[%1] 由程序自动编号,不能修改    ").arg(field.name));
     // An emptied cell holds nothing, which a required column refuses at the save.
@@ -94,10 +89,10 @@ CellValue readCell(const FieldSpec& field, const QString& text, Sign sign)
     const Limits limits = limitsOf(field.type);
     const QString range =
         QStringLiteral("[%1] 只能输入 %2 到 %3 之间的数字,请重新输入    ")
-            .arg(field.name, QLatin1String(sign == Sign::Any ? limits.lowest : "0"), QLatin1String(limits.highest));
+            .arg(field.name, QLatin1String(field.takesNegative ? limits.lowest : "0"), QLatin1String(limits.highest));
     try {
         const double number = num::strictNumber(text);
-        if (sign == Sign::FromZero && number < 0.0) return refused(range);
+        if (!field.takesNegative && number < 0.0) return refused(range);
         return {storedNumber(field.type, number), {}};
     } catch (const OperationError&) {
         // Not a number, not finite, or beyond what the type holds.

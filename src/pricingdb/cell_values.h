@@ -11,13 +11,6 @@
 // so a save never fails on a value the grid took.
 namespace tarvex::cellValues {
 
-// Whether a number column takes values below 0.
-enum class Sign { FromZero, Any };
-
-// Every number column of the pricing tables holds a price, a quantity, a weight, a rate or
-// a factor, so none takes a value below 0.
-Sign signOf(const FieldSpec& field);
-
 struct CellValue {
     QVariant value;  // what the table stores; null for an emptied cell
     QString refusal; // why the text cannot go into the column; empty when it can
@@ -28,13 +21,9 @@ struct CellValue {
 // (blanks around them and full-width figures allowed) and must lie within the column's
 // type: Integer -32768 to 32767, Long -2147483648 to 2147483647 (both rounded half to
 // even), Single and Double within their finite range, Currency within the money type;
-// from 0 up unless `sign` is Any. A Text(n) column takes n characters, counted as the
-// table counts them (a character outside the basic plane is one). The engine's own
-// numbering column takes nothing. An empty text empties the cell.
-CellValue readCell(const FieldSpec& field, const QString& text, Sign sign);
-inline CellValue readCell(const FieldSpec& field, const QString& text)
-{
-    return readCell(field, text, signOf(field));
-}
+// from 0 up unless the column takes values below 0. A Text(n) column takes n characters,
+// counted as the table counts them (a character outside the basic plane is one). The
+// engine's own numbering column takes nothing. An empty text empties the cell.
+CellValue readCell(const FieldSpec& field, const QString& text);
 
 } // namespace tarvex::cellValues

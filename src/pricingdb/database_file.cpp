@@ -134,18 +134,22 @@ FailureReason reasonOfCode(const EngineCode& engine)
 const char* const kFileMarkProperty = "tarvexFileMark";
 const char* const kFileInDoubtProperty = "tarvexFileInDoubt";
 
-// The file as the system sees it now: its identity, size and time of last change; empty
-// when it cannot be seen (renamed or deleted).
+// The file as the system sees it now: its identity, size, time of last change and time of
+// last status change; empty when it cannot be seen (renamed or deleted). A tool can put the
+// time of last change back after writing; the status time moves with every write and no
+// program can set it.
 QString fileMark(const QString& path)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
-    return QStringLiteral("%1:%2:%3:%4.%5")
+    return QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
         .arg(status.st_dev)
         .arg(status.st_ino)
         .arg(status.st_size)
         .arg(status.st_mtim.tv_sec)
-        .arg(status.st_mtim.tv_nsec);
+        .arg(status.st_mtim.tv_nsec)
+        .arg(status.st_ctim.tv_sec)
+        .arg(status.st_ctim.tv_nsec);
 }
 
 } // namespace

@@ -23,6 +23,9 @@ struct FieldSpec {
     int flag = 0;
     // Maximum length in characters for Text; 0 for the other types.
     int size = 0;
+    // A number column that takes values below 0. None of the template's does: each holds a
+    // price, a quantity, a weight, a rate or a factor.
+    bool takesNegative = false;
 
     bool autoIncrement() const { return flag == 1; }
     bool required() const { return flag == 2; }

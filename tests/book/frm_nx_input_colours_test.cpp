@@ -3,6 +3,7 @@
 #include "book/widgets/spot_menu_view.h"
 #include "book_fixture.h"
 #include "dismissed_popups.h"
+#include "support/keyboard_driver.h"
 #include "support/window_driver.h"
 
 #include <QCheckBox>
@@ -91,6 +92,31 @@ TEST_F(ColourPanelsWindowTest, DefaultBookImposedTogetherIsCalculatedAndHandedOv
     EXPECT_EQ(handOver().BookCoverResult, "");
     EXPECT_EQ(handOver().BookSize, "196*273");
     EXPECT_EQ(handOver().BookSummary, "混拼@10000@16@正度@12@2@4@2@16:4:0@0@?@No");
+}
+
+// The book window's label-buttons, reached by Tab and pressed with Space or Enter, calculate
+// and define the colours as clicks on them do, to the same figures and hand-over.
+TEST_F(ColourPanelsWindowTest, TheKeyboardCalculatesAndDefinesTheColoursAsTheMouseDoes)
+{
+    const auto road = [this](const std::function<void(const char*)>& pressButton) {
+        open();
+        testing::activate(*driver.window);
+        for (const char* button : {"CmdTest", "LabColorB", "labSok_0", "labColorOk"})
+            pressButton(button);
+        click("CmdNoOk");
+        return QStringList{prompts.shownTexts().join('|'), text("labEndData_1"), handOver().BookInnerResult,
+                           handOver().BookSummary};
+    };
+    const QStringList byMouse = road([this](const char* button) { press(button); });
+    int presses = 0;
+    const QStringList byKeys = road([this, &presses](const char* button) {
+        for (int i = 0; i < 40 && testing::focusName() != button; ++i)
+            testing::press(*driver.window, Qt::Key_Tab);
+        ASSERT_EQ(testing::focusName(), button);
+        testing::press(*driver.window, ++presses % 2 ? Qt::Key_Space : Qt::Key_Return);
+    });
+    EXPECT_EQ(byKeys.join('\n').toStdString(), byMouse.join('\n').toStdString());
+    EXPECT_EQ(hides, 2);
 }
 
 TEST_F(ColourPanelsWindowTest, PrintRunChangeAfterTheColoursAsksForTheUpdate)

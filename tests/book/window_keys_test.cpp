@@ -29,13 +29,14 @@ TEST_F(BookKeysTest, TheBookWindowsTakeEnterEscapeAndTabAsTheirLayoutReads)
          [this] { return std::make_unique<FrmNxInput>(context, nullptr, &popups, &cursor); },
          {},
          "TxtYsSL",
-         {"TxtYsSL", "ComCpKF", "txtBookInput_0", "txtBookInput_1", "Option1_0", "TxtFm_0", "Option1_1", "CmdExit"},
+         {"TxtYsSL", "ComCpKF", "LeftRighe", "Image2", "Image1", "txtBookInput_0", "txtBookInput_1", "Option1_0",
+          "CmdTest", "TxtFm_0", "Option1_1", "CmdExit"},
          true},
         {"frmKFjC",
          [this] { return std::make_unique<FrmKFjC>(prompts, nullptr, &popups, &cursor); },
          {},
          "ComKF",
-         {"ComKF", "CmdExit"},
+         {"ComKF", "LeftRighe", "LabKFoK", "CmdExit"},
          true},
     };
     for (const KeyboardRow& row : rows)

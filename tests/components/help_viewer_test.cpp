@@ -117,6 +117,33 @@ class HelpViewerTest : public ::testing::Test {
     tarvex::testing::RecordingUrlOpener m_urls;
 };
 
+// A topic reached by Tab opens on Space or Enter as on a click, and Enter on it leaves the
+// window open.
+TEST_F(HelpViewerTest, ATopicTakesSpaceAndEnterAsAClick)
+{
+    show(QString(), QString(), [](const HelpWindow& w) {
+        tarvex::testing::activate(w.window());
+        QStringList byMouse;
+        for (const int topic : {0, 1, 2}) {
+            w.click(topic);
+            byMouse << w.topicText();
+        }
+        w.click(4);
+        // From the topic's text, Tab goes down the topics.
+        ASSERT_EQ(tarvex::testing::focusName(), "RichTextBox1");
+        QStringList byKeys;
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            tarvex::testing::press(w.window(), Qt::Key_Tab);
+            tarvex::testing::press(w.window(), key);
+            byKeys << w.topicText();
+        }
+        EXPECT_EQ(byKeys.join('|').toStdString(), byMouse.join('|').toStdString());
+        EXPECT_EQ(w.current(), 2);
+        EXPECT_TRUE(w.window().isVisible());
+        w.exit();
+    });
+}
+
 } // namespace
 
 TEST_F(HelpViewerTest, TheBookStyleShowsTheBookPanelAtTopic5AndTheProductGuide)
@@ -264,8 +291,13 @@ TEST_F(HelpViewerTest, EnterAndEscapeCloseTheHelpAndTabReachesItsText)
 {
     show(QString(), QString(), [](const HelpWindow& w) {
         tarvex::testing::activate(w.window());
-        tarvex::testing::checkKeyboard(w.window(),
-                                       {"frmHelp", {}, {"CmdExit"}, "RichTextBox1", {"RichTextBox1", "CmdExit"}, true});
+        tarvex::testing::checkKeyboard(
+            w.window(), {"frmHelp",
+                         {},
+                         {"CmdExit"},
+                         "RichTextBox1",
+                         {"RichTextBox1", "LabML_0", "LabML_1", "LabML_2", "LabML_3", "LabML_4", "LabML_9", "CmdExit"},
+                         true});
     });
     show(QString(), QString(), [](const HelpWindow& w) {
         tarvex::testing::activate(w.window());

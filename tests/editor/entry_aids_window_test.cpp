@@ -2,6 +2,8 @@
 #include "editor_fixture.h"
 #include "support/window_driver.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +59,49 @@ TEST_F(EntryAidsWindow, ThePickListLiesOverTheCellAndWritesIt)
 
     enterCell(last, 6);
     EXPECT_FALSE(combo->isVisible());
+}
+
+// With 价格自动换算 ticked, a price the cell refuses changes nothing in its row: the other
+// prices stay, and nothing waits to be saved. A price it takes brings the others along.
+TEST_F(EntryAidsWindow, TheAutomaticConversionFollowsOnlyAPriceTheCellTook)
+{
+    constexpr int kPerTonne = 7;
+    constexpr int kPerSheet = 8;
+    FrmAccEdit& window = open();
+    if (!driver.find<QCheckBox>("CheAutoOk")->isChecked())
+        QTest::mouseClick(driver.find<QCheckBox>("CheAutoOk"), Qt::LeftButton);
+    ASSERT_TRUE(window.logic().controls().CheAutoOkChecked);
+    const auto row = [this] {
+        QStringList cells;
+        for (int column = 0; column < grid()->model()->columnCount(); ++column)
+            cells << cell(0, column);
+        return cells.join(u'|').toStdString();
+    };
+    const auto typeIntoCell = [this](int column, const QString& text) {
+        enterCell(0, column);
+        grid()->edit(grid()->currentIndex());
+        QWidget* editor = grid()->indexWidget(grid()->currentIndex());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over once the key has been handled.
+        QApplication::processEvents();
+    };
+    const std::string before = row();
+    const QString perTonne = cell(0, kPerTonne);
+
+    typeIntoCell(kPerSheet, "-1");
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_TRUE(prompts.last().text.startsWith("[元/张] ")) << prompts.last().text.toStdString();
+    EXPECT_EQ(row(), before);
+    EXPECT_FALSE(window.logic().grid().hasPendingChanges());
+    EXPECT_FALSE(window.logic().GridModified());
+
+    typeIntoCell(kPerSheet, "2");
+    EXPECT_EQ(cell(0, kPerSheet), "2.00");
+    EXPECT_NE(cell(0, kPerTonne), perTonne);
+    EXPECT_TRUE(window.logic().grid().hasPendingChanges());
 }
 
 TEST_F(EntryAidsWindow, TheConverterOpensBelowOnTheTabOfTheTable)

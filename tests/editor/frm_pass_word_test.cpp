@@ -1,6 +1,7 @@
 #include "editor/widgets/frm_acc_edit.h"
 #include "editor/widgets/frm_pass_word.h"
 #include "editor_fixture.h"
+#include "support/keyboard_driver.h"
 #include "support/window_driver.h"
 
 #include <QApplication>
@@ -94,6 +95,30 @@ TEST_F(FrmPassWordTest, TheRightPasswordTypedOpensThePadlockOnceItsCheckAnswers)
     EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
 }
 
+// Enter straight after the password, while its check is still out: the right password logs in
+// without waiting for the padlock, and a wrong one is refused as 登 陆 refuses it.
+TEST_F(FrmPassWordTest, EnterRightAfterTypingLogsInWithoutWaitingForThePadlock)
+{
+    exec("UPDATE [B_iPass_QZ] SET [记住密码] = '否?'");
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"TARVX", true}, {"tarvy", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompts.clear();
+        context.startup.PassAccepted = false;
+        FrmPassWord& window = open("GJ");
+        QLineEdit* password = box("TxtPassWord");
+        QTest::keyClicks(password, c.typed);
+        ASSERT_TRUE(window.logic().checking());
+        QTest::keyClick(password, Qt::Key_Return);
+        EXPECT_EQ(context.startup.PassAccepted, c.accepted);
+        EXPECT_EQ(window.isVisible(), !c.accepted);
+        EXPECT_EQ(prompts.shownTexts().join('\n').toStdString(), c.accepted ? "" : "没有输入密码或密码不对");
+    }
+}
+
 TEST_F(FrmPassWordTest, ThePasswordSettingsShowThePanelAlone)
 {
     open("Opt");
@@ -130,6 +155,51 @@ TEST_F(FrmPassWordTest, ThePasswordSettingsShowThePanelAlone)
     EXPECT_EQ(prompts.last().text, "密码设置成功");
     EXPECT_FALSE(driver.window->isVisible());
     EXPECT_EQ(column("B_iPass_QZ", "记住密码").value(0), "否?");
+}
+
+// The links of the change-password panel are reached by Tab from the boxes above them, and
+// Space or Enter on one does what a click does: 确 认 stores the new password, and 关 闭 closes
+// the panel's window writing nothing.
+TEST_F(FrmPassWordTest, ThePanelsLinksTakeTabSpaceAndEnterAsClicks)
+{
+    enum class Way { Mouse, Space, Enter };
+    QString old = "tarvx";
+    int round = 0;
+    for (const Way way : {Way::Mouse, Way::Space, Way::Enter}) {
+        SCOPED_TRACE(int(way));
+        prompts.clear();
+        FrmPassWord& window = open("Opt");
+        tarvex::testing::activate(window);
+        const QString mine = QStringLiteral("mine%1").arg(++round);
+        retype("Text1_3", old);
+        retype("Text1_1", mine);
+        retype("Text1_2", mine);
+        if (way == Way::Mouse) {
+            QTest::mouseClick(driver.find<QLabel>("LabXGPess_0"), Qt::LeftButton);
+        } else {
+            box("Text1_2")->setFocus(Qt::TabFocusReason);
+            tarvex::testing::press(window, Qt::Key_Tab);
+            ASSERT_EQ(tarvex::testing::focusName(), "LabXGPess_0");
+            tarvex::testing::press(window, way == Way::Space ? Qt::Key_Space : Qt::Key_Return);
+        }
+        EXPECT_EQ(prompts.shownTexts(), QStringList{"密码设置成功"});
+        EXPECT_FALSE(window.isVisible());
+        old = mine;
+    }
+
+    prompts.clear();
+    const QStringList stored = column("B_iPass_QZ", "密码");
+    FrmPassWord& window = open("Opt");
+    tarvex::testing::activate(window);
+    ASSERT_EQ(text("LabXGPess_1"), "关 闭");
+    box("Text1_2")->setFocus(Qt::TabFocusReason);
+    tarvex::testing::press(window, Qt::Key_Tab);
+    tarvex::testing::press(window, Qt::Key_Tab);
+    ASSERT_EQ(tarvex::testing::focusName(), "LabXGPess_1");
+    tarvex::testing::press(window, Qt::Key_Space);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(column("B_iPass_QZ", "密码"), stored);
 }
 
 TEST_F(FrmPassWordTest, TheProgramsHooksOpenTheLoginAndTheEditor)

@@ -6,10 +6,10 @@
 #include "pricingdb/database_file.h"
 #include "support/child_process.h"
 #include "support/qt_printers.h"
+#include "support/stored_rows.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSqlRecord>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -80,20 +80,7 @@ class LibraryFaults : public EditorTest, public ::testing::WithParamInterface<st
     using EditorTest::prompts;
     using EditorTest::show;
 
-    // Every row of a table as stored, one text per row.
-    QStringList rows(const QString& table)
-    {
-        QSqlQuery query(context.priceDb.database());
-        QStringList rows;
-        if (!query.exec(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table))) return {"<unreadable>"};
-        while (query.next()) {
-            QStringList cells;
-            for (int i = 0; i < query.record().count(); ++i)
-                cells << query.value(i).toString();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
+    QStringList rows(const QString& table) { return tarvex::testing::storedRows(context.priceDb.database(), table); }
 
     // Types into row 2 of 覆盖膜 without saving.
     void typeIntoFilm()

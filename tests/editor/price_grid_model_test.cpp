@@ -156,28 +156,29 @@ TEST_F(PriceGridModelTest, TheOfferedRowPastTheLastBecomesANewRow)
     EXPECT_EQ(model.rowCount(), rows + 1);
 }
 
-TEST_F(PriceGridModelTest, ADeletionIsWrittenByTheBatchAndTheCursorKeepsItsNumber)
+TEST_F(PriceGridModelTest, ADeletionIsWrittenAtOnceAndTheCursorKeepsItsNumber)
 {
     load("B_CLytM_QZ");
-    const QStringList kinds = factory.column("B_CLytM_QZ", "种类");
+    QStringList kinds = factory.column("B_CLytM_QZ", "种类");
     ASSERT_GE(kinds.size(), 4);
     QSignalSpy moves(&model, &PriceGridModel::positionChanged);
     model.setPosition(2);
-    ASSERT_TRUE(model.deleteCurrent());
+    ASSERT_TRUE(model.deleteCurrentRow().ok());
     EXPECT_EQ(model.position(), 2);
     EXPECT_EQ(model.cellText(1), kinds.at(2));
-    EXPECT_EQ(factory.count("B_CLytM_QZ"), kinds.size());
-    ASSERT_TRUE(model.submitAll().ok());
-    QStringList expected = kinds;
-    expected.removeAt(1);
-    EXPECT_EQ(factory.column("B_CLytM_QZ", "种类"), expected);
+    kinds.removeAt(1);
+    EXPECT_EQ(factory.column("B_CLytM_QZ", "种类"), kinds);
+    EXPECT_FALSE(model.hasPendingChanges());
     EXPECT_FALSE(moves.isEmpty());
 
     model.moveLast();
-    ASSERT_TRUE(model.deleteCurrent());
+    ASSERT_TRUE(model.deleteCurrentRow().ok());
     EXPECT_TRUE(model.pastLast());
+    kinds.removeLast();
     model.moveNext();
-    EXPECT_FALSE(model.deleteCurrent()) << "nothing to delete past the last row";
+    EXPECT_TRUE(model.deleteCurrentRow().ok());
+    EXPECT_EQ(factory.column("B_CLytM_QZ", "种类"), kinds) << "nothing to delete past the last row";
+    EXPECT_EQ(model.recordCount(), kinds.size());
 }
 
 TEST_F(PriceGridModelTest, LayoutLocksAndFormatsShowInTheModel)

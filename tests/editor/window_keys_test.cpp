@@ -97,6 +97,19 @@ TEST_F(EditorKeysTest, TheEditorAndItsLoginTakeEnterEscapeAndTabAsTheirLayoutRea
          {"SSTab1", "OptCL_0", "OptCL_1", "OptCL_2", "OptCL_3", "CheAutoOk", "CmdNollSeet", "Cmdflexible", "DataGrid1",
           "cmdAdd", "cmdClose", "ComTable"},
          true},
+        {"frmAccEdit (rules)",
+         [this] {
+             auto window = std::make_unique<FrmAccEdit>(context);
+             window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(6);
+             return window;
+         },
+         {},
+         "SSTab1",
+         {"SSTab1",       "CheOption_0",  "CheOption_1", "CheOption_2",  "CheOption_3",  "CheOption_4", "CheOption_5",
+          "CheOption_6",  "CheOption_7",  "CheOption_8", "CheOption_16", "Picture1_0",   "CheOption_9", "CheOption_10",
+          "CheOption_15", "txtGLF_0",     "Picture1_1",  "txtGLF_1",     "CheOption_12", "txtGLF_2",    "txtGLF_3",
+          "CheOption_11", "CheOption_17", "CmdGuide",    "CmdGuide2",    "ComTable"},
+         true},
         {"FrmPassWord (login)",
          [&] { return login("GJ"); },
          {"CmdOk"},
@@ -107,7 +120,7 @@ TEST_F(EditorKeysTest, TheEditorAndItsLoginTakeEnterEscapeAndTabAsTheirLayoutRea
          [&] { return login("Opt"); },
          {"CmdOk"},
          "Text1_3",
-         {"Text1_3", "Text1_1", "Text1_2", "CmdExit"},
+         {"Text1_3", "Text1_1", "Text1_2", "LabXGPess_0", "LabXGPess_1", "CmdExit"},
          true},
     };
     for (const KeyboardRow& row : rows)
@@ -172,6 +185,33 @@ TEST_F(EditorKeysTest, EscapeAsksAboutATypedPriceAndStaysWhenTheSaveFails)
         EXPECT_EQ(setting("Opt", "mdbTable").toStdString(), c.stored ? "1" : "");
         driver.window.reset();
     }
+}
+
+// Escape in an open cell drops what was typed there and nothing else; the next Escape is the
+// window's, which asks about the edits still pending.
+TEST_F(EditorKeysTest, EscapeInAnOpenCellDropsItsTextAndTheNextAsksAboutThePendingEdits)
+{
+    openOnPaper();
+    typeIntoCell("5871");
+    grid()->setCurrentIndex(grid()->model()->index(1, kTonnePrice));
+    const QString kept = cell(1, kTonnePrice);
+    press(*driver.window, Qt::Key_Return);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "9999");
+    press(*driver.window, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_TRUE(driver.window->isVisible());
+    EXPECT_EQ(cell(1, kTonnePrice), kept);
+    EXPECT_EQ(cell(0, kTonnePrice).toDouble(), 5871);
+
+    prompts.setNextAnswer(PromptAnswer::No);
+    press(*driver.window, Qt::Key_Escape);
+    EXPECT_EQ(prompts.shownTexts(), QStringList{"您已修改记录,需要保存吗？"});
+    EXPECT_FALSE(driver.window->isVisible());
+    EXPECT_EQ(rowsPriced("A_CLseet_QZ", 9999), 0);
 }
 
 // A record command that the library refuses part way (another program holds it) is told in

@@ -5,7 +5,6 @@
 
 using namespace tarvex;
 using cellValues::readCell;
-using cellValues::Sign;
 
 namespace {
 
@@ -21,10 +20,16 @@ FieldSpec templateColumn(const char* table, const char* name)
 // The template has no Integer column; its limits hold for any that is made.
 const FieldSpec kInteger{QStringLiteral("数量"), FieldType::Integer, 2, 0};
 
+// The same column made to take values below 0, as none of the template's does.
+FieldSpec takingNegatives(FieldSpec field)
+{
+    field.takesNegative = true;
+    return field;
+}
+
 struct Case {
     const char* what;
     FieldSpec field;
-    Sign sign;
     QString text;
     QVariant stored;       // when taken
     const char* refusedAs; // the limit the refusal names; nullptr when taken
@@ -49,56 +54,56 @@ TEST(CellValues, EachColumnTakesWhatItsTypeHoldsUpToBothLimits)
     // A character outside the basic plane is one character to the table, two UTF-16 units.
     const QString fourteenWide = repeated("铜", 13) + QString::fromUtf8("𠀀");
     const std::vector<Case> cases = {
-        {"text at its size", kind, Sign::FromZero, fourteen, fourteen, nullptr},
-        {"text one past", kind, Sign::FromZero, fourteen + "纸", {}, "14 个字符"},
-        {"text at its size, a wide character", kind, Sign::FromZero, fourteenWide, fourteenWide, nullptr},
-        {"latin text one past", kind, Sign::FromZero, QString(15, u'a'), {}, "14 个字符"},
-        {"emptied text", kind, Sign::FromZero, "", QVariant(), nullptr},
-        {"memo has no size", remark, Sign::FromZero, QString(1000, u'x'), QString(1000, u'x'), nullptr},
+        {"text at its size", kind, fourteen, fourteen, nullptr},
+        {"text one past", kind, fourteen + "纸", {}, "14 个字符"},
+        {"text at its size, a wide character", kind, fourteenWide, fourteenWide, nullptr},
+        {"latin text one past", kind, QString(15, u'a'), {}, "14 个字符"},
+        {"emptied text", kind, "", QVariant(), nullptr},
+        {"memo has no size", remark, QString(1000, u'x'), QString(1000, u'x'), nullptr},
 
-        {"Integer at its top", kInteger, Sign::FromZero, "32767", qlonglong(32767), nullptr},
-        {"Integer one past", kInteger, Sign::FromZero, "32768", {}, "0 到 32767"},
-        {"Integer full-width", kInteger, Sign::FromZero, "３２７６７", qlonglong(32767), nullptr},
-        {"Integer rounds past its top", kInteger, Sign::FromZero, "32767.5", {}, "0 到 32767"},
-        {"Integer below 0", kInteger, Sign::FromZero, "-1", {}, "0 到 32767"},
-        {"Integer at its bottom", kInteger, Sign::Any, "-32768", qlonglong(-32768), nullptr},
-        {"Integer one below", kInteger, Sign::Any, "-32769", {}, "-32768 到 32767"},
+        {"Integer at its top", kInteger, "32767", qlonglong(32767), nullptr},
+        {"Integer one past", kInteger, "32768", {}, "0 到 32767"},
+        {"Integer full-width", kInteger, "３２７６７", qlonglong(32767), nullptr},
+        {"Integer rounds past its top", kInteger, "32767.5", {}, "0 到 32767"},
+        {"Integer below 0", kInteger, "-1", {}, "0 到 32767"},
+        {"Integer at its bottom", takingNegatives(kInteger), "-32768", qlonglong(-32768), nullptr},
+        {"Integer one below", takingNegatives(kInteger), "-32769", {}, "-32768 到 32767"},
 
-        {"Long at its top", grams, Sign::FromZero, "2147483647", qlonglong(2147483647), nullptr},
-        {"Long one past", grams, Sign::FromZero, "2147483648", {}, "0 到 2147483647"},
-        {"Long blanks around", grams, Sign::FromZero, " 157 ", qlonglong(157), nullptr},
-        {"Long below 0", grams, Sign::FromZero, "-5", {}, "0 到 2147483647"},
-        {"Long at its bottom", grams, Sign::Any, "-2147483648", qlonglong(-2147483648LL), nullptr},
-        {"Long one below", grams, Sign::Any, "-2147483649", {}, "-2147483648 到 2147483647"},
+        {"Long at its top", grams, "2147483647", qlonglong(2147483647), nullptr},
+        {"Long one past", grams, "2147483648", {}, "0 到 2147483647"},
+        {"Long blanks around", grams, " 157 ", qlonglong(157), nullptr},
+        {"Long below 0", grams, "-5", {}, "0 到 2147483647"},
+        {"Long at its bottom", takingNegatives(grams), "-2147483648", qlonglong(-2147483648LL), nullptr},
+        {"Long one below", takingNegatives(grams), "-2147483649", {}, "-2147483648 到 2147483647"},
 
-        {"Single", wastage, Sign::FromZero, "1.1", 1.1, nullptr},
-        {"Single near its top", wastage, Sign::FromZero, "3.4e38", 3.4e38, nullptr},
-        {"Single past its top", wastage, Sign::FromZero, "3.5e38", {}, "0 到 3.402823E+38"},
-        {"Single below 0", wastage, Sign::FromZero, "-5", {}, "0 到 3.402823E+38"},
-        {"Single infinite", wastage, Sign::FromZero, "inf", {}, "0 到 3.402823E+38"},
-        {"Single not a number", wastage, Sign::FromZero, "nan", {}, "0 到 3.402823E+38"},
+        {"Single", wastage, "1.1", 1.1, nullptr},
+        {"Single near its top", wastage, "3.4e38", 3.4e38, nullptr},
+        {"Single past its top", wastage, "3.5e38", {}, "0 到 3.402823E+38"},
+        {"Single below 0", wastage, "-5", {}, "0 到 3.402823E+38"},
+        {"Single infinite", wastage, "inf", {}, "0 到 3.402823E+38"},
+        {"Single not a number", wastage, "nan", {}, "0 到 3.402823E+38"},
 
-        {"Double", thickness, Sign::FromZero, "1e308", 1e308, nullptr},
-        {"Double past its top", thickness, Sign::FromZero, "1e309", {}, "0 到 1.79769313486232E+308"},
-        {"Double below 0", thickness, Sign::FromZero, "-5", {}, "0 到 1.79769313486232E+308"},
-        {"Double infinite", thickness, Sign::FromZero, "inf", {}, "0 到 1.79769313486232E+308"},
-        {"Double not a number", thickness, Sign::FromZero, "nan", {}, "0 到 1.79769313486232E+308"},
+        {"Double", thickness, "1e308", 1e308, nullptr},
+        {"Double past its top", thickness, "1e309", {}, "0 到 1.79769313486232E+308"},
+        {"Double below 0", thickness, "-5", {}, "0 到 1.79769313486232E+308"},
+        {"Double infinite", thickness, "inf", {}, "0 到 1.79769313486232E+308"},
+        {"Double not a number", thickness, "nan", {}, "0 到 1.79769313486232E+308"},
 
-        {"Currency, full-width", perTonne, Sign::FromZero, "６０００．５", 6000.5, nullptr},
-        {"Currency's last whole yuan", perTonne, Sign::FromZero, "922337203685477", 922337203685477.0, nullptr},
-        {"Currency one yuan past", perTonne, Sign::FromZero, "922337203685478", {}, "0 到 922337203685477.5807"},
-        {"Currency far past", perTonne, Sign::FromZero, "1e308", {}, "0 到 922337203685477.5807"},
-        {"Currency below 0", perTonne, Sign::FromZero, "-5", {}, "0 到 922337203685477.5807"},
-        {"Currency minus zero", perTonne, Sign::FromZero, "-0", 0.0, nullptr},
-        {"Currency infinite", perTonne, Sign::FromZero, "inf", {}, "0 到 922337203685477.5807"},
-        {"Currency not a number", perTonne, Sign::FromZero, "nan", {}, "0 到 922337203685477.5807"},
-        {"Currency a word", perTonne, Sign::FromZero, "十二", {}, "0 到 922337203685477.5807"},
-        {"Currency emptied", perTonne, Sign::FromZero, "", QVariant(), nullptr},
-        {"Currency at its bottom", perTonne, Sign::Any, "-922337203685477", -922337203685477.0, nullptr},
+        {"Currency, full-width", perTonne, "６０００．５", 6000.5, nullptr},
+        {"Currency's last whole yuan", perTonne, "922337203685477", 922337203685477.0, nullptr},
+        {"Currency one yuan past", perTonne, "922337203685478", {}, "0 到 922337203685477.5807"},
+        {"Currency far past", perTonne, "1e308", {}, "0 到 922337203685477.5807"},
+        {"Currency below 0", perTonne, "-5", {}, "0 到 922337203685477.5807"},
+        {"Currency minus zero", perTonne, "-0", 0.0, nullptr},
+        {"Currency infinite", perTonne, "inf", {}, "0 到 922337203685477.5807"},
+        {"Currency not a number", perTonne, "nan", {}, "0 到 922337203685477.5807"},
+        {"Currency a word", perTonne, "十二", {}, "0 到 922337203685477.5807"},
+        {"Currency emptied", perTonne, "", QVariant(), nullptr},
+        {"Currency at its bottom", takingNegatives(perTonne), "-922337203685477", -922337203685477.0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const cellValues::CellValue read = readCell(c.field, c.text, c.sign);
+        const cellValues::CellValue read = readCell(c.field, c.text);
         if (c.refusedAs) {
             EXPECT_FALSE(read.ok());
             EXPECT_TRUE(read.refusal.startsWith("[" + c.field.name + "] ")) << read.refusal.toStdString();

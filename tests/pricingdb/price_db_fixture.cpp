@@ -2,11 +2,11 @@
 
 #include "pricingdb/database_file.h"
 #include "pricingdb/schema.h"
+#include "support/stored_rows.h"
 
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <memory>
 
 namespace tarvex::dbtest {
@@ -92,18 +92,7 @@ void PriceDbTest::execSql(const QString& sql, const QVariantList& values)
 
 QStringList PriceDbTest::rowsOf(const QString& table)
 {
-    QSqlDatabase db = m_db.database();
-    QSqlQuery query(db);
-    EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quotedName(table))))
-        << query.lastError().text().toStdString();
-    QStringList rows;
-    while (query.next()) {
-        QStringList cells;
-        for (int i = 0; i < query.record().count(); ++i)
-            cells << query.value(i).toString();
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
+    return testing::storedRows(m_db.database(), table);
 }
 
 } // namespace tarvex::dbtest

@@ -408,38 +408,49 @@ TEST_F(SettingsRow, MissingRowStopsWithAClearMessageAndKeepsTheOptions)
     EXPECT_EQ(options.OptString, loaded);
 }
 
-TEST_F(SettingsRow, AReadThatMetDamageSinceTheOpenHasTheNextSaveCheckTheFile)
+// Another program overwrites the login table and puts the file's time back. The next save
+// finds the damage before it writes: after a read that failed on it, and after a save of ours
+// that left the file known, by the file's change time, which no program can put back.
+TEST_F(SettingsRow, BytesOverwrittenWithTheTimePutBackAreFoundBeforeTheNextSave)
 {
-    OptionArray options;
-    m_db.LoadOptions(options);
-    const QStringList stored = rowsOf(kOptionTable);
-    QSqlQuery root(m_db.database());
-    ASSERT_TRUE(root.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(kPassTable)));
-    ASSERT_TRUE(root.next());
-    const qint64 page = root.value(0).toLongLong();
-    root.finish();
-    // Another program overwrites the login table and puts the file's time back: only the
-    // failed read tells that something is wrong.
-    struct stat before {};
-    ASSERT_EQ(::stat(QFile::encodeName(m_copy.path()).constData(), &before), 0);
-    {
-        QFile file(m_copy.path());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek((page - 1) * 4096));
-        file.write(QByteArray(64, '\xA7'));
-    }
-    const timespec times[2] = {before.st_atim, before.st_mtim};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(m_copy.path()).constData(), times, 0), 0);
+    for (const bool readFirst : {true, false}) {
+        SCOPED_TRACE(readFirst ? "after a failed read" : "after a save of ours");
+        const DatabaseCopy copy;
+        m_db.close();
+        m_db.open(copy.path(), kFixturePassword);
+        OptionArray options;
+        m_db.LoadOptions(options);
+        if (!readFirst) m_db.SaveOptions(options.OptString);
+        const QStringList stored = rowsOf(kOptionTable);
+        QSqlQuery root(m_db.database());
+        ASSERT_TRUE(root.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(kPassTable)));
+        ASSERT_TRUE(root.next());
+        const qint64 page = root.value(0).toLongLong();
+        root.finish();
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(copy.path()).constData(), &before), 0);
+        {
+            QFile file(copy.path());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek((page - 1) * 4096));
+            file.write(QByteArray(64, '\xA7'));
+        }
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(copy.path()).constData(), times, 0), 0);
 
-    PassRecord record;
-    EXPECT_THROW(m_db.ReadPassRecord(record), OperationError);
-    try {
-        m_db.SaveOptions(options.OptString);
-        ADD_FAILURE() << "saved into a damaged file";
-    } catch (const OperationError& e) {
-        EXPECT_TRUE(e.message().contains(pricingFile::librarySentence(FailureReason::Damaged, m_copy.path())))
-            << e.message().toStdString();
+        if (readFirst) {
+            PassRecord record;
+            EXPECT_THROW(m_db.ReadPassRecord(record), OperationError);
+        }
+        try {
+            m_db.SaveOptions(options.OptString);
+            ADD_FAILURE() << "saved into a damaged file";
+        } catch (const OperationError& e) {
+            EXPECT_TRUE(e.message().contains(pricingFile::librarySentence(FailureReason::Damaged, copy.path())))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(rowsOf(kOptionTable), stored);
+        m_db.close();
     }
-    EXPECT_EQ(rowsOf(kOptionTable), stored);
 }
 
 TEST_F(SettingsRow, StartupFeeTableWithoutRowsFailsTheLoad)

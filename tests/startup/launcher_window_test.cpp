@@ -2,6 +2,7 @@
 #include "pricingdb/database_file.h"
 #include "startup/widgets/frm_start.h"
 #include "startup_fixture.h"
+#include "support/keyboard_driver.h"
 #include "support/modal_window.h"
 #include "support/window_driver.h"
 
@@ -250,24 +251,38 @@ TEST_F(LauncherTest, HoverLooksOfTheMenuLabelsAndImageButtons)
     EXPECT_FALSE(bordered(label("ImgExit")));
 }
 
+// The enter picture opens the main window and closes the launcher, clicked or, once Tab has
+// reached it, pressed with Enter or Space.
 TEST_F(LauncherTest, EnterOpensTheMainWindowAndClosesTheLauncher)
 {
     configure(makeLibrary("lib"));
-    QPointer<QWidget> made;
-    context.createMainWindow = [&](ProgramContext&, const std::function<void()>&) -> QWidget* {
-        made = new QWidget;
-        made->setObjectName("frmTarvex");
-        return made;
-    };
-    open();
-    QTest::mouseClick(label("ImgPriceOk"), Qt::LeftButton);
-    ASSERT_TRUE(made);
-    EXPECT_TRUE(made->isVisible());
-    EXPECT_TRUE(made->testAttribute(Qt::WA_DeleteOnClose));
-    EXPECT_FALSE(window->isVisible());
-    made->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(made);
+    enum class Way { Mouse, Enter, Space };
+    for (const Way way : {Way::Mouse, Way::Enter, Way::Space}) {
+        SCOPED_TRACE(int(way));
+        QPointer<QWidget> made;
+        context.createMainWindow = [&](ProgramContext&, const std::function<void()>&) -> QWidget* {
+            made = new QWidget;
+            made->setObjectName("frmTarvex");
+            return made;
+        };
+        open();
+        if (way == Way::Mouse) {
+            QTest::mouseClick(label("ImgPriceOk"), Qt::LeftButton);
+        } else {
+            tarvex::testing::activate(*window);
+            for (int i = 0; i < 5 && tarvex::testing::focusName() != "ImgPriceOk"; ++i)
+                tarvex::testing::press(*window, Qt::Key_Tab);
+            ASSERT_EQ(tarvex::testing::focusName(), "ImgPriceOk");
+            tarvex::testing::press(*window, way == Way::Enter ? Qt::Key_Return : Qt::Key_Space);
+        }
+        ASSERT_TRUE(made);
+        EXPECT_TRUE(made->isVisible());
+        EXPECT_TRUE(made->testAttribute(Qt::WA_DeleteOnClose));
+        EXPECT_FALSE(window->isVisible());
+        made->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(made);
+    }
 }
 
 // The main window shows itself and its first-use notice while it is being made: the

@@ -3,6 +3,7 @@
 #include "startup/widgets/frm_mod_help.h"
 #include "startup/widgets/frm_only_sy2.h"
 #include "startup/widgets/frm_opt2.h"
+#include "startup/widgets/frm_start.h"
 #include "startup_fixture.h"
 #include "support/keyboard_driver.h"
 
@@ -33,6 +34,14 @@ class StartupKeysTest : public tarvex::testing::StartupFixture {
 TEST_F(StartupKeysTest, EveryWindowTakesEnterEscapeAndTabAsItsLayoutReads)
 {
     const KeyboardRow rows[] = {
+        // The launcher's menu labels and pictures (no library yet: no enter picture); it has no
+        // close box to run on Escape.
+        {"FrmStart",
+         [&] { return std::make_unique<FrmStart>(context); },
+         {},
+         "LabOrder_0",
+         {"LabOrder_0", "LabOrder_1", "ImgExit"},
+         false},
         // No library yet: Escape asks as "退 出" does, and the scripted No keeps the window.
         {"FrmOpt2",
          [&] { return std::make_unique<FrmOpt2>(context); },

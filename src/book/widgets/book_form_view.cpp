@@ -167,6 +167,7 @@ void BookFormView::connectUserEdits(FormControl& control, QWidget* widget)
                 [this, &control] { m_logic.raise(control, BookCalculator::UserEvent::Click); });
     } else if (control.kind() == ControlKind::Label || control.kind() == ControlKind::Image) {
         widget->installEventFilter(this);
+        if (m_logic.actsAsButton(control)) setLabelButton(*widget);
     }
 }
 

@@ -113,6 +113,7 @@ QWidget* FrmKFjC::create(FormControl& control, QWidget* parent)
         image->setAlignment(Qt::AlignCenter);
         image->setPixmap(swapPicture(QSize(twipsToPixels(control.width()) - 4, twipsToPixels(control.height()) - 4)));
         image->installEventFilter(this);
+        setLabelButton(*image);
         return image;
     }
     case ControlKind::PictureBox:
@@ -133,6 +134,7 @@ QWidget* FrmKFjC::create(FormControl& control, QWidget* parent)
             label->setAlignment(Qt::AlignCenter);
             label->setCursor(Qt::PointingHandCursor);
             label->installEventFilter(this);
+            setLabelButton(*label);
         }
         if (control.array() == &form.LabWH) label->setAlignment(Qt::AlignCenter);
         return label;

@@ -119,6 +119,8 @@ FrmHelp::FrmHelp(const HelpState& state, std::function<bool(const QUrl&)> openUr
     // A page to read: Enter closes it, as a message's OK does.
     setDefaultButton(*this, CmdExit);
     setReadingTabOrder(*this);
+    // The window opens on its text, to be read and scrolled with the keys.
+    RichTextBox1->setFocus();
 }
 
 void FrmHelp::act(const std::function<void()>& handler)

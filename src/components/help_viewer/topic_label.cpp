@@ -1,5 +1,7 @@
 #include "topic_label.h"
 
+#include "platform/widgets/window_keys.h"
+
 #include <QMouseEvent>
 
 namespace tarvex::helpViewer {
@@ -8,6 +10,7 @@ TopicLabel::TopicLabel(const QString& text, QWidget* parent) : QLabel(text, pare
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setLabelButton(*this);
 }
 
 void TopicLabel::mouseMoveEvent(QMouseEvent* event)

@@ -13,12 +13,15 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaProperty>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
+#include <utility>
 
 namespace tarvex {
 
@@ -36,6 +39,26 @@ QFrame* makeFrame(QWidget* parent, const char* name, const QRect& geometry)
     frame->setGeometry(geometry);
     return frame;
 }
+
+// The grid's cell editing, which says when the model took what was typed: what follows a
+// cell's update (the paper prices converted from it) must not follow a text the cell refused.
+class CellDelegate final : public QStyledItemDelegate {
+  public:
+    CellDelegate(std::function<void(int column)> taken, QObject* parent)
+        : QStyledItemDelegate(parent), m_taken(std::move(taken))
+    {
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QByteArray property = editor->metaObject()->userProperty().name();
+        if (property.isEmpty()) return QStyledItemDelegate::setModelData(editor, model, index);
+        if (model->setData(index, editor->property(property), Qt::EditRole)) m_taken(index.column());
+    }
+
+  private:
+    std::function<void(int column)> m_taken;
+};
 
 } // namespace
 
@@ -104,6 +127,9 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent)
     // Tab leaves the grid for the next control; the arrow keys move between cells.
     m_grid->setTabKeyNavigation(false);
     m_grid->installEventFilter(this);
+    m_grid->setItemDelegate(new CellDelegate(
+        [this](int column) { act([this, column] { m_logic.cellEditors().DataGrid1_AfterColUpdate(column); }); },
+        m_grid));
 
     m_picButtons = makeFrame(this, "picButtons", QRect(37, 486, 690, 34));
     m_cmdAdd = makeButton(m_picButtons, "cmdAdd", QStringLiteral("添 加"), QRect(0, 2, 84, 30));
@@ -146,11 +172,6 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent)
         if (m_showing || !current.isValid()) return;
         m_logic.grid().setPosition(current.row() + 1);
         act([this, column = current.column()] { m_logic.cellEditors().DataGrid1_RowColChange(column); });
-    });
-    connect(m_grid->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
-        act([this, column = m_grid->currentIndex().column()] {
-            m_logic.cellEditors().DataGrid1_AfterColUpdate(column);
-        });
     });
     connect(m_combo1, &QComboBox::activated, this,
             [this](int index) { act([this, index] { m_logic.cellEditors().Combo1_Click(index); }); });

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -151,6 +152,7 @@ FrmPassWord::FrmPassWord(ProgramContext& context, QWidget* parent)
         m_labXGPess[i]->setObjectName(QStringLiteral("LabXGPess_%1").arg(i));
         m_labXGPess[i]->setCursor(Qt::PointingHandCursor);
         m_labXGPess[i]->installEventFilter(this);
+        setLabelButton(*m_labXGPess[i]);
         setLinkHover(i, false);
     }
 
@@ -205,6 +207,19 @@ bool FrmPassWord::eventFilter(QObject* watched, QEvent* event)
         setLinkHover(1, false);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FrmPassWord::keyPressEvent(QKeyEvent* event)
+{
+    // 登 陆 waits for the check of the typed text, and a disabled default button takes no
+    // Enter: while the check is out, Enter runs 登 陆's own step, which checks on the spot.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && m_logic.checking() && m_cmdOk->isVisible() && !m_cmdOk->isEnabled()) {
+        act([this] { m_logic.CmdOk_Click(); });
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FrmPassWord::setLinkHover(int index, bool hover)

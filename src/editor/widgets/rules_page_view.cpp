@@ -1,6 +1,7 @@
 #include "rules_page_view.h"
 
 #include "context/widgets/widget_building.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -157,6 +158,7 @@ void RulesPageView::buildPanel()
         rectangle->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0); border: 1px solid rgb(128, 0, 0);"));
         rectangle->setCursor(Qt::PointingHandCursor);
         rectangle->installEventFilter(this);
+        setLabelButton(*rectangle);
     }
     connect(m_cmdRef, &QPushButton::clicked, this, [this] { m_act([this] { m_editor.rules().CmdRef_Click(); }); });
     connect(m_cmdGuide, &QPushButton::clicked, this, [this] { m_act([this] { m_editor.rules().CmdGuide_Click(); }); });

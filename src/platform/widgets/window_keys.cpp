@@ -2,6 +2,12 @@
 
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -98,7 +104,126 @@ void collectControls(const QWidget& container, std::vector<QWidget*>& controls, 
     }
 }
 
+// Marks a label or picture made a button for the keyboard.
+const char* const kLabelButton = "labelButton";
+
+// The focus frame of a label-button: a dotted line over its outermost pixels, light under
+// dark so that it shows on any picture, laid over the label and taking no mouse.
+class FocusFrame final : public QWidget {
+  public:
+    explicit FocusFrame(QWidget& label) : QWidget(&label)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect edge = rect().adjusted(0, 0, -1, -1);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(edge);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(edge);
+    }
+};
+
+// Watches one label-button for its focus and for Space and Enter.
+class LabelButtonKeys final : public QObject {
+  public:
+    explicit LabelButtonKeys(QWidget& label) : QObject(&label), m_frame(new FocusFrame(label))
+    {
+        label.setFocusPolicy(Qt::TabFocus);
+        label.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* label = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // The focus a window hands out as it opens goes to a box or a push button: Enter
+            // or Space pressed in a window just opened must not press a picture. Back in a
+            // window it was left in, the label keeps the focus.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && !m_keptFocus) {
+                passOpeningFocus(label);
+                break;
+            }
+            m_frame->setGeometry(label->rect());
+            m_frame->raise();
+            m_frame->show();
+            break;
+        case QEvent::FocusOut: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            m_keptFocus = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            m_frame->hide();
+            break;
+        }
+        case QEvent::Resize:
+            m_frame->setGeometry(label->rect());
+            break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool pressKey =
+                key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (!pressKey || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) break;
+            // A key held down presses once.
+            if (!key->isAutoRepeat()) pressAsMouse(label);
+            return true;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    // The next control of the window that takes Tab and is not a label-button gets the focus;
+    // with none, nothing has it until Tab is pressed.
+    static void passOpeningFocus(QWidget* label)
+    {
+        for (QWidget* next = label->nextInFocusChain(); next != label; next = next->nextInFocusChain()) {
+            if (next->isWindow() || next->window() != label->window() || !takesTab(next) || !next->isVisible() ||
+                !next->isEnabled() || next->property(kLabelButton).toBool())
+                continue;
+            next->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+        label->clearFocus();
+    }
+
+    static void pressAsMouse(QWidget* label)
+    {
+        if (!label->isEnabled() || !label->isVisible()) return;
+        const QPointF at = QRectF(label->rect()).center();
+        QPointer<QWidget> target(label);
+        QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &press);
+        // The release follows even when the press disabled or hid the label, as the mouse's
+        // release comes back to the label it pressed; not when the press took it away.
+        if (target.isNull()) return;
+        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+    }
+
+    FocusFrame* m_frame;
+    // The label had the focus when its window went inactive or a pop-up opened over it.
+    bool m_keptFocus = false;
+};
+
 } // namespace
+
+void setLabelButton(QWidget& label)
+{
+    if (label.property(kLabelButton).toBool()) return;
+    label.setProperty(kLabelButton, true);
+    new LabelButtonKeys(label);
+}
 
 void setDefaultButton(QWidget& window, QPushButton* button)
 {

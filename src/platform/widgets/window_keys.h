@@ -21,6 +21,14 @@ void setReadingTabOrder(QWidget& window);
 // of the event loop chain the window once.
 void requestReadingTabOrder(QWidget& window);
 
+// Makes a label or picture that acts as a button, pressed and released with the mouse, a
+// button for the keyboard too. While it is enabled and shown it takes Tab in the reading order
+// (setReadingTabOrder, called after) and shows its focus with a frame drawn over its own edge,
+// which moves and clips nothing. Space or Enter on it sends it the mouse's press and then its
+// release at its centre, through the filters and handlers that watch it, so it acts exactly as
+// when clicked; one that is disabled or hidden takes nothing. Calling it again changes nothing.
+void setLabelButton(QWidget& label);
+
 // A dialog whose Escape, close box and own close button (which calls close()) all run its unload
 // step, which may keep it open. QDialog's reject() would hide the window without a close event.
 class UnloadingDialog : public QDialog {

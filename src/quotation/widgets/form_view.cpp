@@ -473,6 +473,9 @@ void FormView::watchUserEvents(FormControl& control, QWidget* widget)
     if (!mouse && !(control.kind() == ControlKind::Tab && m_logic.handles(m_logic.form().SSTab1, MouseMove))) return;
     widget->installEventFilter(this);
     if (m_logic.handles(control, MouseMove) || control.kind() == ControlKind::Tab) widget->setMouseTracking(true);
+    // A label or picture pressed and released as a button is one for the keyboard too.
+    if (qobject_cast<QLabel*>(widget) && (m_logic.handles(control, MouseDown) || m_logic.handles(control, MouseUp)))
+        setLabelButton(*widget);
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event)

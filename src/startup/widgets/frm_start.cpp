@@ -7,6 +7,7 @@
 #include "frm_opt2.h"
 #include "platform/prompt_service.h"
 #include "platform/twips.h"
+#include "platform/widgets/window_keys.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -73,10 +74,13 @@ FrmStart::FrmStart(ProgramContext& context, QWidget* parent)
         label->setCursor(Qt::PointingHandCursor);
         m_labOrder[i] = label;
     }
-    for (QLabel* watched : {m_imgPriceOk, m_imgExit, m_labOrder[0], m_labOrder[1]})
+    for (QLabel* watched : {m_imgPriceOk, m_imgExit, m_labOrder[0], m_labOrder[1]}) {
         watched->installEventFilter(this);
+        setLabelButton(*watched);
+    }
 
     act([this] { m_logic.Form_Load(); });
+    setReadingTabOrder(*this);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
