@@ -95,23 +95,26 @@ TEST_F(FrmPassWordTest, TheRightPasswordTypedOpensThePadlockOnceItsCheckAnswers)
     EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
 }
 
-// Enter straight after the password, while its check is still out: the right password logs in
-// without waiting for the padlock, and a wrong one is refused as 登 陆 refuses it.
+// Enter in the password box, straight after typing (its check still out) or once the padlock
+// shows the answer: the right password logs in without waiting, and a wrong one is refused as
+// 登 陆 refuses it, whichever comes first.
 TEST_F(FrmPassWordTest, EnterRightAfterTypingLogsInWithoutWaitingForThePadlock)
 {
     exec("UPDATE [B_iPass_QZ] SET [记住密码] = '否?'");
     const struct {
         const char* typed;
+        bool answered;
         bool accepted;
-    } cases[] = {{"TARVX", true}, {"tarvy", false}};
+    } cases[] = {{"TARVX", false, true}, {"tarvy", false, false}, {"tarvy", true, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.typed) + (c.answered ? " answered" : " pending"));
         prompts.clear();
         context.startup.PassAccepted = false;
         FrmPassWord& window = open("GJ");
         QLineEdit* password = box("TxtPassWord");
         QTest::keyClicks(password, c.typed);
         ASSERT_TRUE(window.logic().checking());
+        if (c.answered) ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.logic().checking(); }));
         QTest::keyClick(password, Qt::Key_Return);
         EXPECT_EQ(context.startup.PassAccepted, c.accepted);
         EXPECT_EQ(window.isVisible(), !c.accepted);

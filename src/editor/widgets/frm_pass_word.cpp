@@ -138,6 +138,7 @@ FrmPassWord::FrmPassWord(ProgramContext& context, QWidget* parent)
     m_fraTp->setFrameShape(QFrame::StyledPanel);
     m_fraTp->setMouseTracking(true);
     m_fraTp->installEventFilter(this);
+    m_txtPassWord->installEventFilter(this);
     const char* captions[4] = {nullptr, "新 密 码:", "确认密码:", "原 密 码:"};
     const int rows[4] = {0, 42, 74, 10};
     for (int i = 1; i <= 3; ++i) {
@@ -202,24 +203,23 @@ bool FrmPassWord::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // 登 陆 waits for the check of the typed text, and a disabled default button takes no
+    // Enter. Enter in the password box runs 登 陆's own step, which checks on the spot: the
+    // right password logs in and a wrong one is told, however soon after typing it comes.
+    if (watched == m_txtPassWord && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && plain && !m_logic.controls().FraTp && m_cmdOk->isVisible() && !m_cmdOk->isEnabled()) {
+            act([this] { m_logic.CmdOk_Click(); });
+            return true;
+        }
+    }
     if (watched == m_fraTp && event->type() == QEvent::MouseMove) {
         setLinkHover(0, false);
         setLinkHover(1, false);
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void FrmPassWord::keyPressEvent(QKeyEvent* event)
-{
-    // 登 陆 waits for the check of the typed text, and a disabled default button takes no
-    // Enter: while the check is out, Enter runs 登 陆's own step, which checks on the spot.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && plain && m_logic.checking() && m_cmdOk->isVisible() && !m_cmdOk->isEnabled()) {
-        act([this] { m_logic.CmdOk_Click(); });
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void FrmPassWord::setLinkHover(int index, bool hover)

@@ -30,7 +30,6 @@ class FrmPassWord final : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Runs one handler inside the window's error boundary, then shows its outcome.
