@@ -206,6 +206,8 @@ bool PriceGridModel::setCellText(int row, int column, const QString& text)
         emit cellRefused(stored.refusal);
         return false;
     }
+    // A cell left as it was (an edit opened and ended by Enter) is no change to keep.
+    if (!offered && m_rows[row].values[column] == stored.value) return true;
     if (offered) {
         // Typing into the offered row makes it a row of its own and offers the next.
         beginInsertRows({}, row + 1, row + 1);

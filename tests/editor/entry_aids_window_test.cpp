@@ -61,9 +61,10 @@ TEST_F(EntryAidsWindow, ThePickListLiesOverTheCellAndWritesIt)
     EXPECT_FALSE(combo->isVisible());
 }
 
-// With 价格自动换算 ticked, a price the cell refuses changes nothing in its row: the other
-// prices stay, and nothing waits to be saved. A price it takes brings the others along.
-TEST_F(EntryAidsWindow, TheAutomaticConversionFollowsOnlyAPriceTheCellTook)
+// With 价格自动换算 ticked, a price the cell refuses, or a cell ended as it was, changes nothing
+// in its row: the other prices stay, and nothing waits to be saved. A price it takes brings the
+// others along.
+TEST_F(EntryAidsWindow, TheAutomaticConversionFollowsOnlyAPriceTheCellTookAndChanged)
 {
     constexpr int kPerTonne = 7;
     constexpr int kPerSheet = 8;
@@ -97,6 +98,17 @@ TEST_F(EntryAidsWindow, TheAutomaticConversionFollowsOnlyAPriceTheCellTook)
     EXPECT_EQ(row(), before);
     EXPECT_FALSE(window.logic().grid().hasPendingChanges());
     EXPECT_FALSE(window.logic().GridModified());
+
+    // Enter opens the price's cell and Enter ends it as it was: nothing changed, nothing converted.
+    enterCell(0, kPerTonne);
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Return);
+    QWidget* opened = grid()->indexWidget(grid()->currentIndex());
+    ASSERT_NE(opened, nullptr);
+    QTest::keyClick(opened, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(row(), before);
+    EXPECT_FALSE(window.logic().grid().hasPendingChanges());
 
     typeIntoCell(kPerSheet, "2");
     EXPECT_EQ(cell(0, kPerSheet), "2.00");

@@ -53,7 +53,11 @@ class CellDelegate final : public QStyledItemDelegate {
     {
         const QByteArray property = editor->metaObject()->userProperty().name();
         if (property.isEmpty()) return QStyledItemDelegate::setModelData(editor, model, index);
-        if (model->setData(index, editor->property(property), Qt::EditRole)) m_taken(index.column());
+        // Only a cell the grid took and that changed sets off what follows an edit.
+        const QVariant before = model->data(index, Qt::EditRole);
+        if (model->setData(index, editor->property(property), Qt::EditRole) &&
+            model->data(index, Qt::EditRole) != before)
+            m_taken(index.column());
     }
 
   private:
