@@ -8,6 +8,7 @@
 #include "price_converters.h"
 #include "price_table_editor.h"
 #include "pricing/paper_sheets.h"
+#include "pricing/schema_names.h"
 
 #include <QDate>
 #include <cmath>
@@ -19,10 +20,6 @@ using editorNumbers::priceOf;
 
 namespace {
 
-const QString kPaperTable = QStringLiteral("A_CLseet_QZ");
-const QString kSpecialPaperTable = QStringLiteral("D_CLseet_QZ");
-const QString kFilmTable = QStringLiteral("B_CLytM_QZ");
-const QString kFoilTable = QStringLiteral("C_CLdhL_QZ");
 const QString kWastage = QStringLiteral("1.1");
 
 // Columns of the paper tables.
@@ -126,13 +123,13 @@ void CellEditors::ShowCellCombo(int column)
         const auto& layout = grid.columnLayout();
         return c < static_cast<int>(layout.size()) ? layout[c].widthTwips : CellComboControls::kDesignWidth;
     };
-    if (table == kPaperTable || table == kSpecialPaperTable) {
-        const bool special = table == kSpecialPaperTable;
+    if (table == tableNames::A_CLseet_QZ || table == tableNames::D_CLseet_QZ) {
+        const bool special = table == tableNames::D_CLseet_QZ;
         m_combo.widthTwips = CellComboControls::kDesignWidth;
         if (column == Kind) PlaceCellCombo(special ? 5 : 1, column);
         if (column == Size) PlaceCellCombo(special ? 6 : 2, column);
         if (column == PaperWastage) fillIfEmpty(PaperWastage, kWastage);
-    } else if (table == kFilmTable) {
+    } else if (table == tableNames::B_CLytM_QZ) {
         // Only an empty wastage gets the default: a typed one is kept.
         fillIfEmpty(FilmWastage, kWastage);
         if (column == FilmKind) {
@@ -144,7 +141,7 @@ void CellEditors::ShowCellCombo(int column)
             if (grid.cellText(KgPerSquareMetre).isEmpty() && thickness != 0)
                 writeCell(KgPerSquareMetre, num::plainText(num::roundHalfEven(thickness * kFilmKgPerThickness, 4)));
         }
-    } else if (table == kFoilTable) {
+    } else if (table == tableNames::C_CLdhL_QZ) {
         fillIfEmpty(kFoilWastage, kWastage);
         if (column == kFoilColour) {
             m_combo.widthTwips = columnWidth(kFoilColour);
@@ -188,7 +185,8 @@ void CellEditors::DataGrid1_AfterColUpdate(int column)
 bool CellEditors::AutoConvertPrices(int editedColumn)
 {
     const QString table = m_editor.CurrentTable();
-    if (!m_editor.controls().CheAutoOkChecked || (table != kPaperTable && table != kSpecialPaperTable)) return false;
+    if (!m_editor.controls().CheAutoOkChecked || (table != tableNames::A_CLseet_QZ && table != tableNames::D_CLseet_QZ))
+        return false;
     const PriceGridModel& grid = m_editor.grid();
     float perTonne = priceOf(grid.cellText(PerTonne));
     float perSheet = priceOf(grid.cellText(PerSheet));

@@ -6,13 +6,12 @@
 #include "platform/numeric.h"
 #include "platform/prompt_service.h"
 #include "price_table_editor.h"
+#include "pricing/schema_names.h"
 
 namespace tarvex {
 
 namespace {
 
-const QString kDieCutTable = QStringLiteral("G_BCGd_QZ");
-const QString kSizeField = QStringLiteral("印刷开幅");
 const QString kNoClass = QStringLiteral("包装类");
 const QString kNoSize = QStringLiteral("印刷开幅");
 
@@ -92,8 +91,9 @@ void DieCutPanel::bind(const QString& size)
     m_boundSize = size;
     // The size is handed to the query as a value, so any text, quotes included, is
     // matched as it stands.
-    grid.load(m_context.priceDb.database(), kDieCutTable, PriceGridModel::Filter{kSizeField, size});
-    grid.setColumnLayout(columnLayout::LayoutGridColumns(kDieCutTable, grid.fields()));
+    grid.load(m_context.priceDb.database(), tableNames::G_BCGd_QZ,
+              PriceGridModel::Filter{columnNames::kPrintSize, size});
+    grid.setColumnLayout(columnLayout::LayoutGridColumns(tableNames::G_BCGd_QZ, grid.fields()));
     grid.moveFirst();
     m_hasRow = grid.recordCount() > 0;
 }

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/numeric.h"
 #include "pricing/paper_sheets.h"
+#include "pricing/schema_names.h"
 
 namespace tarvex {
 
@@ -11,14 +12,9 @@ using editorNumbers::priceOf;
 
 namespace {
 
-const QString kPaperTable = QStringLiteral("A_CLseet_QZ");
-const QString kSpecialPaperTable = QStringLiteral("D_CLseet_QZ");
-const QString kFilmTable = QStringLiteral("B_CLytM_QZ");
-const QString kFoilTable = QStringLiteral("C_CLdhL_QZ");
-
 bool isPaperTable(const QString& table)
 {
-    return table == kPaperTable || table == kSpecialPaperTable;
+    return table == tableNames::A_CLseet_QZ || table == tableNames::D_CLseet_QZ;
 }
 
 QString wholePrice(float value)
@@ -82,7 +78,7 @@ void PriceConverters::showTabOf(const QString& table)
 {
     if (isPaperTable(table)) {
         m_controls.tab = 0;
-    } else if (table == kFilmTable || table == kFoilTable) {
+    } else if (table == tableNames::B_CLytM_QZ || table == tableNames::C_CLdhL_QZ) {
         // The foil is priced per roll, so it shares the film's roll converter.
         m_controls.tab = 1;
         SetConverterLabels(table);
@@ -223,7 +219,8 @@ void PriceConverters::convertRoll(const QString& currentTable)
         inputs[i] = num::leadingNumber(m_controls.TxtInputM[i].trimmed());
     const auto [width, length, perRoll] = inputs;
     double result = 0.0;
-    if (width != 0 && length != 0 && perRoll != 0 && (currentTable == kFilmTable || currentTable == kFoilTable)) {
+    if (width != 0 && length != 0 && perRoll != 0 &&
+        (currentTable == tableNames::B_CLytM_QZ || currentTable == tableNames::C_CLdhL_QZ)) {
         try {
             result = num::roundHalfEven(num::divide(perRoll, width * length), 4);
         } catch (const OperationError&) {
@@ -235,10 +232,10 @@ void PriceConverters::convertRoll(const QString& currentTable)
 
 void PriceConverters::SetConverterLabels(const QString& table)
 {
-    if (table == kFilmTable) {
+    if (table == tableNames::B_CLytM_QZ) {
         m_controls.LabM[2] = QStringLiteral("公斤/筒:");
         m_controls.LabM[3] = QStringLiteral("公斤/平米:");
-    } else if (table == kFoilTable) {
+    } else if (table == tableNames::C_CLdhL_QZ) {
         m_controls.LabM[2] = QStringLiteral("元/卷:");
         m_controls.LabM[3] = QStringLiteral("元/平米:");
     }

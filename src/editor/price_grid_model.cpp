@@ -13,12 +13,6 @@
 
 namespace tarvex {
 
-namespace {
-
-const QString kPaperTable = QStringLiteral("A_CLseet_QZ");
-
-} // namespace
-
 PriceGridModel::PriceGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void PriceGridModel::load(const QSqlDatabase& db, const QString& table, const std::optional<Filter>& filter)
@@ -58,7 +52,7 @@ QString PriceGridModel::selectSql() const
     QString sql = QStringLiteral("SELECT rowid, * FROM ") + quotedName(m_table);
     if (m_filter) sql += QStringLiteral(" WHERE ") + quotedName(m_filter->column) + QStringLiteral(" = ?");
     // Only the paper table is shown by its id; the others in the order they were stored.
-    sql += m_table == kPaperTable ? QStringLiteral(" order by id") : QStringLiteral(" ORDER BY rowid");
+    sql += m_table == tableNames::A_CLseet_QZ ? QStringLiteral(" order by id") : QStringLiteral(" ORDER BY rowid");
     return sql;
 }
 

@@ -18,10 +18,6 @@ namespace cat = editorCatalogue;
 
 namespace {
 
-const QString kRulesTable = QStringLiteral("A_Opt_QZ");
-const QString kPaperTable = QStringLiteral("A_CLseet_QZ");
-const QString kSpecialPaperTable = QStringLiteral("D_CLseet_QZ");
-const QString kSteelRuleTable = QStringLiteral("G_BCGd_QZ");
 const QString kTitle = QStringLiteral("提示");
 const QString kAllEdited = QStringLiteral("所有数据均编辑完毕");
 const QString kLeaveGuard = QStringLiteral("该表数据已修改，转移表格时请先保存    ");
@@ -120,7 +116,7 @@ void PriceTableEditor::Form_Load()
     guarded([this] {
         m_context.priceDb.LoadOptions(m_context.options);
         GroupTables();
-        LoadTable(kRulesTable);
+        LoadTable(tableNames::A_Opt_QZ);
         m_controls.tab = kRulesTab;
         SSTab1_Click(kRulesTab);
         m_currentTab = kRulesTab;
@@ -237,10 +233,10 @@ bool PriceTableEditor::SSTab1_Click(int tab)
             if (tab <= cat::YS) ColourMergedOptions(tab);
         } else {
             m_controls.gridVisible = false;
-            LoadTable(kRulesTable);
+            LoadTable(tableNames::A_Opt_QZ);
             m_rules.LoadRulesPage();
             SetTableTabsEnabled(true);
-            ApplyTableButtons(kRulesTable);
+            ApplyTableButtons(tableNames::A_Opt_QZ);
         }
         ShowPageHint(tab);
     });
@@ -695,7 +691,7 @@ void PriceTableEditor::CmdRevocation_Click()
 void PriceTableEditor::DataGrid1_Click()
 {
     // The rules page writes its own row and stores it with "刷 新".
-    if (m_gridModified || m_currentTable.isEmpty() || m_currentTable == kRulesTable) return;
+    if (m_gridModified || m_currentTable.isEmpty() || m_currentTable == tableNames::A_Opt_QZ) return;
     for (TableButton& b : m_controls.tableButtons[cat::CL])
         if (!b.selected) b.enabled = false;
     m_controls.cmdUpdate.enabled = true;
@@ -727,7 +723,8 @@ bool PriceTableEditor::ValidateRow()
         return false;
     };
     if (m_grid.pastLast() || m_grid.position() < 1) return false;
-    if (m_currentTable != kPaperTable && m_currentTable != kSpecialPaperTable) return requiredRefusal(0);
+    if (m_currentTable != tableNames::A_CLseet_QZ && m_currentTable != tableNames::D_CLseet_QZ)
+        return requiredRefusal(0);
 
     if (m_grid.cellText(1).isEmpty() && m_grid.cellText(2).isEmpty()) return requiredRefusal(1);
     const QString size = m_grid.cellText(4);
@@ -739,7 +736,7 @@ bool PriceTableEditor::ValidateRow()
     const int grams = static_cast<int>(std::nearbyint(gramsRead));
     const double perTonne = leadingNumber(m_grid.cellText(7));
     const double perSquareMetre = leadingNumber(m_grid.cellText(9));
-    if (m_currentTable == kPaperTable) {
+    if (m_currentTable == tableNames::A_CLseet_QZ) {
         if (size.isEmpty())
             return refuse(
                 QStringLiteral("请输入纸张规格,如无法确定规格,只能按特种纸张处理，请在'特种纸张'表中输入    "));

@@ -8,12 +8,12 @@
 #include "platform/prompt_service.h"
 #include "platform/settings_keys.h"
 #include "price_grid_model.h"
+#include "pricing/schema_names.h"
 
 namespace tarvex {
 
 namespace {
 
-const QString kRulesTable = QStringLiteral("A_Opt_QZ");
 const QString kWizard = QStringLiteral("Selvane.iStarCls");
 const QString kTitle = QStringLiteral("提示");
 const QString kYes = QStringLiteral("yes");
@@ -110,7 +110,7 @@ void RulesPage::LoadRulesPage()
 
 bool RulesPage::writeField(int field, const QString& text)
 {
-    if (m_grid.table() != kRulesTable || m_grid.recordCount() == 0) return true;
+    if (m_grid.table() != tableNames::A_Opt_QZ || m_grid.recordCount() == 0) return true;
     if (m_grid.position() < 1 || m_grid.pastLast()) m_grid.moveFirst();
     return m_grid.setCellText(field, text);
 }
@@ -219,7 +219,7 @@ void RulesPage::Picture1_Click(int index)
 
 void RulesPage::storedAgain()
 {
-    if (m_grid.table() == kRulesTable) {
+    if (m_grid.table() == tableNames::A_Opt_QZ) {
         m_grid.refresh();
         m_grid.moveLast();
     }

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/quoted_text.h"
+#include "pricing/schema_names.h"
 
 #include <QStringList>
 #include <cmath>
@@ -82,7 +83,7 @@ std::optional<StartupFee> checked(std::optional<StartupFee> answer, const char16
     if (!answer) return answer;
     const Answered asked(table, question);
     asked.checkPrice(answer->price);
-    answer->includedImpressions = asked.checkedFigure(answer->includedImpressions, QStringLiteral("起印点"));
+    answer->includedImpressions = asked.checkedFigure(answer->includedImpressions, columnNames::kIncludedImpressions);
     return answer;
 }
 

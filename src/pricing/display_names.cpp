@@ -1,6 +1,7 @@
 #include "display_names.h"
 
 #include "platform/numeric.h"
+#include "schema_names.h"
 
 namespace tarvex::displayNames {
 
@@ -54,61 +55,61 @@ QString ColourClassMap(const QString& value, bool numberToName)
 
 namespace {
 
+using namespace tableNames;
+
 struct TableName {
-    const char16_t* table;
+    const QString& table;
     const char16_t* display;
 };
 
 const TableName kFixedNames[] = {
-    {u"A_CLseet_QZ", u"纸张"},
-    {u"B_CLytM_QZ", u"覆盖膜"},
-    {u"C_CLdhL_QZ", u"电化铝"},
-    {u"D_CLseet_QZ", u"特种纸张"},
-    {u"A_BCfL_QZ", u"菲林"},
-    {u"B_BCpS_QZ", u"PS版"},
-    {u"C_BCABC_QZ", u"烫金.压凸.压纹.浮雕版"},
-    {u"G_BCGd_QZ", u"钢刀版"},
-    {u"A_YSkJ_QZ", u"印刷开机费"},
-    {u"B_YSpY_QZ", u"平印"},
-    {u"C_YStY_QZ", u"平印(金银及专色)"},
-    {u"D_YSkL_QZ", u"开料"},
-    {u"C_GJmQ2_QZ", u"模切"},
-    {u"D_GJnH_QZ", u"粘盒"},
-    {u"E_GJlP_QZ", u"粘礼品袋"},
-    {u"F_GJbB_QZ", u"裱背纸"},
-    {u"A_SbzD_QZ", u"书版装订"},
-    {u"B_SbFm_QZ", u"书版封面装帧"},
-    {u"A_YQsj_QZ", u"设计制作"},
-    {u"B_YQtxt_QZ", u"文字稿排版"},
-    {u"C_YQpic_QZ", u"打样费"},
-    {u"D_YQSJpic_QZ", u"书版(画册)设计"},
-    {u"A_Opt_QZ", u"设置"},
-    {u"B_iPass_QZ", u"iPass"},
-    {u"B_RepTable_QZ", u"工价报表"},
+    {A_CLseet_QZ, u"纸张"},
+    {B_CLytM_QZ, u"覆盖膜"},
+    {C_CLdhL_QZ, u"电化铝"},
+    {D_CLseet_QZ, u"特种纸张"},
+    {A_BCfL_QZ, u"菲林"},
+    {B_BCpS_QZ, u"PS版"},
+    {C_BCABC_QZ, u"烫金.压凸.压纹.浮雕版"},
+    {G_BCGd_QZ, u"钢刀版"},
+    {A_YSkJ_QZ, u"印刷开机费"},
+    {B_YSpY_QZ, u"平印"},
+    {C_YStY_QZ, u"平印(金银及专色)"},
+    {D_YSkL_QZ, u"开料"},
+    {C_GJmQ2_QZ, u"模切"},
+    {D_GJnH_QZ, u"粘盒"},
+    {E_GJlP_QZ, u"粘礼品袋"},
+    {F_GJbB_QZ, u"裱背纸"},
+    {A_SbzD_QZ, u"书版装订"},
+    {B_SbFm_QZ, u"书版封面装帧"},
+    {A_YQsj_QZ, u"设计制作"},
+    {B_YQtxt_QZ, u"文字稿排版"},
+    {C_YQpic_QZ, u"打样费"},
+    {D_YQSJpic_QZ, u"书版(画册)设计"},
+    {A_Opt_QZ, u"设置"},
+    {B_iPass_QZ, u"iPass"},
+    {B_RepTable_QZ, u"工价报表"},
 };
 
 // Twin tables share a display name; the unit option ("No" = by sheet size) selects which
 // of each pair carries it.
 struct Twin {
-    const char16_t* bySize;
-    const char16_t* byArea;
+    const QString& bySize;
+    const QString& byArea;
     const char16_t* display;
     Opt unit;
 };
 
 const Twin kTwins[] = {
-    {u"B_GJfM_QZ", u"B_GJfM2_QZ", u"覆膜", Opt::LaminationPerArea},
-    {u"G_GJyW_QZ", u"G_GJyW2_QZ", u"压纹.浮雕", Opt::TexturePerArea},
-    {u"H_GJsY2_QZ", u"H_GJsY_QZ", u"上油.磨光", Opt::VarnishPerArea},
+    {B_GJfM_QZ, B_GJfM2_QZ, u"覆膜", Opt::LaminationPerArea},
+    {G_GJyW_QZ, G_GJyW2_QZ, u"压纹.浮雕", Opt::TexturePerArea},
+    {H_GJsY2_QZ, H_GJsY_QZ, u"上油.磨光", Opt::VarnishPerArea},
 };
 
 const QString kFoilDisplay = QStringLiteral("烫金.压凸");
-const QString kFoilPerArea = QStringLiteral("A_GJtJ2_QZ");
-const QString kFoilBySize = QStringLiteral("A_GJtJ3_QZ");
 
 QString selectedTwin(const OptionArray& options, const Twin& twin)
 {
-    return QString::fromUtf16(options.isNo(twin.unit) ? twin.bySize : twin.byArea);
+    return options.isNo(twin.unit) ? twin.bySize : twin.byArea;
 }
 
 } // namespace
@@ -116,24 +117,24 @@ QString selectedTwin(const OptionArray& options, const Twin& twin)
 QString TableDisplayName(const OptionArray& options, const QString& table)
 {
     for (const auto& e : kFixedNames)
-        if (table == QString::fromUtf16(e.table)) return QString::fromUtf16(e.display);
+        if (table == e.table) return QString::fromUtf16(e.display);
     for (const auto& t : kTwins)
-        if (table == QString::fromUtf16(t.bySize) || table == QString::fromUtf16(t.byArea))
+        if (table == t.bySize || table == t.byArea)
             return table == selectedTwin(options, t) ? QString::fromUtf16(t.display) : QString();
     // Both foil tables carry the name; the reverse direction chooses between them.
-    if (table == kFoilPerArea || table == kFoilBySize) return kFoilDisplay;
+    if (table == A_GJtJ2_QZ || table == A_GJtJ3_QZ) return kFoilDisplay;
     return {};
 }
 
 QString TableOfDisplayName(const OptionArray& options, const QString& displayName)
 {
     for (const auto& e : kFixedNames)
-        if (displayName == QString::fromUtf16(e.display)) return QString::fromUtf16(e.table);
+        if (displayName == QString::fromUtf16(e.display)) return e.table;
     for (const auto& t : kTwins)
         if (displayName == QString::fromUtf16(t.display)) return selectedTwin(options, t);
     if (displayName == kFoilDisplay) {
-        if (options.isYes(Opt::FoilPerArea)) return kFoilPerArea;
-        if (options.isNo(Opt::FoilPerArea)) return kFoilBySize;
+        if (options.isYes(Opt::FoilPerArea)) return A_GJtJ2_QZ;
+        if (options.isNo(Opt::FoilPerArea)) return A_GJtJ3_QZ;
     }
     return {};
 }

@@ -429,10 +429,10 @@ void createPricingDatabaseFile(const QString& path, const QString& password)
         pricingFile::writeFileInfo(db, password);
         for (const auto& spec : pricingSchema())
             createTableFromSpec(db, spec);
-        createTable(db, kPassTable, passTableFields());
+        createTable(db, tableNames::B_iPass_QZ, passTableFields());
         pricingFile::exec(db,
                           QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2")
-                              .arg(quotedName(kSeetTmpTable), quotedName(QStringLiteral("A_CLseet_QZ"))),
+                              .arg(quotedName(tableNames::SeetTmpTable), quotedName(tableNames::A_CLseet_QZ)),
                           {}, QStringLiteral("无法创建纸张临时表"));
         transaction.commit();
     } catch (const OperationError&) {

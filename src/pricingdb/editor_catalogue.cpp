@@ -39,14 +39,15 @@ struct LockList {
 // Tried in this order; D_YSkL_QZ and A_GJtJ2_QZ stand in two lists and the first decides.
 const std::vector<LockList>& lockLists()
 {
+    using namespace tableNames;
     static const std::vector<LockList> lists = {
-        {{1, 2}, {"D_YSkL_QZ", "A_GJtJ2_QZ", "C_GJmQ2_QZ", "H_GJsY_QZ", "D_YQSJpic_QZ", "A_GJtJ3_QZ", "G_GJyW_QZ"}},
-        {{1, 2, 3}, {"C_BCABC_QZ", "D_YSkL_QZ", "G_GJyW2_QZ"}},
+        {{1, 2}, {D_YSkL_QZ, A_GJtJ2_QZ, C_GJmQ2_QZ, H_GJsY_QZ, D_YQSJpic_QZ, A_GJtJ3_QZ, G_GJyW_QZ}},
+        {{1, 2, 3}, {C_BCABC_QZ, D_YSkL_QZ, G_GJyW2_QZ}},
         {{1},
-         {"A_YSkJ_QZ", "B_YSpY_QZ", "C_YStY_QZ", "A_GJtJ2_QZ", "D_GJnH_QZ", "E_GJlP_QZ", "F_GJbB_QZ", "A_YQsj_QZ",
-          "C_YQpic_QZ", "B_BCpS_QZ", "B_GJfM2_QZ", "B_GJfM_QZ", "A_SbzD_QZ", "H_GJsY2_QZ"}},
+         {A_YSkJ_QZ, B_YSpY_QZ, C_YStY_QZ, A_GJtJ2_QZ, D_GJnH_QZ, E_GJlP_QZ, F_GJbB_QZ, A_YQsj_QZ, C_YQpic_QZ,
+          B_BCpS_QZ, B_GJfM2_QZ, B_GJfM_QZ, A_SbzD_QZ, H_GJsY2_QZ}},
         // No column, only the buttons.
-        {{}, {"A_BCfL_QZ"}},
+        {{}, {A_BCfL_QZ}},
     };
     return lists;
 }

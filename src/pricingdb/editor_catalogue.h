@@ -50,7 +50,7 @@ int groupOf(const QString& table);
 
 // The letters of each group as they stand between the first and second "_" of a name.
 QString groupLetters(int group);
-// The group of a table name by its letters ("A_CLseet_QZ" -> CL); NoGroup when the
+// The group of a table name by its letters (A_CLseet_QZ -> CL); NoGroup when the
 // name has no "_" or its letters name no group. Case matters.
 int groupOfName(const QString& table);
 

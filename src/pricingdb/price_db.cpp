@@ -16,6 +16,8 @@
 
 namespace tarvex {
 
+using namespace tableNames;
+
 namespace {
 
 constexpr int kOptionFieldCount = OptionArray::kFieldCount;
@@ -167,14 +169,14 @@ void PriceDb::LoadOptions(OptionArray& options)
     QSqlDatabase db = requireOpen();
     const QString what = QStringLiteral("无法载入定价设置");
     // A missing table or one with too few columns is named as such, not as an engine error.
-    requireColumns(db, kOptionTable, kOptionFieldCount, what);
+    requireColumns(db, A_Opt_QZ, kOptionFieldCount, what);
     QSqlQuery query;
     // Restoring the defaults needs the row too, and the editor cannot open without it,
     // so the way out is a backup of the library.
-    if (!readFirstRow(db, kOptionTable, query, what))
+    if (!readFirstRow(db, A_Opt_QZ, query, what))
         throw OperationError::database(
             QStringLiteral("定价设置表 %1 中没有设置记录,无法载入定价设置。请在“基本设置”中导入备份的定价标准库。")
-                .arg(kOptionTable));
+                .arg(A_Opt_QZ));
     QStringList fields;
     for (int i = 0; i < kOptionFieldCount; ++i)
         fields << query.value(i).toString();
@@ -194,24 +196,24 @@ void PriceDb::SaveOptions(const QString& settings)
         throw OperationError(
             OperationError::Kind::Input,
             QStringLiteral("定价设置应有 %1 项,收到 %2 项,没有保存。").arg(kOptionFieldCount).arg(fields.size()));
-    const QStringList columns = requireColumns(db, kOptionTable, kOptionFieldCount, what).mid(0, kOptionFieldCount);
+    const QStringList columns = requireColumns(db, A_Opt_QZ, kOptionFieldCount, what).mid(0, kOptionFieldCount);
     QVariantList values;
     for (const auto& f : fields)
         values << f;
-    updateFirstRow(db, kOptionTable, columns, values, what,
-                   QStringLiteral("%1:数据表 %2 中没有设置记录。").arg(what, kOptionTable));
+    updateFirstRow(db, A_Opt_QZ, columns, values, what,
+                   QStringLiteral("%1:数据表 %2 中没有设置记录。").arg(what, A_Opt_QZ));
 }
 
 void PriceDb::RestoreDefaultOptions(OptionArray& options)
 {
     QSqlDatabase db = requireOpen();
     const QString what = QStringLiteral("无法恢复默认设置");
-    const QStringList columns = requireColumns(db, kOptionTable, kOptionFieldCount, what).mid(0, kOptionFieldCount);
+    const QStringList columns = requireColumns(db, A_Opt_QZ, kOptionFieldCount, what).mid(0, kOptionFieldCount);
     QVariantList values;
     for (const auto& f : defaultOptionFields(QDate::currentDate()))
         values << f;
-    updateFirstRow(db, kOptionTable, columns, values, what,
-                   QStringLiteral("%1:数据表 %2 中没有设置记录。").arg(what, kOptionTable));
+    updateFirstRow(db, A_Opt_QZ, columns, values, what,
+                   QStringLiteral("%1:数据表 %2 中没有设置记录。").arg(what, A_Opt_QZ));
     LoadOptions(options);
 }
 
@@ -219,34 +221,32 @@ void PriceDb::SetStartupUnit(const QString& code)
 {
     QSqlDatabase db = requireOpen();
     const QString what = QStringLiteral("无法记录印刷开机费的起印点单位");
-    const QStringList columns = requireColumns(db, kStartupFeeTable, kStartupUnitColumn + 1, what);
+    const QStringList columns = requireColumns(db, A_YSkJ_QZ, kStartupUnitColumn + 1, what);
     // A row that holds the unit already is left alone, so that a library the program may only
     // read still loads its pricing rules.
     QSqlQuery current;
-    if (readFirstRow(db, kStartupFeeTable, current, what) &&
+    if (readFirstRow(db, A_YSkJ_QZ, current, what) &&
         current.value(kStartupUnitColumn).toString() == startupUnitName(code))
         return;
     current.finish();
-    updateFirstRow(db, kStartupFeeTable, {columns.at(kStartupUnitColumn)}, {startupUnitName(code)}, what,
-                   QStringLiteral("%1:数据表 %2 中没有记录。").arg(what, kStartupFeeTable));
+    updateFirstRow(db, A_YSkJ_QZ, {columns.at(kStartupUnitColumn)}, {startupUnitName(code)}, what,
+                   QStringLiteral("%1:数据表 %2 中没有记录。").arg(what, A_YSkJ_QZ));
 }
 
 void PriceDb::BuildSeetTmpTable()
 {
     QSqlDatabase db = requireOpen();
-    const QString what = QStringLiteral("无法重建纸张临时表 %1").arg(kSeetTmpTable);
-    const QString tmp = quotedName(kSeetTmpTable);
+    const QString what = QStringLiteral("无法重建纸张临时表 %1").arg(SeetTmpTable);
+    const QString tmp = quotedName(SeetTmpTable);
     pricingFile::requireSound(db, what);
     SqlTransaction transaction(db);
     pricingFile::exec(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(tmp), {}, what);
-    pricingFile::exec(db,
-                      QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2 ORDER BY rowid")
-                          .arg(tmp, quotedName(QStringLiteral("A_CLseet_QZ"))),
-                      {}, what);
-    pricingFile::exec(db,
-                      QStringLiteral("INSERT INTO %1 SELECT * FROM %2 ORDER BY rowid")
-                          .arg(tmp, quotedName(QStringLiteral("D_CLseet_QZ"))),
-                      {}, what);
+    pricingFile::exec(
+        db, QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2 ORDER BY rowid").arg(tmp, quotedName(A_CLseet_QZ)), {},
+        what);
+    pricingFile::exec(
+        db, QStringLiteral("INSERT INTO %1 SELECT * FROM %2 ORDER BY rowid").arg(tmp, quotedName(D_CLseet_QZ)), {},
+        what);
     transaction.commit();
 }
 
@@ -263,13 +263,13 @@ bool PriceDb::ReadPassRecord(PassRecord& record, LockWait wait)
         const QSqlError error = query.lastError();
         const OperationError refusal = pricingFile::refused(what, error, db);
         if (pricingFile::reasonOf(error) == FailureReason::Damaged)
-            throw DamagedPassRecordError(QStringLiteral("%1:数据库中没有数据表 %2。").arg(what, kPassTable));
+            throw DamagedPassRecordError(QStringLiteral("%1:数据库中没有数据表 %2。").arg(what, B_iPass_QZ));
         throw refusal;
     };
-    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(quotedName(kPassTable)))) refuse();
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(quotedName(B_iPass_QZ)))) refuse();
     if (query.record().count() < 4)
         throw DamagedPassRecordError(QStringLiteral("%1:数据表 %2 只有 %3 个字段,应有 4 个。")
-                                         .arg(what, kPassTable)
+                                         .arg(what, B_iPass_QZ)
                                          .arg(query.record().count()));
     if (!query.next()) {
         // A row the engine could not read is no missing row.
@@ -278,7 +278,7 @@ bool PriceDb::ReadPassRecord(PassRecord& record, LockWait wait)
     }
     // No text at all is not the empty password of a record that has none.
     if (query.value(2).isNull())
-        throw DamagedPassRecordError(QStringLiteral("%1:数据表 %2 的密码字段没有内容。").arg(what, kPassTable));
+        throw DamagedPassRecordError(QStringLiteral("%1:数据表 %2 的密码字段没有内容。").arg(what, B_iPass_QZ));
     record.field0 = query.value(0).toString();
     record.newPassword = query.value(1).toString();
     record.storedPassword = query.value(2).toString();
@@ -291,7 +291,7 @@ bool PriceDb::WritePassRecord(PassRecord& record, PassFields passwords)
     try {
         QSqlDatabase db = requireOpen();
         const QString what = QStringLiteral("无法写入登录密码记录");
-        const QStringList columns = requireColumns(db, kPassTable, 4, what);
+        const QStringList columns = requireColumns(db, B_iPass_QZ, 4, what);
         // A typed text that happens to look like a digest is still a password: stored as
         // typed, nobody could log in with it.
         auto protect = [passwords](const QString& text) {
@@ -303,8 +303,8 @@ bool PriceDb::WritePassRecord(PassRecord& record, PassFields passwords)
         // One password typed into both fields needs one digest, not two.
         const QString storedDigest =
             record.storedPassword == record.newPassword ? newDigest : protect(record.storedPassword);
-        updateFirstRow(db, kPassTable, columns.mid(1, 3), {newDigest, storedDigest, record.remember}, what,
-                       QStringLiteral("%1:数据表 %2 中没有记录。").arg(what, kPassTable));
+        updateFirstRow(db, B_iPass_QZ, columns.mid(1, 3), {newDigest, storedDigest, record.remember}, what,
+                       QStringLiteral("%1:数据表 %2 中没有记录。").arg(what, B_iPass_QZ));
         record.newPassword = newDigest;
         record.storedPassword = storedDigest;
         return true;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "pricing/schema_names.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 // The pricing database's creation template: every table with its number, display
-// name, category and columns in order. Several readers address columns by position,
-// so the order here is part of the file format.
+// name, category and columns in order, named by the constants of schema_names.h.
+// Several readers address columns by position, so the order here is part of the file
+// format.
 namespace tarvex {
 
 enum class FieldType { Long, Integer, Single, Double, Currency, Text, Date, Boolean, Memo };
@@ -69,12 +72,6 @@ QString TableNameByIndex(qint16 index);
 qint16 TableIndexByName(const QString& name);
 // "材料类", "板材类", "印刷类", "后加工", "印前制作", "设置"
 QStringList tableCategories();
-
-// Tables of the file that are not part of the template.
-inline const QString kSeetTmpTable = QStringLiteral("SeetTmpTable");
-inline const QString kPassTable = QStringLiteral("B_iPass_QZ");
-inline const QString kOptionTable = QStringLiteral("A_Opt_QZ");
-inline const QString kStartupFeeTable = QStringLiteral("A_YSkJ_QZ");
 
 // The login record: four text columns, read and written by position.
 const std::vector<FieldSpec>& passTableFields();

@@ -21,19 +21,27 @@ using Kind = SqlPriceLookups::Kind;
 
 namespace {
 
-// ---- The price tables as the lookups read them. Every table and column name stands here
-// once; a lookup chooses among them by the name it is asked with.
+// ---- The price tables as the lookups read them. The names of the tables and columns are
+// those of schema_names.h; a lookup chooses among the columns by the name it is asked with.
+
+using namespace columnNames;
 
 // A column chosen by a name the engine passes (a press, a film kind, a finish...).
 struct NamedColumn {
     const char16_t* name;
-    const char16_t* column;
+    const QString& column;
+};
+
+// A row's item chosen by a name the engine passes.
+struct NamedItem {
+    const char16_t* name;
+    const char16_t* item;
 };
 
 // A column chosen by the press class a division number needs.
 struct ClassColumn {
     qint16 pressClass;
-    const char16_t* column;
+    const QString& column;
 };
 
 // A name of the tables below as text, without copying it: the lookups take names at every call.
@@ -47,43 +55,46 @@ template <typename Entry, std::size_t N> QStringList columnsOf(const Entry (&ent
 {
     QStringList columns;
     for (const Entry& e : entries)
-        columns << QString::fromUtf16(e.column);
+        columns << e.column;
     return columns;
 }
 
 template <std::size_t N> std::optional<QString> columnNamed(const NamedColumn (&entries)[N], const QString& name)
 {
     for (const NamedColumn& e : entries)
-        if (name == QStringView(e.name)) return nameText(e.column);
+        if (name == QStringView(e.name)) return e.column;
+    return std::nullopt;
+}
+
+template <std::size_t N> std::optional<QString> itemNamed(const NamedItem (&entries)[N], const QString& name)
+{
+    for (const NamedItem& e : entries)
+        if (name == QStringView(e.name)) return nameText(e.item);
     return std::nullopt;
 }
 
 template <std::size_t N> std::optional<QString> columnOfClass(const ClassColumn (&entries)[N], qint16 pressClass)
 {
     for (const ClassColumn& e : entries)
-        if (pressClass == e.pressClass) return nameText(e.column);
+        if (pressClass == e.pressClass) return e.column;
     return std::nullopt;
 }
 
 const QString kDefaultRule = QStringLiteral("默认执行");
-const QString kCharge = QStringLiteral("收费(元)");
-const QString kMinimum = QStringLiteral("最低收费(元)");
 
-const QString kFilmPerPage = QStringLiteral("元/P(16开)");
-const ClassColumn kPlateColumns[] = {
-    {1, u"元/全开(块)"}, {2, u"元/对开(块)"}, {4, u"元/四开(块)"}, {8, u"元/八开(块)"}};
+const ClassColumn kPlateColumns[] = {{1, kPlateFull}, {2, kPlateHalf}, {4, kPlateQuarter}, {8, kPlateEighth}};
 const QString kCtpPlate = QStringLiteral("CTP版");
 
 // A die-cutting forme costs its start price, an increment per further up and, for some
 // product types, a difficulty factor; the table keeps three such column triples.
 struct FormeColumns {
-    const char16_t* start;
-    const char16_t* increment;
-    const char16_t* difficulty;
+    const QString& start;
+    const QString& increment;
+    const QString& difficulty;
 };
-const FormeColumns kFormeP{u"P起点(元)", u"P递增(元)", u"P难度"};
-const FormeColumns kFormeJ{u"J起点(元)", u"J递增(元)", u"J难度"};
-const FormeColumns kFormeG{u"G起点(元)", u"G递增(元)", u"G难度"};
+const FormeColumns kFormeP{kFormePStart, kFormePIncrement, kFormePDifficulty};
+const FormeColumns kFormeJ{kFormeJStart, kFormeJIncrement, kFormeJDifficulty};
+const FormeColumns kFormeG{kFormeGStart, kFormeGIncrement, kFormeGDifficulty};
 // The triple of each product type, and whether its difficulty applies (gift bags read the
 // J triple without it).
 struct DieFormeType {
@@ -95,78 +106,57 @@ const DieFormeType kDieFormeTypes[] = {
     {u"包装(普通)", kFormeP, false}, {u"包装(复杂)", kFormeP, true}, {u"包装(酒盒)", kFormeJ, true},
     {u"礼品袋", kFormeJ, false},     {u"不干胶", kFormeG, true},
 };
-const QString kHandMadePercent = QStringLiteral("手工版按激光版的%算");
 
-const NamedColumn kStartupColumns[] = {{u"单色机", u"单色机(元/块)"},
-                                       {u"双色机", u"双色机(元/套)"},
-                                       {u"四色机", u"四色机(元/套)"},
-                                       {u"五色机", u"五色机(元/套)"},
-                                       {u"六色机", u"六色机(元/套)"}};
-const QString kIncludedImpressions = QStringLiteral("起印点");
+const NamedColumn kStartupColumns[] = {{u"单色机", kStartupOneColour},
+                                       {u"双色机", kStartupTwoColours},
+                                       {u"四色机", kStartupFourColours},
+                                       {u"五色机", kStartupFiveColours},
+                                       {u"六色机", kStartupSixColours}};
 
 const ClassColumn kPrintColumns[] = {
-    {8, u"八开机(元/千印)"}, {4, u"四开机(元/千印)"}, {2, u"对开机(元/千印)"}, {1, u"全开机(元/千印)"}};
+    {8, kPrintEighthPress}, {4, kPrintQuarterPress}, {2, kPrintHalfPress}, {1, kPrintFullPress}};
 const ClassColumn kSpotPrintColumns[] = {
-    {8, u"八开(元/千印)"}, {4, u"四开(元/千印)"}, {2, u"对开(元/千印)"}, {1, u"全开(元/千印)"}};
+    {8, kSpotPrintEighth}, {4, kSpotPrintQuarter}, {2, kSpotPrintHalf}, {1, kSpotPrintFull}};
 
-const QString kCutPerSheet = QStringLiteral("毛料(元/开)");
-const QString kCutPerPiece = QStringLiteral("成品料(元/拼)");
-
-const NamedColumn kLaminateColumns[] = {{u"光膜", u"光膜(元)"}, {u"亚膜", u"亚膜(元)"}, {u"镭射膜", u"镭射膜(元)"}};
-const QString kThickFilmPercent = QStringLiteral("超过15-18丝厚度加价%");
-
-const QString kBackingPerSquareMetre = QStringLiteral("平米(元)");
-const QString kBackingWithMaterial = QStringLiteral("包材料则平米(元)");
+const NamedColumn kLaminateColumns[] = {{u"光膜", kGlossFilm}, {u"亚膜", kMattFilm}, {u"镭射膜", kLaserFilm}};
 
 // The item rows of the per-item varnish table.
-const NamedColumn kVarnishItems[] = {{u"光油磨光", u"光油+磨光"}, {u"上光油", u"光油"}, {u"上吸塑油", u"吸塑油"},
-                                     {u"上UV油", u"UV油"},        {u"磨光", u"磨光"},   {u"局部UV", u"局部UV油"}};
+const NamedItem kVarnishItems[] = {{u"光油磨光", u"光油+磨光"}, {u"上光油", u"光油"}, {u"上吸塑油", u"吸塑油"},
+                                   {u"上UV油", u"UV油"},        {u"磨光", u"磨光"},   {u"局部UV", u"局部UV油"}};
 const QString kLargeSpotItem = QStringLiteral("局部UV面积大于15%");
 // Varnish and polish in one pass read the varnish and the polish column.
-constexpr char16_t kVarnishColumn[] = u"光油(元)";
-constexpr char16_t kPolishColumn[] = u"磨光(元)";
-const NamedColumn kVarnishColumns[] = {{u"上光油", kVarnishColumn},  {u"光油磨光", kVarnishColumn},
-                                       {u"上吸塑油", u"吸塑油(元)"}, {u"上UV油", u"UV油(元)"},
-                                       {u"局部UV", u"局部UV油(元)"}, {u"磨光", kPolishColumn}};
-const QString kLargeSpotPercent = QStringLiteral("局部UV面积大于幅面15%加%");
+const NamedColumn kVarnishColumns[] = {{u"上光油", kVarnish},          {u"光油磨光", kVarnish},
+                                       {u"上吸塑油", kBlisterVarnish}, {u"上UV油", kUvVarnish},
+                                       {u"局部UV", kSpotUvVarnish},    {u"磨光", kPolish}};
 
-const QString kFoilCharge = QStringLiteral("加工费(元)");
-const NamedColumn kFoilColumns[] = {{u"烫金", u"烫金(元)"}, {u"压凸", u"压凸(元)"}};
-const NamedColumn kTextureColumns[] = {{u"压纹", u"压纹(元)"}, {u"浮雕", u"浮雕(元)"}};
+const NamedColumn kFoilColumns[] = {{u"烫金", kFoilStamping}, {u"压凸", kEmbossing}};
+const NamedColumn kTextureColumns[] = {{u"压纹", kTexture}, {u"浮雕", kRelief}};
 const QString kMinimumRow = QStringLiteral("最低收费");
 
 // Die cutting: self-adhesive paper has its own column, other paper goes by grammage.
-const QString kDieCutSelfAdhesive = QStringLiteral("不干胶纸(元)");
 struct GrammageColumn {
     qint16 upTo;
-    const char16_t* column;
+    const QString& column;
 };
-const GrammageColumn kDieCutColumns[] = {{120, u"纸克数<=120克(元)"},
-                                         {350, u"纸克数121-350克(元)"},
-                                         {std::numeric_limits<qint16>::max(), u"纸克数>350克(元)"}};
+const GrammageColumn kDieCutColumns[] = {
+    {120, kDieCutUpTo120}, {350, kDieCutUpTo350}, {std::numeric_limits<qint16>::max(), kDieCutAbove350}};
 
-const NamedColumn kGlueColumns[] = {
-    {u"手粘", u"手粘(元/万个)"}, {u"机粘", u"机粘(元/万个)"}, {u"单撕", u"单撕(元/万个)"}};
-
-const QString kBagForme = QStringLiteral("制版费(元)");
-const QString kBagMaking = QStringLiteral("粘袋_穿绳(元/个)");
+const NamedColumn kGlueColumns[] = {{u"手粘", kGlueByHand}, {u"机粘", kGlueByMachine}, {u"单撕", kGlueSingleTear}};
 
 // Design and production by the first two characters of the product type.
-const NamedColumn kDesignColumns[] = {{u"包装", u"包装类(元)"}, {u"书版", u"书版类(元/P)"}};
-const QString kDesignOther = QStringLiteral("平面广告商标类(元)");
+const NamedColumn kDesignColumns[] = {{u"包装", kDesignPackaging}, {u"书版", kDesignBook}};
 
-const NamedColumn kProofColumns[] = {{u"喷墨打样", u"喷墨(元/P)"},
-                                     {u"数码打样", u"数码(元/P)"},
-                                     {u"印刷打样", u"印刷(元/P)"},
-                                     {u"印刷打样(专色)", u"专色(元/色)"}};
-const QString kProofFilm = QStringLiteral("出片(元/P)");
-const QString kSingleColourShare = QStringLiteral("如单色按原价的%比收");
+const NamedColumn kProofColumns[] = {{u"喷墨打样", kProofInkjet},
+                                     {u"数码打样", kProofDigital},
+                                     {u"印刷打样", kProofPress},
+                                     {u"印刷打样(专色)", kProofSpot}};
 
-const NamedColumn kTypesetColumns[] = {
-    {u"纯中文", u"纯中文(元/P)"}, {u"表格", u"表格(元/P)"}, {u"科技类", u"科技类(元/P)"}, {u"外文类", u"外文类(元/P)"}};
+const NamedColumn kTypesetColumns[] = {{u"纯中文", kTypesetChinese},
+                                       {u"表格", kTypesetTables},
+                                       {u"科技类", kTypesetTechnical},
+                                       {u"外文类", kTypesetForeign}};
 const NamedColumn kBindingColumns[] = {
-    {u"骑马装", u"骑马订(元)"}, {u"胶订", u"胶订(元)"}, {u"平订", u"平订(元)"}, {u"锁线", u"锁线(元)"}};
-const QString kCoverForme = QStringLiteral("模切版费(元/块)");
+    {u"骑马装", kSaddleStitch}, {u"胶订", kPerfectBinding}, {u"平订", kSideStitch}, {u"锁线", kSewn}};
 
 // One kind of query: its table, key columns and every cell the lookups read from it.
 struct QuerySpec {
@@ -181,8 +171,8 @@ enum class Match { FirstRow, ByKey };
 
 QuerySpec specOf(Kind kind)
 {
-    const auto s = [](const char16_t* table, Match match, QStringList cells) {
-        QuerySpec spec{QString::fromUtf16(table), {}, std::move(cells)};
+    const auto s = [](const QString& table, Match match, QStringList cells) {
+        QuerySpec spec{table, {}, std::move(cells)};
         if (match == Match::ByKey) {
             const TableSpec* templ = findTableSpec(spec.table);
             spec.keys = templ ? templ->lookupKey : QStringList();
@@ -193,67 +183,66 @@ QuerySpec specOf(Kind kind)
     };
     switch (kind) {
     case Kind::Film:
-        return s(u"A_BCfL_QZ", Match::FirstRow, {kFilmPerPage});
+        return s(tableNames::A_BCfL_QZ, Match::FirstRow, {kFilmPerPage});
     case Kind::PlateFirst:
-        return s(u"B_BCpS_QZ", Match::FirstRow, columnsOf(kPlateColumns));
+        return s(tableNames::B_BCpS_QZ, Match::FirstRow, columnsOf(kPlateColumns));
     case Kind::PlateByKind:
-        return s(u"B_BCpS_QZ", Match::ByKey, columnsOf(kPlateColumns));
+        return s(tableNames::B_BCpS_QZ, Match::ByKey, columnsOf(kPlateColumns));
     case Kind::Forme:
-        return s(u"C_BCABC_QZ", Match::ByKey, {kCharge, kMinimum});
+        return s(tableNames::C_BCABC_QZ, Match::ByKey, {kCharge, kMinimum});
     case Kind::DieForme: {
         QStringList cells{kHandMadePercent};
         for (const FormeColumns* c : {&kFormeP, &kFormeJ, &kFormeG})
-            cells << QString::fromUtf16(c->start) << QString::fromUtf16(c->increment)
-                  << QString::fromUtf16(c->difficulty);
-        return s(u"G_BCGd_QZ", Match::ByKey, cells);
+            cells << c->start << c->increment << c->difficulty;
+        return s(tableNames::G_BCGd_QZ, Match::ByKey, cells);
     }
     case Kind::Startup:
-        return s(u"A_YSkJ_QZ", Match::ByKey, columnsOf(kStartupColumns) << kIncludedImpressions);
+        return s(tableNames::A_YSkJ_QZ, Match::ByKey, columnsOf(kStartupColumns) << kIncludedImpressions);
     case Kind::Print:
-        return s(u"B_YSpY_QZ", Match::ByKey, columnsOf(kPrintColumns));
+        return s(tableNames::B_YSpY_QZ, Match::ByKey, columnsOf(kPrintColumns));
     case Kind::SpotPrint:
-        return s(u"C_YStY_QZ", Match::ByKey, columnsOf(kSpotPrintColumns));
+        return s(tableNames::C_YStY_QZ, Match::ByKey, columnsOf(kSpotPrintColumns));
     case Kind::Cut:
-        return s(u"D_YSkL_QZ", Match::ByKey, {kCutPerSheet, kCutPerPiece, kMinimum});
+        return s(tableNames::D_YSkL_QZ, Match::ByKey, {kCutPerSheet, kCutPerPiece, kMinimum});
     case Kind::LaminatePerArea:
-        return s(u"B_GJfM2_QZ", Match::FirstRow, columnsOf(kLaminateColumns) << kThickFilmPercent);
+        return s(tableNames::B_GJfM2_QZ, Match::FirstRow, columnsOf(kLaminateColumns) << kThickFilmPercent);
     case Kind::LaminateBySize:
-        return s(u"B_GJfM_QZ", Match::ByKey, columnsOf(kLaminateColumns) << kThickFilmPercent);
+        return s(tableNames::B_GJfM_QZ, Match::ByKey, columnsOf(kLaminateColumns) << kThickFilmPercent);
     case Kind::Backing:
-        return s(u"F_GJbB_QZ", Match::ByKey, {kBackingPerSquareMetre, kBackingWithMaterial});
+        return s(tableNames::F_GJbB_QZ, Match::ByKey, {kBackingPerSquareMetre, kBackingWithMaterial});
     case Kind::VarnishPerItem:
-        return s(u"H_GJsY_QZ", Match::ByKey, {kCharge, kMinimum});
+        return s(tableNames::H_GJsY_QZ, Match::ByKey, {kCharge, kMinimum});
     case Kind::VarnishBySize: {
         QStringList cells = columnsOf(kVarnishColumns);
         cells.removeDuplicates();
-        return s(u"H_GJsY2_QZ", Match::ByKey, cells << kLargeSpotPercent << kMinimum);
+        return s(tableNames::H_GJsY2_QZ, Match::ByKey, cells << kLargeSpotPercent << kMinimum);
     }
     case Kind::FoilPerItem:
-        return s(u"A_GJtJ2_QZ", Match::ByKey, {kFoilCharge, kMinimum});
+        return s(tableNames::A_GJtJ2_QZ, Match::ByKey, {kFinishCharge, kMinimum});
     case Kind::FoilBySize:
-        return s(u"A_GJtJ3_QZ", Match::ByKey, columnsOf(kFoilColumns) << kMinimum);
+        return s(tableNames::A_GJtJ3_QZ, Match::ByKey, columnsOf(kFoilColumns) << kMinimum);
     case Kind::TexturePerItem:
-        return s(u"G_GJyW2_QZ", Match::ByKey, {kCharge, kMinimum});
+        return s(tableNames::G_GJyW2_QZ, Match::ByKey, {kCharge, kMinimum});
     case Kind::TextureBySize:
-        return s(u"G_GJyW_QZ", Match::ByKey, columnsOf(kTextureColumns));
+        return s(tableNames::G_GJyW_QZ, Match::ByKey, columnsOf(kTextureColumns));
     case Kind::DieCut:
-        return s(u"C_GJmQ2_QZ", Match::ByKey, columnsOf(kDieCutColumns) << kDieCutSelfAdhesive);
+        return s(tableNames::C_GJmQ2_QZ, Match::ByKey, columnsOf(kDieCutColumns) << kDieCutSelfAdhesive);
     case Kind::Glue:
-        return s(u"D_GJnH_QZ", Match::ByKey, columnsOf(kGlueColumns));
+        return s(tableNames::D_GJnH_QZ, Match::ByKey, columnsOf(kGlueColumns));
     case Kind::Bag:
-        return s(u"E_GJlP_QZ", Match::ByKey, {kBagForme, kBagMaking, kMinimum});
+        return s(tableNames::E_GJlP_QZ, Match::ByKey, {kBagForme, kBagMaking, kMinimum});
     case Kind::DesignProduction:
-        return s(u"A_YQsj_QZ", Match::ByKey, columnsOf(kDesignColumns) << kDesignOther);
+        return s(tableNames::A_YQsj_QZ, Match::ByKey, columnsOf(kDesignColumns) << kDesignAdvertising);
     case Kind::AlbumDesign:
-        return s(u"D_YQSJpic_QZ", Match::ByKey, {kCharge});
+        return s(tableNames::D_YQSJpic_QZ, Match::ByKey, {kCharge});
     case Kind::Proof:
-        return s(u"C_YQpic_QZ", Match::ByKey, columnsOf(kProofColumns) << kProofFilm << kSingleColourShare);
+        return s(tableNames::C_YQpic_QZ, Match::ByKey, columnsOf(kProofColumns) << kProofFilm << kSingleColourShare);
     case Kind::Typeset:
-        return s(u"B_YQtxt_QZ", Match::FirstRow, columnsOf(kTypesetColumns));
+        return s(tableNames::B_YQtxt_QZ, Match::FirstRow, columnsOf(kTypesetColumns));
     case Kind::Binding:
-        return s(u"A_SbzD_QZ", Match::FirstRow, columnsOf(kBindingColumns));
+        return s(tableNames::A_SbzD_QZ, Match::FirstRow, columnsOf(kBindingColumns));
     case Kind::CoverForme:
-        return s(u"B_SbFm_QZ", Match::FirstRow, {kCoverForme});
+        return s(tableNames::B_SbFm_QZ, Match::FirstRow, {kCoverForme});
     case Kind::Count:
         break;
     }
@@ -656,12 +645,12 @@ std::optional<Money> SqlPriceLookups::GetDieFormePrice(const QString& sheetSize,
     const auto row = firstRow(Kind::DieForme, {sheetSize});
     if (!row) return std::nullopt;
 
-    const auto start = row->single(nameText(type->columns.start));
-    const auto increment = row->single(nameText(type->columns.increment));
+    const auto start = row->single(type->columns.start);
+    const auto increment = row->single(type->columns.increment);
     if (!start || !increment) return std::nullopt;
     float price = *start + *increment * (static_cast<float>(ups) - 1.0f);
     if (type->withDifficulty) {
-        const auto difficulty = row->single(nameText(type->columns.difficulty));
+        const auto difficulty = row->single(type->columns.difficulty);
         if (!difficulty) return std::nullopt;
         price = price * *difficulty;
     }
@@ -755,7 +744,7 @@ std::optional<FoundPrice> SqlPriceLookups::GetVarnishPrice(const QString& finish
 {
     if (!m_options.isYes(Opt::VarnishPerArea)) return varnishBySize(finish, largeSpotArea, size);
     // Spot UV over 15 % of the sheet has a row of its own, whatever the finish is called.
-    const auto item = largeSpotArea ? std::optional(kLargeSpotItem) : columnNamed(kVarnishItems, finish);
+    const auto item = largeSpotArea ? std::optional(kLargeSpotItem) : itemNamed(kVarnishItems, finish);
     if (!item) return std::nullopt;
     return pricedRow(Kind::VarnishPerItem, {*item}, kCharge);
 }
@@ -780,7 +769,7 @@ std::optional<FoundPrice> SqlPriceLookups::varnishBySize(const QString& finish, 
         charge = Money::fromSingle(*price * (1.0f + row->adjustment(kLargeSpotPercent) / 100.0f));
     } else if (finish == QStringLiteral("光油磨光")) {
         // Varnish and polish in one pass are charged as both.
-        const auto polish = row->money(nameText(kPolishColumn));
+        const auto polish = row->money(kPolish);
         if (!polish) return reported();
         charge += *polish;
     }
@@ -789,7 +778,7 @@ std::optional<FoundPrice> SqlPriceLookups::varnishBySize(const QString& finish, 
 
 std::optional<FoundPrice> SqlPriceLookups::GetFoilPrice(const QString& item, PriceTable table, qint16 division)
 {
-    if (table == PriceTable::PerArea) return pricedRow(Kind::FoilPerItem, {item}, kFoilCharge);
+    if (table == PriceTable::PerArea) return pricedRow(Kind::FoilPerItem, {item}, kFinishCharge);
     const auto column = columnNamed(kFoilColumns, item);
     const QString sizeClass = sizeClassOf(kFoilTextureRows, division);
     if (!column || sizeClass.isEmpty()) return std::nullopt;
@@ -817,7 +806,7 @@ std::optional<Money> SqlPriceLookups::GetDieCutPrice(const QString& paperKind, q
     std::optional<QString> column;
     if (paperKind == QStringLiteral("不干胶纸")) column = kDieCutSelfAdhesive;
     for (const GrammageColumn& c : kDieCutColumns)
-        if (!column && grammage <= c.upTo) column = nameText(c.column);
+        if (!column && grammage <= c.upTo) column = c.column;
     const QString sizeClass = sizeClassOf(kDieCutRows, division);
     if (sizeClass.isEmpty()) return std::nullopt;
     return moneyCell(Kind::DieCut, {sizeClass}, column);
@@ -839,7 +828,7 @@ std::optional<FoundPrice> SqlPriceLookups::GetBagPrice(qint16 division, const QS
 
 std::optional<Money> SqlPriceLookups::designOrProduction(const QString& project, const QString& productType)
 {
-    const QString column = columnNamed(kDesignColumns, productType.left(2)).value_or(kDesignOther);
+    const QString column = columnNamed(kDesignColumns, productType.left(2)).value_or(kDesignAdvertising);
     return moneyCell(Kind::DesignProduction, {project, kDefaultRule}, column);
 }
 

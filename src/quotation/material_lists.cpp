@@ -16,28 +16,25 @@ namespace tarvex {
 namespace {
 
 using priceRecords::Field;
+using namespace columnNames;
 
 const QString kNone = QStringLiteral("无");
-const QString kFilmTable = QStringLiteral("B_CLytM_QZ");
-const QString kFoilTable = QStringLiteral("C_CLdhL_QZ");
-const QString kPaperKind = QStringLiteral("品 种");
-const QString kPaperSize = QStringLiteral("规 格");
 const QString kMoney = QStringLiteral("#0.00");
 
 // The grid layouts by list: paper (printing and backing), film, foil.
 const std::vector<Field>& paperFields()
 {
     static const std::vector<Field> fields = {
-        {QStringLiteral("报价日期")},
+        {kQuoteDate},
         {kPaperKind},
-        {QStringLiteral("类 别")},
-        {QStringLiteral("品牌/产地")},
+        {kPaperClass},
+        {kBrandOrigin},
         {kPaperSize},
-        {QStringLiteral("克数")},
-        {QStringLiteral("元/吨"), {}, kMoney},
-        {QStringLiteral("元/张"), {}, kMoney},
-        {QStringLiteral("元/平米"), {}, kMoney},
-        {QStringLiteral("加工损耗比%")},
+        {kGrammage},
+        {kPerTonne, {}, kMoney},
+        {kPerSheet, {}, kMoney},
+        {kPerSquareMetre, {}, kMoney},
+        {kWastagePercent},
     };
     return fields;
 }
@@ -45,13 +42,13 @@ const std::vector<Field>& paperFields()
 const std::vector<Field>& filmFields()
 {
     static const std::vector<Field> fields = {
-        {QStringLiteral("报价日期")},
-        {QStringLiteral("种类")},
-        {QStringLiteral("产地")},
-        {QStringLiteral("厚度(丝)")},
-        {QStringLiteral("公斤/平米"), {}, QStringLiteral("#0.0000")},
-        {QStringLiteral("元/公斤"), {}, kMoney},
-        {QStringLiteral("加工损耗比%")},
+        {kQuoteDate},
+        {kKind},
+        {kOrigin},
+        {kThickness},
+        {kKgPerSquareMetre, {}, QStringLiteral("#0.0000")},
+        {kPerKg, {}, kMoney},
+        {kWastagePercent},
     };
     return fields;
 }
@@ -59,9 +56,7 @@ const std::vector<Field>& filmFields()
 const std::vector<Field>& foilFields()
 {
     static const std::vector<Field> fields = {
-        {QStringLiteral("报价日期")},    {QStringLiteral("颜色")},   {QStringLiteral("种类")},
-        {QStringLiteral("产地")},        {QStringLiteral("卷规格")}, {QStringLiteral("元/平米"), {}, kMoney},
-        {QStringLiteral("加工损耗比%")},
+        {kQuoteDate}, {kColour}, {kKind}, {kOrigin}, {kFoilRollSize}, {kPerSquareMetre, {}, kMoney}, {kWastagePercent},
     };
     return fields;
 }
@@ -149,8 +144,8 @@ void MaterialLists::fillAll(bool bookMode, bool rebuildPaperTable)
     if (connected && rebuildPaperTable) attempt(failures, [this] { m_window.context().priceDb.BuildSeetTmpTable(); });
     TarvexForm& f = m_window.form();
     fillPaperKinds(bookMode, connected, failures);
-    fillKinds(f.StrComCL[Material::Film], kFilmTable, QStringLiteral("种类"), connected, failures);
-    fillKinds(f.StrComCL[Material::Foil], kFoilTable, QStringLiteral("颜色"), connected, failures);
+    fillKinds(f.StrComCL[Material::Film], tableNames::B_CLytM_QZ, kKind, connected, failures);
+    fillKinds(f.StrComCL[Material::Foil], tableNames::C_CLdhL_QZ, kColour, connected, failures);
     tellFailures(failures);
 }
 
@@ -159,7 +154,8 @@ void MaterialLists::fillPaperKinds(bool bookMode, bool connected, QStringList& f
     QStringList kinds;
     if (connected)
         attempt(failures, [&] {
-            kinds = priceRecords::readKinds(m_window.context().priceDb.database(), kSeetTmpTable, kPaperKind);
+            kinds =
+                priceRecords::readKinds(m_window.context().priceDb.database(), tableNames::SeetTmpTable, kPaperKind);
         });
     PromptService& prompts = m_window.context().prompts();
     QStringList printing;
@@ -211,7 +207,7 @@ void MaterialLists::ShowMaterialRecords(int index, const QString& kind, const QS
     case Material::Paper:
     case Material::Backing: {
         const PaperSearch search = paperSearch(kind, sizeName);
-        query = {kSeetTmpTable, paperFields(), search.condition, search.values};
+        query = {tableNames::SeetTmpTable, paperFields(), search.condition, search.values};
         if (search.matchKind) {
             query.matchColumn = kPaperKind;
             query.matchText = kind;
@@ -222,12 +218,12 @@ void MaterialLists::ShowMaterialRecords(int index, const QString& kind, const QS
         break;
     }
     case Material::Film:
-        query = {kFilmTable, filmFields(), {}, {}, QStringLiteral("种类"), kind};
+        query = {tableNames::B_CLytM_QZ, filmFields(), {}, {}, kKind, kind};
         widths = {300, 1000, 1000, 1100, 1000, 1000, 1000, 1200};
         label = QStringLiteral("膜材料");
         break;
     case Material::Foil:
-        query = {kFoilTable, foilFields(), {}, {}, QStringLiteral("颜色"), kind};
+        query = {tableNames::C_CLdhL_QZ, foilFields(), {}, {}, kColour, kind};
         widths = {300, 1000, 1000, 1100, 1000, 1000, 1000, 1200};
         label = QStringLiteral("电化铝");
         break;

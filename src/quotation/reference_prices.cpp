@@ -31,6 +31,8 @@ namespace {
 
 using Mapping = ReferenceMapping;
 using When = Mapping::When;
+using namespace tableNames;
+using namespace columnNames;
 
 QStringList texts(std::initializer_list<const char*> list)
 {
@@ -41,24 +43,24 @@ QStringList texts(std::initializer_list<const char*> list)
 }
 
 // A field as stored, a field shown by a pattern, a field under another heading.
-Field plain(const char* column)
+Field plain(const QString& column)
 {
-    return {QString::fromUtf8(column)};
+    return {column};
 }
 
-Field formatted(const char* column, const char* pattern)
+Field formatted(const QString& column, const char* pattern)
 {
-    return {QString::fromUtf8(column), {}, QString::fromUtf8(pattern)};
+    return {column, {}, QString::fromUtf8(pattern)};
 }
 
-Field money(const char* column)
+Field money(const QString& column)
 {
     return formatted(column, "#0.00");
 }
 
-Field named(const char* column, const char* header, const char* pattern)
+Field named(const QString& column, const char* header, const char* pattern)
 {
-    return {QString::fromUtf8(column), QString::fromUtf8(header), QString::fromUtf8(pattern)};
+    return {column, QString::fromUtf8(header), QString::fromUtf8(pattern)};
 }
 
 const QStringList kPaperItems = texts({"纸张", "背纸", "封面纸张", "内芯纸张"});
@@ -67,34 +69,34 @@ const std::vector<Mapping>& materialMappings()
 {
     static const std::vector<Mapping> mappings = {
         {.items = kPaperItems,
-         .table = kSeetTmpTable,
-         .fields = {plain("报价日期"), plain("品 种"), plain("类 别"), plain("品牌/产地"), plain("规 格"),
-                    plain("克数"), money("元/吨"), money("元/张")},
-         .kindColumn = QStringLiteral("品 种"),
+         .table = SeetTmpTable,
+         .fields = {plain(kQuoteDate), plain(kPaperKind), plain(kPaperClass), plain(kBrandOrigin), plain(kPaperSize),
+                    plain(kGrammage), money(kPerTonne), money(kPerSheet)},
+         .kindColumn = kPaperKind,
          .widths = {300, 1000, 700, 800, 1000, 1000, 600, 800, 700},
          .width = 6900},
         {.items = texts({"覆盖膜"}),
-         .table = QStringLiteral("B_CLytM_QZ"),
-         .fields = {plain("报价日期"), plain("种类"), plain("产地"), plain("厚度(丝)"),
-                    formatted("公斤/平米", "#0.0000"), money("元/公斤")},
-         .kindColumn = QStringLiteral("种类"),
+         .table = B_CLytM_QZ,
+         .fields = {plain(kQuoteDate), plain(kKind), plain(kOrigin), plain(kThickness),
+                    formatted(kKgPerSquareMetre, "#0.0000"), money(kPerKg)},
+         .kindColumn = kKind,
          .widths = {300, 1000, 1000, 1100, 1000, 1000, 1000},
          .width = 6400},
         {.items = texts({"电化铝"}),
-         .table = QStringLiteral("C_CLdhL_QZ"),
-         .fields = {plain("报价日期"), plain("颜色"), plain("种类"), plain("产地"), plain("卷规格"), money("元/平米")},
-         .kindColumn = QStringLiteral("颜色"),
+         .table = C_CLdhL_QZ,
+         .fields = {plain(kQuoteDate), plain(kColour), plain(kKind), plain(kOrigin), plain(kFoilRollSize),
+                    money(kPerSquareMetre)},
+         .kindColumn = kColour,
          .widths = {300, 1000, 1000, 1100, 1000, 1000, 1000},
          .width = 6400},
     };
     return mappings;
 }
 
-const Mapping kGiftBagForme = {
-    .table = QStringLiteral("E_GJlP_QZ"),
-    .fields = {plain("开幅"), money("制版费(元)"), money("粘袋_穿绳(元/个)"), money("最低收费(元)")},
-    .widths = {200, 800, 1100, 1600, 1400},
-    .width = 5100};
+const Mapping kGiftBagForme = {.table = E_GJlP_QZ,
+                               .fields = {plain(kDivision), money(kBagForme), money(kBagMaking), money(kMinimum)},
+                               .widths = {200, 800, 1100, 1600, 1400},
+                               .width = 5100};
 
 Mapping with(Mapping mapping, QStringList items, When when = When::Always, QStringList productTypes = {})
 {
@@ -104,19 +106,18 @@ Mapping with(Mapping mapping, QStringList items, When when = When::Always, QStri
     return mapping;
 }
 
-// The die forme's columns of one product family ("P" or "J").
-Mapping dieForme(const char* family, QStringList productTypes)
+// The die forme's columns of one product family (the "P" or the "J" columns).
+Mapping dieForme(const QString& start, const QString& increment, const QString& difficulty, QStringList productTypes)
 {
-    const QString f = QString::fromUtf8(family);
     return {.items = texts({"钢刀版"}),
             .when = When::ProductTypeIs,
             .productTypes = std::move(productTypes),
-            .table = QStringLiteral("G_BCGd_QZ"),
-            .fields = {plain("印刷开幅"),
-                       {f + QStringLiteral("起点(元)"), QStringLiteral("起点(元)"), QStringLiteral("#0.00")},
-                       {f + QStringLiteral("递增(元)"), QStringLiteral("递增(元)"), QStringLiteral("#0.00")},
-                       {f + QStringLiteral("难度"), QStringLiteral("复杂系数")},
-                       plain("手工版按激光版的%算")},
+            .table = G_BCGd_QZ,
+            .fields = {plain(kPrintSize),
+                       named(start, "起点(元)", "#0.00"),
+                       named(increment, "递增(元)", "#0.00"),
+                       {difficulty, QStringLiteral("复杂系数")},
+                       plain(kHandMadePercent)},
             .widths = {200, 1000, 1200, 1000, 900, 2000},
             .width = 6300};
 }
@@ -125,24 +126,23 @@ const std::vector<Mapping>& plateMappings()
 {
     static const std::vector<Mapping> mappings = {
         {.items = texts({"菲林片", "封面菲林", "内芯菲林"}),
-         .table = QStringLiteral("A_BCfL_QZ"),
-         .fields = {plain("生效开始日期"), money("元/P(16开)"), plain("备注")},
+         .table = A_BCfL_QZ,
+         .fields = {plain(kValidFrom), money(kFilmPerPage), plain(kRemarks)},
          .widths = {300, 1400, 1600, 1665},
          .width = 4965},
         {.items = texts({"PS  版", "封面PS版", "内芯PS版", "CTP版", "封面CTP版", "内芯CTP版"}),
-         .table = QStringLiteral("B_BCpS_QZ"),
-         .fields = {plain("版材及晒图"), money("元/全开(块)"), money("元/对开(块)"), money("元/四开(块)"),
-                    money("元/八开(块)")},
+         .table = B_BCpS_QZ,
+         .fields = {plain(kPlateKind), money(kPlateFull), money(kPlateHalf), money(kPlateQuarter), money(kPlateEighth)},
          .widths = {300, 1400, 1200, 1200, 1200, 1200},
          .width = 6500},
         {.items = texts({"烫金版", "压凸版", "压纹版", "浮雕版"}),
-         .table = QStringLiteral("C_BCABC_QZ"),
-         .fields = {plain("项目"), plain("板材类"), plain("收费单位"), money("收费(元)"), money("最低收费(元)")},
+         .table = C_BCABC_QZ,
+         .fields = {plain(kItem), plain(kFormeClass), plain(kChargeUnit), money(kCharge), money(kMinimum)},
          .widths = {200, 1200, 1000, 1000, 1000, 1200},
          .width = 5600},
         with(kGiftBagForme, texts({"钢刀版"}), When::ProductTypeIs, texts({"礼品袋"})),
-        dieForme("P", texts({"包装(普通)", "包装(复杂)"})),
-        dieForme("J", texts({"包装(酒盒)"})),
+        dieForme(kFormePStart, kFormePIncrement, kFormePDifficulty, texts({"包装(普通)", "包装(复杂)"})),
+        dieForme(kFormeJStart, kFormeJIncrement, kFormeJDifficulty, texts({"包装(酒盒)"})),
     };
     return mappings;
 }
@@ -155,82 +155,80 @@ std::vector<Mapping> makePrintFinishMappings()
     const QStringList varnish = texts({"上光油", "上吸塑油", "上UV油", "局部UV", "光油磨光", "磨光", "封面上光油",
                                        "封面上吸塑油", "封面上UV油", "封面局部UV", "封面光油磨光", "封面磨光"});
     const QString yes = QStringLiteral("yes");
-    const std::vector<Field> laminationFields = {plain("执行日期"),   plain("单位"),
-                                                 money("光膜(元)"),   money("亚膜(元)"),
-                                                 money("镭射膜(元)"), formatted("超过15-18丝厚度加价%", "#0.0")};
+    const std::vector<Field> laminationFields = {plain(kAppliedFrom), plain(kUnit),
+                                                 money(kGlossFilm),   money(kMattFilm),
+                                                 money(kLaserFilm),   formatted(kThickFilmPercent, "#0.0")};
     std::vector<Field> laminationBySize = laminationFields;
-    laminationBySize[1] = plain("规格");
+    laminationBySize[1] = plain(kSize);
     return {
         {.items = texts({"开料", "切成品", "封面开料", "内芯开料"}),
-         .table = QStringLiteral("D_YSkL_QZ"),
-         .fields = {plain("执行日期"), plain("克重范围"), money("毛料(元/开)"), money("成品料(元/拼)"),
-                    money("最低收费(元)")},
+         .table = D_YSkL_QZ,
+         .fields = {plain(kAppliedFrom), plain(kGrammageRange), money(kCutPerSheet), money(kCutPerPiece),
+                    money(kMinimum)},
          .widths = {200, 1000, 1000, 1200, 1400, 1400},
          .width = 6200},
         {.items = texts({"印刷", "内芯印刷", "封面印刷"}),
-         .table = QStringLiteral("B_YSpY_QZ"),
-         .fields = {plain("项目"), money("八开机(元/千印)"), money("四开机(元/千印)"), money("对开机(元/千印)"),
-                    money("全开机(元/千印)")},
+         .table = B_YSpY_QZ,
+         .fields = {plain(kItem), money(kPrintEighthPress), money(kPrintQuarterPress), money(kPrintHalfPress),
+                    money(kPrintFullPress)},
          .widths = {200, 1600, 1600, 1600, 1600, 1600},
          .width = 8200},
         {.items = texts({"模切"}),
-         .table = QStringLiteral("C_GJmQ2_QZ"),
-         .fields = {plain("印张开幅"), plain("收费单位"), named("纸克数<=120克(元)", "纸克数<=120克", "#0.00"),
-                    named("纸克数121-350克(元)", "纸克数121-350克", "#0.00"),
-                    named("纸克数>350克(元)", "纸克数>350克", "#0.00"), named("不干胶纸(元)", "不干胶纸", "#0.00"),
-                    named("最低收费(元)", "最低收费", "#0.00")},
+         .table = C_GJmQ2_QZ,
+         .fields = {plain(kSheetSize), plain(kChargeUnit), named(kDieCutUpTo120, "纸克数<=120克", "#0.00"),
+                    named(kDieCutUpTo350, "纸克数121-350克", "#0.00"), named(kDieCutAbove350, "纸克数>350克", "#0.00"),
+                    named(kDieCutSelfAdhesive, "不干胶纸", "#0.00"), named(kMinimum, "最低收费", "#0.00")},
          .widths = {200, 900, 900, 1400, 1500, 1300, 900, 1000},
          .width = 8100},
         {.items = texts({"粘盒"}),
-         .table = QStringLiteral("D_GJnH_QZ"),
-         .fields = {plain("执行日期"), plain("规格"), money("手粘(元/万个)"), money("机粘(元/万个)"),
-                    money("单撕(元/万个)")},
+         .table = D_GJnH_QZ,
+         .fields = {plain(kAppliedFrom), plain(kSize), money(kGlueByHand), money(kGlueByMachine),
+                    money(kGlueSingleTear)},
          .widths = {200, 1200, 900, 1400, 1400, 1400},
          .width = 6500},
         {.items = texts({"专色印", "封面专色", "内芯专色"}),
-         .table = QStringLiteral("C_YStY_QZ"),
-         .fields = {plain("执行日期"), plain("占用幅面"), money("八开(元/千印)"), money("四开(元/千印)"),
-                    money("对开(元/千印)"), money("全开(元/千印)")},
+         .table = C_YStY_QZ,
+         .fields = {plain(kAppliedFrom), plain(kSpotCoverage), money(kSpotPrintEighth), money(kSpotPrintQuarter),
+                    money(kSpotPrintHalf), money(kSpotPrintFull)},
          .widths = {200, 1200, 1100, 1300, 1300, 1300, 1300},
          .width = 7700},
         {.items = stamping,
          .when = When::SlotIs,
          .slot = Opt::FoilPerArea,
          .slotText = yes,
-         .table = QStringLiteral("A_GJtJ2_QZ"),
-         .fields = {plain("执行日期"), plain("加工项目"), plain("收费单位"), money("加工费(元)"),
-                    money("最低收费(元)")},
+         .table = A_GJtJ2_QZ,
+         .fields = {plain(kAppliedFrom), plain(kFinishItem), plain(kChargeUnit), money(kFinishCharge), money(kMinimum)},
          .widths = {200, 1000, 1000, 800, 1100, 1200},
          .width = 5300},
         {.items = stamping,
-         .table = QStringLiteral("A_GJtJ3_QZ"),
-         .fields = {plain("印张开幅"), plain("收费单位"), money("烫金(元)"), money("压凸(元)"), money("最低收费(元)")},
+         .table = A_GJtJ3_QZ,
+         .fields = {plain(kSheetSize), plain(kChargeUnit), money(kFoilStamping), money(kEmbossing), money(kMinimum)},
          .widths = {200, 1000, 1000, 1000, 1000, 1200},
          .width = 5400},
         {.items = texture,
          .when = When::SlotIs,
          .slot = Opt::TexturePerArea,
          .slotText = yes,
-         .table = QStringLiteral("G_GJyW2_QZ"),
-         .fields = {plain("执行日期"), plain("项目"), plain("面积状态"), plain("收费单位"), money("收费(元)"),
-                    money("最低收费(元)")},
+         .table = G_GJyW2_QZ,
+         .fields = {plain(kAppliedFrom), plain(kItem), plain(kAreaState), plain(kChargeUnit), money(kCharge),
+                    money(kMinimum)},
          .widths = {200, 1200, 700, 1000, 1000, 1000, 1400},
          .width = 6600},
         {.items = texture,
-         .table = QStringLiteral("G_GJyW_QZ"),
-         .fields = {plain("执行日期"), plain("印张开幅"), plain("收费单位"), money("压纹(元)"), money("浮雕(元)")},
+         .table = G_GJyW_QZ,
+         .fields = {plain(kAppliedFrom), plain(kSheetSize), plain(kChargeUnit), money(kTexture), money(kRelief)},
          .widths = {200, 1200, 1400, 1100, 1200, 1200},
          .width = 6300},
         {.items = lamination,
          .when = When::SlotIs,
          .slot = Opt::LaminationPerArea,
          .slotText = yes,
-         .table = QStringLiteral("B_GJfM2_QZ"),
+         .table = B_GJfM2_QZ,
          .fields = laminationFields,
          .widths = {200, 1200, 1000, 900, 900, 1100, 2000},
          .width = 7300},
         {.items = lamination,
-         .table = QStringLiteral("B_GJfM_QZ"),
+         .table = B_GJfM_QZ,
          .fields = laminationBySize,
          .widths = {200, 1200, 1000, 900, 900, 1100, 2000},
          .width = 7300},
@@ -238,26 +236,27 @@ std::vector<Mapping> makePrintFinishMappings()
          .when = When::SlotIs,
          .slot = Opt::VarnishPerArea,
          .slotText = QStringLiteral("No"),
-         .table = QStringLiteral("H_GJsY2_QZ"),
-         .fields = {plain("执行日期"), plain("开幅"), money("光油(元)"), money("吸塑油(元)"), money("UV油(元)"),
-                    money("局部UV油(元)"), plain("局部UV面积大于幅面15%加%"), money("磨光(元)")},
+         .table = H_GJsY2_QZ,
+         .fields = {plain(kAppliedFrom), plain(kDivision), money(kVarnish), money(kBlisterVarnish), money(kUvVarnish),
+                    money(kSpotUvVarnish), plain(kLargeSpotPercent), money(kPolish)},
          .widths = {100, 1100, 700, 800, 1000, 900, 1200, 2100, 900},
          .width = 8800},
         {.items = varnish,
-         .table = QStringLiteral("H_GJsY_QZ"),
-         .fields = {plain("执行日期"), plain("项目"), plain("收费单位"), money("收费(元)"), money("最低收费(元)")},
+         .table = H_GJsY_QZ,
+         .fields = {plain(kAppliedFrom), plain(kItem), plain(kChargeUnit), money(kCharge), money(kMinimum)},
          .widths = {200, 1200, 1800, 1000, 1200, 1400},
          .width = 6800},
         {.items = texts({"裱背纸"}),
-         .table = QStringLiteral("F_GJbB_QZ"),
-         .fields = {plain("执行日期"), plain("背纸类"), money("平米(元)"), money("包材料则平米(元)"), plain("备注")},
+         .table = F_GJbB_QZ,
+         .fields = {plain(kAppliedFrom), plain(kBackingKind), money(kBackingPerSquareMetre),
+                    money(kBackingWithMaterial), plain(kRemarks)},
          .widths = {300, 1200, 900, 1400, 1600, 1200},
          .width = 6200},
         with(kGiftBagForme, texts({"粘礼品袋"})),
         {.items = texts({"装订"}),
-         .table = QStringLiteral("A_SbzD_QZ"),
-         .fields = {plain("单位"), money("骑马订(元)"), money("胶订(元)"), money("平订(元)"), money("锁线(元)"),
-                    money("最低收费(元)")},
+         .table = A_SbzD_QZ,
+         .fields = {plain(kUnit), money(kSaddleStitch), money(kPerfectBinding), money(kSideStitch), money(kSewn),
+                    money(kMinimum)},
          .widths = {200, 900, 1100, 900, 900, 900, 1200},
          .width = 6100},
     };
@@ -273,22 +272,22 @@ const std::vector<Mapping>& prepressMappings()
 {
     static const std::vector<Mapping> mappings = {
         {.items = texts({"设计费", "制作费"}),
-         .table = QStringLiteral("A_YQsj_QZ"),
-         .fields = {plain("执行日期"), plain("项目"), plain("收费规则"), plain("单位"), money("平面广告商标类(元)"),
-                    money("包装类(元)")},
-         .kindColumn = QStringLiteral("项目"),
+         .table = A_YQsj_QZ,
+         .fields = {plain(kAppliedFrom), plain(kItem), plain(kChargeRule), plain(kUnit), money(kDesignAdvertising),
+                    money(kDesignPackaging)},
+         .kindColumn = kItem,
          .widths = {200, 1200, 800, 1000, 400, 1800, 1000},
          .width = 6400},
         {.items = texts({"文字稿排版"}),
-         .table = QStringLiteral("B_YQtxt_QZ"),
-         .fields = {plain("执行日期"), money("纯中文(元/P)"), money("表格(元/P)"), money("科技类(元/P)"),
-                    money("外文类(元/P)")},
+         .table = B_YQtxt_QZ,
+         .fields = {plain(kAppliedFrom), money(kTypesetChinese), money(kTypesetTables), money(kTypesetTechnical),
+                    money(kTypesetForeign)},
          .widths = {200, 1200, 1400, 1200, 1400, 1400},
          .width = 6800},
         {.items = texts({"打样费", "封面打样", "内页打样", "全部打样"}),
-         .table = QStringLiteral("C_YQpic_QZ"),
-         .fields = {plain("项目"), money("喷墨(元/P)"), money("数码(元/P)"), money("印刷(元/P)"), money("专色(元/色)"),
-                    money("出片(元/P)"), plain("如单色按原价的%比收")},
+         .table = C_YQpic_QZ,
+         .fields = {plain(kItem), money(kProofInkjet), money(kProofDigital), money(kProofPress), money(kProofSpot),
+                    money(kProofFilm), plain(kSingleColourShare)},
          .widths = {100, 800, 1100, 1100, 1100, 1100, 1200, 1800},
          .width = 8200},
     };

@@ -98,7 +98,7 @@ TEST_F(FactoryDatabase, OpensWithTheInstallationPasswordOnlyAndHoldsTheThirtyFou
     QStringList expected;
     for (const auto& spec : pricingSchema())
         expected << spec.name;
-    expected << kPassTable << kSeetTmpTable;
+    expected << tableNames::B_iPass_QZ << tableNames::SeetTmpTable;
     QStringList names = m_db.tableNames();
     EXPECT_EQ(names.size(), 34);
     names.sort();
@@ -124,11 +124,12 @@ TEST_F(FactoryDatabase, SettingsRowLoginRecordAndPaperTableAreReady)
     EXPECT_EQ(PasswordDigest::check(record.newPassword, editor), PasswordDigest::Check::Matches);
     EXPECT_FALSE(PasswordDigest::needsRehash(record.storedPassword));
     EXPECT_FALSE(record.remember.endsWith(QLatin1Char('?'))) << "the record starts in its default state";
-    EXPECT_EQ(count(kPassTable), 1);
+    EXPECT_EQ(count(tableNames::B_iPass_QZ), 1);
 
     EXPECT_GT(count(QStringLiteral("A_CLseet_QZ")), 0);
     EXPECT_GT(count(QStringLiteral("D_CLseet_QZ")), 0);
-    EXPECT_EQ(count(kSeetTmpTable), count(QStringLiteral("A_CLseet_QZ")) + count(QStringLiteral("D_CLseet_QZ")));
+    EXPECT_EQ(count(tableNames::SeetTmpTable),
+              count(QStringLiteral("A_CLseet_QZ")) + count(QStringLiteral("D_CLseet_QZ")));
     EXPECT_EQ(count(QStringLiteral("B_RepTable_QZ")), 0);
 }
 

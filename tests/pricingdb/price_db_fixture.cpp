@@ -44,10 +44,10 @@ QString buildTemplate()
     for (const auto& f : PriceDb::defaultOptionFields(QDate(2024, 1, 1)))
         defaults << f;
     defaults[0] = QStringLiteral("2024-01-01");
-    seed(db, kOptionTable, defaults);
-    seed(db, kStartupFeeTable, {"2024-01-01", "对开机", 150, 280, 600, 700, 800, "千印次", 3});
-    seed(db, kStartupFeeTable, {"2024-01-01", "四开机", 100, 180, 400, 480, 550, "千印次", 2});
-    seed(db, kPassTable, {"0", "", "", "否"});
+    seed(db, tableNames::A_Opt_QZ, defaults);
+    seed(db, tableNames::A_YSkJ_QZ, {"2024-01-01", "对开机", 150, 280, 600, 700, 800, "千印次", 3});
+    seed(db, tableNames::A_YSkJ_QZ, {"2024-01-01", "四开机", 100, 180, 400, 480, 550, "千印次", 2});
+    seed(db, tableNames::B_iPass_QZ, {"0", "", "", "否"});
     seed(db, QStringLiteral("A_CLseet_QZ"),
          {"2024-01-01", "胶版纸", "平张", "山东", "1092*787", "A级", 70, 6500, QVariant(), QVariant(), 3});
     seed(db, QStringLiteral("A_CLseet_QZ"),

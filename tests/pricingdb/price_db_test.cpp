@@ -263,8 +263,8 @@ TEST(PriceDbOpen, TableNamesLeaveOurBookkeepingOut)
     db.open(copy.path(), kFixturePassword);
     const QStringList names = db.tableNames();
     EXPECT_EQ(names.size(), 34);
-    EXPECT_TRUE(names.contains(kSeetTmpTable));
-    EXPECT_TRUE(names.contains(kPassTable));
+    EXPECT_TRUE(names.contains(tableNames::SeetTmpTable));
+    EXPECT_TRUE(names.contains(tableNames::B_iPass_QZ));
     for (const auto& name : names)
         EXPECT_FALSE(name.startsWith(QLatin1String("sqlite_"))) << name.toStdString();
     EXPECT_FALSE(names.contains(pricingFile::kInfoTable));
@@ -291,7 +291,7 @@ TEST_F(SettingsRow, LoadReadsTheFirstRowAndRecordsTheStartupUnit)
               QStringLiteral("2024-01-01^yes^yes^No^No^yes^yes^yes^yes^yes^yes^yes^yes^yes^A^C^yes^15^17^15^50^"
                              "对开机-四色机^QsY^No^No"));
     EXPECT_EQ(options[Opt::DefaultPress], QStringLiteral("对开机-四色机"));
-    const QStringList fees = rowsOf(kStartupFeeTable);
+    const QStringList fees = rowsOf(tableNames::A_YSkJ_QZ);
     EXPECT_EQ(startupUnitOfFirstRow(fees), QStringLiteral("千色印"));
     EXPECT_EQ(fees.at(1).split('|').value(7), QStringLiteral("千印次")) << "only the first row is written";
 }
@@ -323,8 +323,8 @@ TEST_F(SettingsRow, RestoreDefaultsWritesEveryFieldAndReloads)
         EXPECT_EQ(fields.at(i), kDefaultsAfterDate.at(i - 1)) << "field " << i;
     EXPECT_EQ(options.OptArr, fields);
     // The default code "No" is not one of the four unit codes.
-    EXPECT_EQ(startupUnitOfFirstRow(rowsOf(kStartupFeeTable)), QStringLiteral("全张纸(令)"));
-    EXPECT_EQ(rowsOf(kOptionTable).first(), fields.join(QLatin1Char('|')));
+    EXPECT_EQ(startupUnitOfFirstRow(rowsOf(tableNames::A_YSkJ_QZ)), QStringLiteral("全张纸(令)"));
+    EXPECT_EQ(rowsOf(tableNames::A_Opt_QZ).first(), fields.join(QLatin1Char('|')));
 }
 
 TEST(SettingsDefaults, DateIsTheProgramsShortDateWhenItFits)
@@ -344,7 +344,7 @@ TEST_F(SettingsRow, StartupUnitNamesByCode)
         {"No", "全张纸(令)"},   {"", "全张纸(令)"}, {"qsy", "全张纸(令)"}};
     for (const auto& [code, unit] : cases) {
         m_db.SetStartupUnit(QString::fromUtf8(code));
-        EXPECT_EQ(startupUnitOfFirstRow(rowsOf(kStartupFeeTable)), QString::fromUtf8(unit)) << code;
+        EXPECT_EQ(startupUnitOfFirstRow(rowsOf(tableNames::A_YSkJ_QZ)), QString::fromUtf8(unit)) << code;
     }
 }
 
@@ -355,7 +355,7 @@ TEST_F(SettingsRow, SaveWritesExactlyTwentyFiveFieldsAndRefusesOtherCounts)
     fields[18] = QStringLiteral("6");
     fields[24] = QStringLiteral("yes");
     m_db.SaveOptions(fields.join(QLatin1Char('^')));
-    const QStringList saved = rowsOf(kOptionTable);
+    const QStringList saved = rowsOf(tableNames::A_Opt_QZ);
     EXPECT_EQ(saved.first(), fields.join(QLatin1Char('|')));
 
     EXPECT_THROW(m_db.SaveOptions((fields + QStringList{"extra"}).join(QLatin1Char('^'))), OperationError);
@@ -368,7 +368,7 @@ TEST_F(SettingsRow, SaveWritesExactlyTwentyFiveFieldsAndRefusesOtherCounts)
     QStringList empty = fields;
     empty[5] = QString();
     EXPECT_THROW(m_db.SaveOptions(empty.join(QLatin1Char('^'))), OperationError);
-    EXPECT_EQ(rowsOf(kOptionTable), saved);
+    EXPECT_EQ(rowsOf(tableNames::A_Opt_QZ), saved);
 }
 
 TEST_F(SettingsRow, MissingRowStopsWithAClearMessageAndKeepsTheOptions)
@@ -421,9 +421,10 @@ TEST_F(SettingsRow, BytesOverwrittenWithTheTimePutBackAreFoundBeforeTheNextSave)
         OptionArray options;
         m_db.LoadOptions(options);
         if (!readFirst) m_db.SaveOptions(options.OptString);
-        const QStringList stored = rowsOf(kOptionTable);
+        const QStringList stored = rowsOf(tableNames::A_Opt_QZ);
         QSqlQuery root(m_db.database());
-        ASSERT_TRUE(root.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(kPassTable)));
+        ASSERT_TRUE(root.exec(
+            QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(tableNames::B_iPass_QZ)));
         ASSERT_TRUE(root.next());
         const qint64 page = root.value(0).toLongLong();
         root.finish();
@@ -448,7 +449,7 @@ TEST_F(SettingsRow, BytesOverwrittenWithTheTimePutBackAreFoundBeforeTheNextSave)
             EXPECT_TRUE(e.message().contains(pricingFile::librarySentence(FailureReason::Damaged, copy.path())))
                 << e.message().toStdString();
         }
-        EXPECT_EQ(rowsOf(kOptionTable), stored);
+        EXPECT_EQ(rowsOf(tableNames::A_Opt_QZ), stored);
         m_db.close();
     }
 }
@@ -467,15 +468,15 @@ TEST_F(SeetTmpTableBuild, HoldsPaperThenSpecialPaperAndIsRebuiltNotDoubled)
     m_db.BuildSeetTmpTable();
     QStringList expected = rowsOf(QStringLiteral("A_CLseet_QZ")) + rowsOf(QStringLiteral("D_CLseet_QZ"));
     ASSERT_EQ(expected.size(), 3);
-    EXPECT_EQ(rowsOf(kSeetTmpTable), expected);
-    EXPECT_TRUE(rowsOf(kSeetTmpTable).first().contains(QStringLiteral("胶版纸")));
+    EXPECT_EQ(rowsOf(tableNames::SeetTmpTable), expected);
+    EXPECT_TRUE(rowsOf(tableNames::SeetTmpTable).first().contains(QStringLiteral("胶版纸")));
 
     execSql(QStringLiteral("INSERT INTO \"D_CLseet_QZ\" (\"报价日期\", \"品 种\", \"加工损耗比%\") VALUES (?, ?, ?)"),
             {QStringLiteral("2024-02-02"), QStringLiteral("花纹纸"), 5});
     m_db.BuildSeetTmpTable();
     m_db.BuildSeetTmpTable();
     expected = rowsOf(QStringLiteral("A_CLseet_QZ")) + rowsOf(QStringLiteral("D_CLseet_QZ"));
-    EXPECT_EQ(rowsOf(kSeetTmpTable), expected);
+    EXPECT_EQ(rowsOf(tableNames::SeetTmpTable), expected);
     EXPECT_EQ(expected.size(), 4);
     EXPECT_TRUE(m_db.isOpen()) << "the rebuild leaves the database usable";
 }
@@ -483,13 +484,13 @@ TEST_F(SeetTmpTableBuild, HoldsPaperThenSpecialPaperAndIsRebuiltNotDoubled)
 TEST_F(SeetTmpTableBuild, FailedRebuildKeepsThePreviousTable)
 {
     m_db.BuildSeetTmpTable();
-    const QStringList before = rowsOf(kSeetTmpTable);
+    const QStringList before = rowsOf(tableNames::SeetTmpTable);
     // A special-paper table whose columns no longer match the paper table's.
     execSql(QStringLiteral("DROP TABLE \"D_CLseet_QZ\""));
     execSql(QStringLiteral("CREATE TABLE \"D_CLseet_QZ\" (\"报价日期\" TEXT, \"品 种\" TEXT)"));
     execSql(QStringLiteral("INSERT INTO \"D_CLseet_QZ\" VALUES ('2024-01-01', '花纹纸')"));
     EXPECT_THROW(m_db.BuildSeetTmpTable(), OperationError);
-    EXPECT_EQ(rowsOf(kSeetTmpTable), before);
+    EXPECT_EQ(rowsOf(tableNames::SeetTmpTable), before);
 }
 
 TEST_F(LoginRecord, ReadsAllFourFieldsAndLeavesThemOnAnEmptyTable)
@@ -526,7 +527,7 @@ TEST_F(LoginRecord, WriteStoresDigestsOfFieldsOneAndTwoAndNeverFieldZero)
     EXPECT_EQ(PasswordDigest::check(read.newPassword, QStringLiteral("secret")), PasswordDigest::Check::Matches);
     EXPECT_EQ(PasswordDigest::check(read.storedPassword, QStringLiteral("Secret")),
               PasswordDigest::Check::DoesNotMatch);
-    for (const auto& row : rowsOf(kPassTable))
+    for (const auto& row : rowsOf(tableNames::B_iPass_QZ))
         EXPECT_FALSE(row.contains(QStringLiteral("secret")));
 
     // A digest passed back is stored as it is, not digested again.
@@ -610,8 +611,8 @@ TEST_F(LoginRecord, WriteFailsWithoutARowOrATable)
     PassRecord record{QString(), QStringLiteral("abcde"), QStringLiteral("abcde"), QStringLiteral("是?")};
     EXPECT_FALSE(m_db.WritePassRecord(record, PriceDb::PassFields::Typed));
     EXPECT_EQ(record.storedPassword, QStringLiteral("abcde")) << "the caller's record is left as it was";
-    EXPECT_TRUE(rowsOf(kPassTable).isEmpty());
-    ASSERT_TRUE(m_db.deleteTable(kPassTable));
+    EXPECT_TRUE(rowsOf(tableNames::B_iPass_QZ).isEmpty());
+    ASSERT_TRUE(m_db.deleteTable(tableNames::B_iPass_QZ));
     EXPECT_FALSE(m_db.WritePassRecord(record, PriceDb::PassFields::Typed));
     PassRecord read;
     EXPECT_THROW(m_db.ReadPassRecord(read), OperationError);
@@ -624,11 +625,11 @@ TEST_F(LoginRecord, OlderRecordsAreReplacedByArgonDigestsAtTheNextSuccessfulLogi
         SCOPED_TRACE(old.toStdString());
         execSql(QStringLiteral("UPDATE \"B_iPass_QZ\" SET \"新密码\" = ?, \"密码\" = ?, \"记住密码\" = '否?'"),
                 {old, old});
-        const QStringList before = rowsOf(kPassTable);
+        const QStringList before = rowsOf(tableNames::B_iPass_QZ);
         PassRecord record;
         ASSERT_TRUE(m_db.ReadPassRecord(record));
         EXPECT_EQ(m_db.checkLogin(record, QStringLiteral("abcdf")), Check::DoesNotMatch);
-        EXPECT_EQ(rowsOf(kPassTable), before) << "a failed login writes nothing";
+        EXPECT_EQ(rowsOf(tableNames::B_iPass_QZ), before) << "a failed login writes nothing";
 
         EXPECT_EQ(m_db.checkLogin(record, QStringLiteral("abcde")), Check::Matches);
         PassRecord stored;
@@ -641,9 +642,9 @@ TEST_F(LoginRecord, OlderRecordsAreReplacedByArgonDigestsAtTheNextSuccessfulLogi
         EXPECT_EQ(PasswordDigest::check(stored.storedPassword, QStringLiteral("abcde")), Check::Matches);
 
         // Once renewed, a login writes nothing more.
-        const QStringList renewed = rowsOf(kPassTable);
+        const QStringList renewed = rowsOf(tableNames::B_iPass_QZ);
         EXPECT_EQ(m_db.checkLogin(record, QStringLiteral("abcde")), Check::Matches);
-        EXPECT_EQ(rowsOf(kPassTable), renewed);
+        EXPECT_EQ(rowsOf(tableNames::B_iPass_QZ), renewed);
     }
 }
 
@@ -652,11 +653,11 @@ TEST_F(LoginRecord, ADamagedRecordRefusesTheLoginAndStaysAsItIs)
     const QString damaged =
         QStringLiteral("$argon2id$v=19$m=65536,t=4294967295,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2g");
     execSql(QStringLiteral("UPDATE \"B_iPass_QZ\" SET \"新密码\" = ?, \"密码\" = ?"), {damaged, damaged});
-    const QStringList before = rowsOf(kPassTable);
+    const QStringList before = rowsOf(tableNames::B_iPass_QZ);
     PassRecord record;
     ASSERT_TRUE(m_db.ReadPassRecord(record));
     EXPECT_EQ(m_db.checkLogin(record, damaged), PasswordDigest::Check::Damaged);
-    EXPECT_EQ(rowsOf(kPassTable), before);
+    EXPECT_EQ(rowsOf(tableNames::B_iPass_QZ), before);
 }
 
 TEST(PasswordDigestTest, ArgonDigestsAreSaltedAndOlderRecordsStillVerify)

@@ -201,8 +201,8 @@ TEST(PricingSchema, TemplateListsTheTablesInOrderWithNumbersNamesAndCategories)
         EXPECT_EQ(tableCategories().at(spec->categoryIndex), expected.second);
     }
     EXPECT_EQ(findTableSpec(QStringLiteral("a_clseet_qz")), nullptr);
-    EXPECT_EQ(findTableSpec(kSeetTmpTable), nullptr);
-    EXPECT_EQ(findTableSpec(kPassTable), nullptr);
+    EXPECT_EQ(findTableSpec(tableNames::SeetTmpTable), nullptr);
+    EXPECT_EQ(findTableSpec(tableNames::B_iPass_QZ), nullptr);
 }
 
 TEST(PricingSchema, DatabaseBuiltFromTheTemplateHasEveryColumnInOrder)
@@ -230,9 +230,9 @@ TEST(PricingSchema, DatabaseBuiltFromTheTemplateHasEveryColumnInOrder)
     }
     // Beside the template: the login record and the temporary paper table, which
     // copies the paper table's columns.
-    ASSERT_EQ(columnsOf(db, kPassTable).size(), 4u);
+    ASSERT_EQ(columnsOf(db, tableNames::B_iPass_QZ).size(), 4u);
     const auto paper = columnsOf(db, QStringLiteral("A_CLseet_QZ"));
-    const auto tmp = columnsOf(db, kSeetTmpTable);
+    const auto tmp = columnsOf(db, tableNames::SeetTmpTable);
     ASSERT_EQ(tmp.size(), paper.size());
     for (size_t i = 0; i < tmp.size(); ++i)
         EXPECT_EQ(tmp[i].name, paper[i].name);
@@ -247,8 +247,8 @@ TEST(PricingSchema, FieldNameListsDescriptionTextsOfTemplateTablesOnly)
     ASSERT_EQ(options.size(), 25);
     EXPECT_EQ(options.first(), QStringLiteral("生效日期|Text|2|12|Null"));
     EXPECT_EQ(aCreateTabeCls::FieldName(QStringLiteral("A_CLseet_QZ")).at(1), QStringLiteral("品 种|Text|2|14|Null"));
-    EXPECT_TRUE(aCreateTabeCls::FieldName(kSeetTmpTable).isEmpty());
-    EXPECT_TRUE(aCreateTabeCls::FieldName(kPassTable).isEmpty());
+    EXPECT_TRUE(aCreateTabeCls::FieldName(tableNames::SeetTmpTable).isEmpty());
+    EXPECT_TRUE(aCreateTabeCls::FieldName(tableNames::B_iPass_QZ).isEmpty());
 
     // The special-paper table differs from the paper table only in three flags.
     const QStringList paper = aCreateTabeCls::FieldName(QStringLiteral("A_CLseet_QZ"));

@@ -148,7 +148,7 @@ void build(const QString& seedDir, const QString& installationFile, const QStrin
             if (files.isEmpty()) fail(QStringLiteral("no seed files in %1").arg(seedDir));
             for (const auto& file : files) {
                 const QString table = QFileInfo(file).completeBaseName();
-                const bool known = tarvex::findTableSpec(table) != nullptr || table == tarvex::kPassTable;
+                const bool known = tarvex::findTableSpec(table) != nullptr || table == tarvex::tableNames::B_iPass_QZ;
                 if (!known) fail(QStringLiteral("%1: not a table of the pricing database").arg(file));
                 loadSeed(db, table, seeds.filePath(file), editorDigest);
             }

@@ -69,15 +69,10 @@ QString quantityLabel(const QString& field, qint16 digits)
 
 } // namespace
 
-QString reportTableName()
-{
-    return QStringLiteral("B_RepTable_QZ");
-}
-
 const QStringList& reportColumnNames()
 {
     // The pricing schema describes the same table; one list of names serves both files.
-    static const QStringList names = findTableSpec(reportTableName())->fieldNames();
+    static const QStringList names = findTableSpec(tableNames::B_RepTable_QZ)->fieldNames();
     return names;
 }
 

@@ -29,8 +29,7 @@ enum Column {
 };
 constexpr int kColumnCount = 14;
 
-// The report table's name and its column names in table order.
-QString reportTableName();
+// The report table's column names in table order; the table is tableNames::B_RepTable_QZ.
 const QStringList& reportColumnNames();
 
 // One row of the report table; a column that was not written is null.

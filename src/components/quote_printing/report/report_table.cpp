@@ -22,7 +22,7 @@ QString quotedColumns()
 
 QString tableName()
 {
-    return quotedName(reportTableName());
+    return quotedName(tableNames::B_RepTable_QZ);
 }
 
 } // namespace
