@@ -1,6 +1,7 @@
 #include "cell_editors.h"
 
 #include "context/program_context.h"
+#include "material_tables.h"
 #include "platform/date_text.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
@@ -8,7 +9,6 @@
 #include "price_converters.h"
 #include "price_table_editor.h"
 #include "pricing/paper_sheets.h"
-#include "pricing/schema_names.h"
 
 #include <QDate>
 #include <cmath>
@@ -20,18 +20,8 @@ using editorNumbers::priceOf;
 
 namespace {
 
-const QString kWastage = QStringLiteral("1.1");
+using namespace materialTables;
 
-// Columns of the paper tables.
-enum PaperColumn {
-    Kind = 1,
-    Size = 4,
-    Grammage = 6,
-    PerTonne = 7,
-    PerSheet = 8,
-    PerSquareMetre = 9,
-    PaperWastage = 10
-};
 // Columns of the film table, and the foil's wastage.
 enum FilmColumn { FilmKind = 1, Thickness = 3, KgPerSquareMetre = 5, FilmWastage = 7 };
 constexpr int kFoilColour = 1;
@@ -123,15 +113,15 @@ void CellEditors::ShowCellCombo(int column)
         const auto& layout = grid.columnLayout();
         return c < static_cast<int>(layout.size()) ? layout[c].widthTwips : CellComboControls::kDesignWidth;
     };
-    if (table == tableNames::A_CLseet_QZ || table == tableNames::D_CLseet_QZ) {
+    if (isPaperTable(table)) {
         const bool special = table == tableNames::D_CLseet_QZ;
         m_combo.widthTwips = CellComboControls::kDesignWidth;
         if (column == Kind) PlaceCellCombo(special ? 5 : 1, column);
         if (column == Size) PlaceCellCombo(special ? 6 : 2, column);
-        if (column == PaperWastage) fillIfEmpty(PaperWastage, kWastage);
+        if (column == PaperWastage) fillIfEmpty(PaperWastage, kDefaultWastage);
     } else if (table == tableNames::B_CLytM_QZ) {
         // Only an empty wastage gets the default: a typed one is kept.
-        fillIfEmpty(FilmWastage, kWastage);
+        fillIfEmpty(FilmWastage, kDefaultWastage);
         if (column == FilmKind) {
             m_combo.widthTwips = columnWidth(FilmKind);
             PlaceCellCombo(3, column);
@@ -142,7 +132,7 @@ void CellEditors::ShowCellCombo(int column)
                 writeCell(KgPerSquareMetre, num::plainText(num::roundHalfEven(thickness * kFilmKgPerThickness, 4)));
         }
     } else if (table == tableNames::C_CLdhL_QZ) {
-        fillIfEmpty(kFoilWastage, kWastage);
+        fillIfEmpty(kFoilWastage, kDefaultWastage);
         if (column == kFoilColour) {
             m_combo.widthTwips = columnWidth(kFoilColour);
             PlaceCellCombo(4, column);
@@ -185,8 +175,7 @@ void CellEditors::DataGrid1_AfterColUpdate(int column)
 bool CellEditors::AutoConvertPrices(int editedColumn)
 {
     const QString table = m_editor.CurrentTable();
-    if (!m_editor.controls().CheAutoOkChecked || (table != tableNames::A_CLseet_QZ && table != tableNames::D_CLseet_QZ))
-        return false;
+    if (!m_editor.controls().CheAutoOkChecked || !isPaperTable(table)) return false;
     const PriceGridModel& grid = m_editor.grid();
     float perTonne = priceOf(grid.cellText(PerTonne));
     float perSheet = priceOf(grid.cellText(PerSheet));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/twips.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,7 +14,6 @@
 namespace tarvex::columnLayout {
 
 inline constexpr int kTwipsPerUnit = 95;
-inline constexpr int kTwipsPerPixel = 15;
 inline const QString kMoneyFormat = QStringLiteral("########0.00");
 inline const QString kFineMoneyFormat = QStringLiteral("########0.0000");
 

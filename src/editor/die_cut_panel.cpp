@@ -12,9 +12,6 @@ namespace tarvex {
 
 namespace {
 
-const QString kNoClass = QStringLiteral("包装类");
-const QString kNoSize = QStringLiteral("印刷开幅");
-
 // The first of the three columns (start fee, increment, difficulty) of a product class;
 // -1 for a text that names none.
 int firstColumnOf(const QString& productClass)
@@ -65,8 +62,8 @@ void DieCutPanel::ComGD_Click(int index, const QString& text)
 void DieCutPanel::ComGD_Click(int)
 {
     runShowingErrors(m_context.prompts(), [this] {
-        if (refused(m_controls.ComGD[0] == kNoClass, QStringLiteral("请选择一个包装类")) ||
-            refused(m_controls.ComGD[1] == kNoSize, QStringLiteral("请选择一个印刷开幅")))
+        if (refused(m_controls.ComGD[0] == DieCutControls::kNoClass, QStringLiteral("请选择一个包装类")) ||
+            refused(m_controls.ComGD[1] == DieCutControls::kNoSize, QStringLiteral("请选择一个印刷开幅")))
             return;
         bind(m_controls.ComGD[1]);
         PriceGridModel& grid = m_editor.grid();
@@ -119,8 +116,8 @@ void DieCutPanel::showFee()
 void DieCutPanel::CmdGDSave_Click()
 {
     runShowingErrors(m_context.prompts(), [this] {
-        if (refused(m_controls.ComGD[1] == kNoSize, QStringLiteral("请选择开幅")) ||
-            refused(m_controls.ComGD[0] == kNoClass, QStringLiteral("请选择包装类")))
+        if (refused(m_controls.ComGD[1] == DieCutControls::kNoSize, QStringLiteral("请选择开幅")) ||
+            refused(m_controls.ComGD[0] == DieCutControls::kNoClass, QStringLiteral("请选择包装类")))
             return;
         // A size typed since the last pick is the one stored to; one without a row is no
         // size of the table.

@@ -11,9 +11,13 @@ class ProgramContext;
 
 // The controls of the die-cut panel FraGDTp as the logic keeps them; the window draws them.
 struct DieCutControls {
+    // What the two combos show until a class and a print size are chosen.
+    static inline const QString kNoClass = QStringLiteral("包装类");
+    static inline const QString kNoSize = QStringLiteral("印刷开幅");
+
     // The class and the print size: the items and the text shown (typed or picked).
     std::array<QStringList, 2> ComGDItems;
-    std::array<QString, 2> ComGD{QStringLiteral("包装类"), QStringLiteral("印刷开幅")};
+    std::array<QString, 2> ComGD{kNoClass, kNoSize};
     // Start fee, increment per up, difficulty factor, ups to try.
     std::array<QString, 4> TxtGd{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")};
     QString LabGd5 = QStringLiteral("元"); // the worked fee

@@ -78,9 +78,8 @@ void PasswordLogin::takeRememberFlag()
 
 void PasswordLogin::tellUnreadable()
 {
-    m_context.prompts().show({.title = QStringLiteral("提示"),
-                              .text = m_readFailed ? m_readFailure : kDamaged,
-                              .icon = PromptIcon::Critical});
+    m_context.prompts().show(
+        {.title = kNoticeTitle, .text = m_readFailed ? m_readFailure : kDamaged, .icon = PromptIcon::Critical});
 }
 
 QString PasswordLogin::knownStoredText() const
@@ -332,9 +331,8 @@ void PasswordLogin::LabXGPess_Click(int index)
         const PasswordDigest::Check old = compare(c.Text1[3]);
         if (sayIfDamaged(old)) return notify();
         if (old != PasswordDigest::Check::Matches) {
-            prompts.show({.title = QStringLiteral("提示"),
-                          .text = QStringLiteral("请输入原来的密码    "),
-                          .icon = PromptIcon::Critical});
+            prompts.show(
+                {.title = kNoticeTitle, .text = QStringLiteral("请输入原来的密码    "), .icon = PromptIcon::Critical});
             return notify();
         }
         const QString fallback = defaultPassword();

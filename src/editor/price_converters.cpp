@@ -1,9 +1,9 @@
 #include "price_converters.h"
 
+#include "material_tables.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
 #include "pricing/paper_sheets.h"
-#include "pricing/schema_names.h"
 
 namespace tarvex {
 
@@ -12,9 +12,12 @@ using editorNumbers::priceOf;
 
 namespace {
 
-bool isPaperTable(const QString& table)
+using materialTables::isPaperTable;
+
+// Film and foil, the tables of the roll converter.
+bool isRollTable(const QString& table)
 {
-    return table == tableNames::A_CLseet_QZ || table == tableNames::D_CLseet_QZ;
+    return table == tableNames::B_CLytM_QZ || table == tableNames::C_CLdhL_QZ;
 }
 
 QString wholePrice(float value)
@@ -78,7 +81,7 @@ void PriceConverters::showTabOf(const QString& table)
 {
     if (isPaperTable(table)) {
         m_controls.tab = 0;
-    } else if (table == tableNames::B_CLytM_QZ || table == tableNames::C_CLdhL_QZ) {
+    } else if (isRollTable(table)) {
         // The foil is priced per roll, so it shares the film's roll converter.
         m_controls.tab = 1;
         SetConverterLabels(table);
@@ -219,8 +222,7 @@ void PriceConverters::convertRoll(const QString& currentTable)
         inputs[i] = num::leadingNumber(m_controls.TxtInputM[i].trimmed());
     const auto [width, length, perRoll] = inputs;
     double result = 0.0;
-    if (width != 0 && length != 0 && perRoll != 0 &&
-        (currentTable == tableNames::B_CLytM_QZ || currentTable == tableNames::C_CLdhL_QZ)) {
+    if (width != 0 && length != 0 && perRoll != 0 && isRollTable(currentTable)) {
         try {
             result = num::roundHalfEven(num::divide(perRoll, width * length), 4);
         } catch (const OperationError&) {

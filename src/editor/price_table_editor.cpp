@@ -2,6 +2,7 @@
 
 #include "column_layout.h"
 #include "context/program_context.h"
+#include "material_tables.h"
 #include "platform/config_file.h"
 #include "platform/errors.h"
 #include "platform/prompt_service.h"
@@ -18,7 +19,6 @@ namespace cat = editorCatalogue;
 
 namespace {
 
-const QString kTitle = QStringLiteral("提示");
 const QString kAllEdited = QStringLiteral("所有数据均编辑完毕");
 const QString kLeaveGuard = QStringLiteral("该表数据已修改，转移表格时请先保存    ");
 const QString kLockedHint = QStringLiteral("某些字段是不能随意编辑的,所以被锁定,这是正常现象");
@@ -93,7 +93,7 @@ PriceTableEditor::PriceTableEditor(ProgramContext& context)
 {
     // A cell that cannot hold what was typed is refused there and then, not at the save.
     QObject::connect(&m_grid, &PriceGridModel::cellRefused, [this](const QString& sentence) {
-        m_context.prompts().show({.title = kTitle, .text = sentence, .icon = PromptIcon::Exclamation});
+        m_context.prompts().show({.title = kNoticeTitle, .text = sentence, .icon = PromptIcon::Exclamation});
     });
 }
 
@@ -201,7 +201,7 @@ int PriceTableEditor::SelectLastTableOfTab(int tab) const
 bool PriceTableEditor::leavingAllowed()
 {
     if (!(m_gridModified && m_controls.cmdUpdate.enabled) && !m_grid.hasPendingChanges()) return true;
-    m_context.prompts().show({.title = kTitle, .text = kLeaveGuard, .icon = PromptIcon::Exclamation});
+    m_context.prompts().show({.title = kNoticeTitle, .text = kLeaveGuard, .icon = PromptIcon::Exclamation});
     return false;
 }
 
@@ -566,7 +566,7 @@ void PriceTableEditor::cmdDelete_Click()
 {
     PromptService& prompts = m_context.prompts();
     if (m_grid.recordCount() < 3) {
-        prompts.show({.title = kTitle,
+        prompts.show({.title = kNoticeTitle,
                       .text = QStringLiteral("最后一条数据是系统默认数据，只能修改,不能删除!    "),
                       .icon = PromptIcon::Exclamation});
         m_controls.cmdDelete.enabled = false;
@@ -606,7 +606,7 @@ void PriceTableEditor::CmdNollSeet_Click()
     const int n = m_grid.recordCount();
     if (n == 0) return;
     if (n == 1) {
-        prompts.show({.title = kTitle,
+        prompts.show({.title = kNoticeTitle,
                       .text = QStringLiteral("系统默认数据,不能删除! 但可以修改   "),
                       .icon = PromptIcon::Exclamation});
         m_controls.cmdDelete.enabled = false;
@@ -709,9 +709,10 @@ void PriceTableEditor::DataGrid1_SelChange()
 
 bool PriceTableEditor::ValidateRow()
 {
+    using namespace materialTables;
     PromptService& prompts = m_context.prompts();
     const auto refuse = [&](const QString& text) {
-        prompts.show({.title = kTitle, .text = text, .icon = PromptIcon::Critical});
+        prompts.show({.title = kNoticeTitle, .text = text, .icon = PromptIcon::Critical});
         return true;
     };
     const auto requiredRefusal = [&](int from) {
@@ -723,19 +724,18 @@ bool PriceTableEditor::ValidateRow()
         return false;
     };
     if (m_grid.pastLast() || m_grid.position() < 1) return false;
-    if (m_currentTable != tableNames::A_CLseet_QZ && m_currentTable != tableNames::D_CLseet_QZ)
-        return requiredRefusal(0);
+    if (!isPaperTable(m_currentTable)) return requiredRefusal(0);
 
-    if (m_grid.cellText(1).isEmpty() && m_grid.cellText(2).isEmpty()) return requiredRefusal(1);
-    const QString size = m_grid.cellText(4);
-    const double gramsRead = leadingNumber(m_grid.cellText(6));
+    if (m_grid.cellText(Kind).isEmpty() && m_grid.cellText(Class).isEmpty()) return requiredRefusal(Kind);
+    const QString size = m_grid.cellText(Size);
+    const double gramsRead = leadingNumber(m_grid.cellText(Grammage));
     // The gram weight is a 16-bit number in the price routines.
     if (gramsRead > 32767 || gramsRead < -32768)
         return refuse(
-            QStringLiteral("纸张克数 [%1] 超出范围,克数不能大于 32767,请重新输入    ").arg(m_grid.cellText(6)));
+            QStringLiteral("纸张克数 [%1] 超出范围,克数不能大于 32767,请重新输入    ").arg(m_grid.cellText(Grammage)));
     const int grams = static_cast<int>(std::nearbyint(gramsRead));
-    const double perTonne = leadingNumber(m_grid.cellText(7));
-    const double perSquareMetre = leadingNumber(m_grid.cellText(9));
+    const double perTonne = leadingNumber(m_grid.cellText(PerTonne));
+    const double perSquareMetre = leadingNumber(m_grid.cellText(PerSquareMetre));
     if (m_currentTable == tableNames::A_CLseet_QZ) {
         if (size.isEmpty())
             return refuse(
@@ -748,12 +748,12 @@ bool PriceTableEditor::ValidateRow()
         return refuse(grams != 0 ? QStringLiteral("您至少必须输入吨价或者平米价,否则不能保存    ")
                                  : QStringLiteral("您至少必须输入平米价,否则不能保存    "));
     }
-    if (!m_grid.cellText(10).isEmpty()) return false;
+    if (!m_grid.cellText(PaperWastage).isEmpty()) return false;
     if (!prompts.askYesNo(
-            {.title = kTitle,
+            {.title = kNoticeTitle,
              .text = QStringLiteral("您没有输入纸张使用损耗率,程序将自动将损耗率设置为 1.1% 继续吗?    ")}))
         return true;
-    m_grid.setCellText(10, QStringLiteral("1.1"));
+    m_grid.setCellText(PaperWastage, kDefaultWastage);
     return false;
 }
 

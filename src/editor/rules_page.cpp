@@ -15,7 +15,6 @@ namespace tarvex {
 namespace {
 
 const QString kWizard = QStringLiteral("Selvane.iStarCls");
-const QString kTitle = QStringLiteral("提示");
 const QString kYes = QStringLiteral("yes");
 const QString kNo = QStringLiteral("No");
 const QString kNull = QStringLiteral("Null");
@@ -136,7 +135,7 @@ bool RulesPage::txtGLF_Change(int index, const QString& text)
     if (index < 0 || index >= RulesControls::kPercentCount) return false;
     if (text.contains(QLatin1Char('^'))) {
         // The settings string is joined with it; one more would shift every later rule.
-        m_context.prompts().show({.title = kTitle,
+        m_context.prompts().show({.title = kNoticeTitle,
                                   .text = QStringLiteral("百分比中不能有“^”字符,请重新输入    "),
                                   .icon = PromptIcon::Exclamation});
         return false;
@@ -244,7 +243,7 @@ bool RulesPage::CmdGuide_Click()
     PromptService& prompts = m_context.prompts();
     const auto unchanged = [&](const QString& why, const QString& detail) {
         failure::log(QStringLiteral("rules wizard: ") + why, detail);
-        prompts.show({.title = kTitle, .text = why, .icon = PromptIcon::Exclamation});
+        prompts.show({.title = kNoticeTitle, .text = why, .icon = PromptIcon::Exclamation});
     };
     bool stored = false;
     runShowingErrors(prompts, [&] {

@@ -13,7 +13,6 @@ namespace {
 // Stored messages end in these blanks; they are part of the text.
 const QString kTail = QStringLiteral("    ");
 const QString kCheckTitle = QStringLiteral("输入检查");
-const QString kNoticeTitle = QStringLiteral("提示");
 
 bool refuse(PromptService& prompts, const PromptRequest& message)
 {

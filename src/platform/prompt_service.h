@@ -65,6 +65,9 @@ class WaitScope {
 // The caption used where a message names none.
 QString programTitle();
 
+// The title of a notice, a refusal or a question that has none of its own.
+inline const QString kNoticeTitle = QStringLiteral("提示");
+
 // Runs one user action: the boundary of every handler of every window, which no exception
 // leaves. An OperationError that ends it is shown through `prompts` as a critical message, its
 // sentence under `title` (empty: the program's title); any other exception as the sentence that

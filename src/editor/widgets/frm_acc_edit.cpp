@@ -27,7 +27,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 const char* const kButtonArrays[editorCatalogue::kGroupCount] = {"OptCL", "OptBC", "OptYS",
                                                                  "OptGJ", "OptYQ", "OptBook"};
 const char* const kTabCaptions[7] = {"原 材 料", "菲林 板材", "印  刷", "后 加 工", "印前制作", "书版装订", "算价规则"};

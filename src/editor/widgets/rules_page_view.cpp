@@ -16,7 +16,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // The guide's lines are placed in twips from the tab's left edge, which lies this far
 // left of the page.
 constexpr int kGuideOffset = 40;
