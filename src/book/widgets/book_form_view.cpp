@@ -24,6 +24,9 @@ namespace tarvex {
 
 namespace {
 
+// A box's own limit when its control sets none.
+constexpr int kNoTypingLimit = 32767;
+
 // A colour of the design; nothing for the desktop's own colours, which the widgets keep.
 std::optional<QColor> designColour(quint32 colour)
 {
@@ -200,7 +203,8 @@ void BookFormView::applyAll(FormControl& control)
     for (ControlProperty p :
          {ControlProperty::Items, ControlProperty::Text, ControlProperty::ListIndex, ControlProperty::Value,
           ControlProperty::Caption, ControlProperty::Left, ControlProperty::ToolTip, ControlProperty::ForeColour,
-          ControlProperty::Border, ControlProperty::Enabled, ControlProperty::Visible})
+          ControlProperty::Border, ControlProperty::ReadOnly, ControlProperty::MaxLength, ControlProperty::Enabled,
+          ControlProperty::Visible})
         controlChanged(control, p);
 }
 
@@ -237,6 +241,14 @@ void BookFormView::controlChanged(FormControl& control, ControlProperty property
             label->setText(control.caption());
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             button->setText(control.caption());
+        break;
+    case ControlProperty::ReadOnly:
+        // A figure the panel works out is shown, not typed over.
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setReadOnly(control.isReadOnly());
+        break;
+    case ControlProperty::MaxLength:
+        if (auto* box = qobject_cast<QLineEdit*>(widget))
+            box->setMaxLength(control.maxLength() > 0 ? control.maxLength() : kNoTypingLimit);
         break;
     case ControlProperty::Enabled:
         widget->setEnabled(control.isEnabled());
