@@ -1,6 +1,6 @@
 #include "frm_acc_edit.h"
 
-#include "context/widgets/widget_building.h"
+#include "platform/widgets/widget_building.h"
 #include "platform/prompt_service.h"
 #include "rules_page_view.h"
 
