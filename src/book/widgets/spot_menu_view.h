@@ -1,7 +1,7 @@
 #pragma once
 
+#include "book/book_colour_panel.h"
 #include "context/popup_service.h"
-#include "engine/book_colour_panel.h"
 
 #include <QHash>
 #include <QObject>

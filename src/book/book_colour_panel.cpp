@@ -1,7 +1,7 @@
 #include "book_colour_panel.h"
 
 #include "book_colour_totals.h"
-#include "book_geometry.h"
+#include "engine/book_geometry.h"
 #include "platform/errors.h"
 #include "platform/list_routines.h"
 #include "platform/numeric.h"
