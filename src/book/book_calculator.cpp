@@ -1,9 +1,9 @@
 #include "book_calculator.h"
 
+#include "book/book_size_checks.h"
 #include "components/contracts/help_viewer.h"
 #include "context/program_context.h"
 #include "engine/book_geometry.h"
-#include "engine/book_size_checks.h"
 #include "platform/component_loader.h"
 #include "platform/numeric.h"
 #include "platform/program_folder.h"

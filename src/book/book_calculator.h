@@ -1,11 +1,11 @@
 #pragma once
 
+#include "book/book_colour_panel.h"
+#include "book/book_size_menu.h"
 #include "book/book_test_feeder.h"
-#include "engine/book_colour_panel.h"
-#include "engine/book_size_menu.h"
-#include "engine/book_window.h"
-#include "engine/book_window_form.h"
-#include "engine/book_window_state.h"
+#include "book/book_window.h"
+#include "book/book_window_form.h"
+#include "book/book_window_state.h"
 
 #include <functional>
 

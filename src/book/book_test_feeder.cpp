@@ -1,6 +1,6 @@
 #include "book_test_feeder.h"
 
-#include "engine/book_test_run.h"
+#include "book/book_test_run.h"
 
 namespace tarvex {
 

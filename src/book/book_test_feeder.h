@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/book_window_form.h"
+#include "book/book_window_form.h"
 #include "platform/prompt_service.h"
 
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "book/book_size_menu.h"
 #include "context/popup_service.h"
-#include "engine/book_size_menu.h"
 
 #include <QPoint>
 

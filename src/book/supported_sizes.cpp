@@ -1,7 +1,7 @@
 #include "supported_sizes.h"
 
+#include "book/book_size_checks.h"
 #include "engine/book_geometry.h"
-#include "engine/book_size_checks.h"
 #include "platform/numeric.h"
 #include "size_popup.h"
 

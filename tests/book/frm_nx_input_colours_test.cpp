@@ -94,6 +94,31 @@ TEST_F(ColourPanelsWindowTest, DefaultBookImposedTogetherIsCalculatedAndHandedOv
     EXPECT_EQ(handOver().BookSummary, "混拼@10000@16@正度@12@2@4@2@16:4:0@0@?@No");
 }
 
+// The figures a colour row works out are shown, not typed over, and a colour box takes one
+// digit: what the keys try there never reaches the form that the hand-over is built from.
+TEST_F(ColourPanelsWindowTest, TheRowsWorkedOutFiguresTakeNoTypingAndItsColourBoxesOneDigit)
+{
+    FrmNxInput& window = open();
+    press("CmdTest");
+    press("LabColorB");
+    press("labSok_0");
+    const auto typeOver = [this](const char* name, const char* typed) {
+        QLineEdit* edit = driver.find<QLineEdit>(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        return edit->text();
+    };
+    // The plates, impressions and films of row A, and the pages still to set.
+    for (const char* name : {"TxtSA_3", "TxtSA_4", "TxtSA_5", "TxtTemp"}) {
+        SCOPED_TRACE(name);
+        const QString before = box(name);
+        EXPECT_EQ(typeOver(name, "9"), before);
+    }
+    EXPECT_EQ(window.logic().form().TxtSA[ColourRowBox::Plates].text(), "8");
+    EXPECT_EQ(typeOver("TxtSA_1", "12"), "1");
+}
+
 // The book window's label-buttons, reached by Tab and pressed with Space or Enter, calculate
 // and define the colours as clicks on them do, to the same figures and hand-over.
 TEST_F(ColourPanelsWindowTest, TheKeyboardCalculatesAndDefinesTheColoursAsTheMouseDoes)

@@ -1,35 +1,26 @@
 #include "book_form_view.h"
 
 #include "book/size_popup.h"
-#include "platform/twips.h"
+#include "context/widgets/control_binding.h"
 #include "platform/widgets/window_keys.h"
 #include "size_menu_view.h"
 #include "spot_menu_view.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
-
-#include <optional>
 
 namespace tarvex {
 
 namespace {
 
-// A colour of the design; nothing for the desktop's own colours, which the widgets keep.
-std::optional<QColor> designColour(quint32 colour)
-{
-    if (colour & 0x80000000u) return std::nullopt;
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
+// A box's own limit when its control sets none.
+constexpr int kNoTypingLimit = 32767;
 
 // The help picture: a question mark in a blue disc.
 QPixmap helpPicture(int size)
@@ -92,19 +83,9 @@ QWidget* BookFormView::widgetFor(FormControl& control)
 
 QWidget* BookFormView::create(FormControl& control, QWidget* parent)
 {
+    // The lists are pick-only: the offered counts alone.
+    if (QWidget* widget = controlBinding::makeWidget(control.kind(), parent)) return widget;
     switch (control.kind()) {
-    case ControlKind::TextBox:
-        return new QLineEdit(parent);
-    case ControlKind::ComboBox:
-        return new QComboBox(parent); // pick-only: the offered counts alone
-    case ControlKind::CheckBox:
-        return new QCheckBox(parent);
-    case ControlKind::OptionButton: {
-        // The form keeps one option of an array selected, and code may clear them all.
-        auto* option = new QRadioButton(parent);
-        option->setAutoExclusive(false);
-        return option;
-    }
     case ControlKind::Image: {
         auto* image = new QLabel(parent);
         image->setAlignment(Qt::AlignCenter);
@@ -125,11 +106,8 @@ QWidget* BookFormView::create(FormControl& control, QWidget* parent)
         label->setAlignment(button ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         return label;
     }
-    case ControlKind::PictureBox:
     case ControlKind::Frame:
         return new QFrame(parent);
-    case ControlKind::CommandButton:
-        return new QPushButton(parent);
     default:
         break;
     }
@@ -138,29 +116,16 @@ QWidget* BookFormView::create(FormControl& control, QWidget* parent)
 
 void BookFormView::connectUserEdits(FormControl& control, QWidget* widget)
 {
-    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        // The program's own writes are made with the signals blocked: this is the user's.
-        connect(box, &QLineEdit::textChanged, this,
-                [this, &control](const QString& text) { m_logic.guarded([&] { control.setText(text); }); });
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    if (controlBinding::takeEdits(control, *widget, *this, controlBinding::Edits::AnyChange,
+                                  [this](const auto& edit) { m_logic.guarded(edit); }))
+        return;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this, [this, &control, combo](int index) {
             m_logic.guarded([&] { control.setListIndex(index); });
             m_logic.raise(control, BookCalculator::UserEvent::Click);
             m_sizeMenu->startTimerIfDue();
             QSignalBlocker block(combo);
             combo->setCurrentIndex(control.listIndex());
-        });
-    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-        connect(check, &QCheckBox::toggled, this, [this, &control, check](bool ticked) {
-            m_logic.guarded([&] { control.setValue(ticked ? 1 : 0); });
-            QSignalBlocker block(check);
-            check->setChecked(control.isTicked());
-        });
-    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-        connect(option, &QRadioButton::toggled, this, [this, &control, option](bool selected) {
-            if (selected) m_logic.guarded([&] { control.setValue(1); });
-            QSignalBlocker block(option);
-            option->setChecked(control.isTicked());
         });
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         connect(button, &QPushButton::clicked, this,
@@ -200,7 +165,8 @@ void BookFormView::applyAll(FormControl& control)
     for (ControlProperty p :
          {ControlProperty::Items, ControlProperty::Text, ControlProperty::ListIndex, ControlProperty::Value,
           ControlProperty::Caption, ControlProperty::Left, ControlProperty::ToolTip, ControlProperty::ForeColour,
-          ControlProperty::Border, ControlProperty::Enabled, ControlProperty::Visible})
+          ControlProperty::Border, ControlProperty::ReadOnly, ControlProperty::MaxLength, ControlProperty::Enabled,
+          ControlProperty::Visible})
         controlChanged(control, p);
 }
 
@@ -215,45 +181,13 @@ void BookFormView::controlChanged(FormControl& control, ControlProperty property
     if (widget == nullptr) return;
     QSignalBlocker block(widget);
     switch (property) {
-    case ControlProperty::Text:
-        if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-            if (box->text() != control.text()) box->setText(control.text());
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            combo->setCurrentIndex(control.listIndex());
-        }
+    case ControlProperty::ReadOnly:
+        // A figure the panel works out is shown, not typed over.
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setReadOnly(control.isReadOnly());
         break;
-    case ControlProperty::Items:
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            combo->clear();
-            combo->addItems(control.items());
-            combo->setCurrentIndex(control.listIndex());
-        }
-        break;
-    case ControlProperty::ListIndex:
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setCurrentIndex(control.listIndex());
-        break;
-    case ControlProperty::Caption:
-        if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind() != ControlKind::Image)
-            label->setText(control.caption());
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(control.caption());
-        break;
-    case ControlProperty::Enabled:
-        widget->setEnabled(control.isEnabled());
-        break;
-    case ControlProperty::Visible:
-        widget->setVisible(control.isVisible());
-        break;
-    case ControlProperty::Left:
-    case ControlProperty::Top:
-    case ControlProperty::Width:
-    case ControlProperty::Height:
-        widget->setGeometry(twipsRect(control.left(), control.top(), control.width(), control.height()));
-        // A control the logic moved is reached where it now stands.
-        if (property == ControlProperty::Left || property == ControlProperty::Top) requestReadingTabOrder(m_window);
-        break;
-    case ControlProperty::ToolTip:
-        widget->setToolTip(control.toolTip());
+    case ControlProperty::MaxLength:
+        if (auto* box = qobject_cast<QLineEdit*>(widget))
+            box->setMaxLength(control.maxLength() > 0 ? control.maxLength() : kNoTypingLimit);
         break;
     case ControlProperty::Focus:
         if (m_logic.form().focusRequest()) {
@@ -261,15 +195,9 @@ void BookFormView::controlChanged(FormControl& control, ControlProperty property
             m_logic.form().clearFocusRequest();
         }
         break;
-    case ControlProperty::BackColour:
-    case ControlProperty::ForeColour:
-        applyColours(control, widget);
-        break;
     case ControlProperty::Value:
     case ControlProperty::Border:
-        if (property == ControlProperty::Value) {
-            if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setChecked(control.isTicked());
-        }
+        controlBinding::show(control, *widget, property);
         // An image's value 1 is its pressed, three-dimensional border.
         if (auto* frame = qobject_cast<QFrame*>(widget)) {
             const bool raised = control.kind() == ControlKind::Image && control.value() == 1;
@@ -278,32 +206,12 @@ void BookFormView::controlChanged(FormControl& control, ControlProperty property
                                                       : QFrame::Box | QFrame::Plain);
         }
         break;
-    case ControlProperty::Underline:
-        if (widget->font().underline() != control.isUnderlined()) {
-            QFont font = widget->font();
-            font.setUnderline(control.isUnderlined());
-            widget->setFont(font);
-        }
-        break;
     default:
+        controlBinding::show(control, *widget, property);
+        // A control the logic moved is reached where it now stands.
+        if (property == ControlProperty::Left || property == ControlProperty::Top) requestReadingTabOrder(m_window);
         break;
     }
-}
-
-void BookFormView::applyColours(FormControl& control, QWidget* widget)
-{
-    QPalette palette = QApplication::palette(widget);
-    const bool entry = qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QComboBox*>(widget) != nullptr;
-    if (const std::optional<QColor> back = designColour(control.backColour())) {
-        palette.setColor(entry ? QPalette::Base : QPalette::Window, *back);
-        widget->setAutoFillBackground(!entry);
-    }
-    if (const std::optional<QColor> fore = designColour(control.foreColour())) {
-        palette.setColor(QPalette::WindowText, *fore);
-        palette.setColor(QPalette::Text, *fore);
-        palette.setColor(QPalette::ButtonText, *fore);
-    }
-    widget->setPalette(palette);
 }
 
 void BookFormView::elementLoaded(ControlArray& array, int index)

@@ -45,7 +45,6 @@ class BookFormView final : public QObject, public FormObserver {
     QWidget* create(FormControl& control, QWidget* parent);
     void connectUserEdits(FormControl& control, QWidget* widget);
     void applyAll(FormControl& control);
-    void applyColours(FormControl& control, QWidget* widget);
 
     BookCalculator& m_logic;
     QWidget& m_window;

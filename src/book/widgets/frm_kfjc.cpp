@@ -1,12 +1,12 @@
 #include "frm_kfjc.h"
 
+#include "context/widgets/control_binding.h"
 #include "context/widgets/picture_palette.h"
 #include "platform/prompt_service.h"
 #include "platform/twips.h"
 #include "platform/widgets/window_keys.h"
 #include "size_menu_view.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -89,7 +89,7 @@ QWidget* FrmKFjC::create(FormControl& control, QWidget* parent)
     SupportedSizesForm& form = m_logic->form();
     switch (control.kind()) {
     case ControlKind::ComboBox: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = static_cast<QComboBox*>(controlBinding::makeWidget(control.kind(), parent));
         connect(combo, &QComboBox::activated, this, [this, &control, combo](int index) {
             act([&] {
                 {
@@ -103,9 +103,9 @@ QWidget* FrmKFjC::create(FormControl& control, QWidget* parent)
         return combo;
     }
     case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(parent);
-        connect(box, &QCheckBox::toggled, this,
-                [this, &control](bool on) { act([&] { control.setValue(on ? 1 : 0); }); });
+        QWidget* box = controlBinding::makeWidget(control.kind(), parent);
+        controlBinding::takeEdits(control, *box, *this, controlBinding::Edits::AnyChange,
+                                  [this](const auto& edit) { act(edit); });
         return box;
     }
     case ControlKind::Image: {
@@ -117,11 +117,11 @@ QWidget* FrmKFjC::create(FormControl& control, QWidget* parent)
         return image;
     }
     case ControlKind::PictureBox:
-        return new QFrame(parent);
+        return controlBinding::makeWidget(control.kind(), parent);
     case ControlKind::Frame:
         return new QGroupBox(parent);
     case ControlKind::CommandButton: {
-        auto* button = new QPushButton(parent);
+        auto* button = static_cast<QPushButton*>(controlBinding::makeWidget(control.kind(), parent));
         connect(button, &QPushButton::clicked, this, &QDialog::reject);
         return button;
     }
@@ -156,62 +156,19 @@ void FrmKFjC::controlChanged(FormControl& control, ControlProperty property)
     if (m_sizeMenu->controlChanged(control, property)) return;
     QWidget* widget = m_widgets.value(&control);
     if (widget == nullptr) return;
-    switch (property) {
-    case ControlProperty::Caption:
-        if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind() != ControlKind::Image)
-            label->setText(control.caption());
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(control.caption());
-        else if (auto* group = qobject_cast<QGroupBox*>(widget))
-            group->setTitle(control.caption());
-        break;
-    case ControlProperty::Items:
-    case ControlProperty::Text:
-    case ControlProperty::ListIndex:
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            const QSignalBlocker block(combo);
-            if (property == ControlProperty::Items) {
-                combo->clear();
-                combo->addItems(control.items());
-            }
-            combo->setCurrentIndex(control.listIndex());
-        }
-        break;
-    case ControlProperty::Value:
-    case ControlProperty::Border:
-        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-            const QSignalBlocker block(box);
-            box->setChecked(control.value() == 1);
-        } else if (auto* frame = qobject_cast<QFrame*>(widget); frame && !qobject_cast<QGroupBox*>(widget)) {
-            // An image's pressed look is three-dimensional while the button is down; a
-            // picture box's border is the sunken look of the label-button it holds.
-            if (!control.hasBorder())
-                frame->setFrameStyle(QFrame::NoFrame);
-            else if (control.kind() == ControlKind::PictureBox)
-                frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            else if (control.kind() == ControlKind::Image && control.value() == 1)
-                frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            else
-                frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        }
-        break;
-    case ControlProperty::Left:
-    case ControlProperty::Top:
-    case ControlProperty::Width:
-    case ControlProperty::Height:
-        widget->setGeometry(twipsRect(control.left(), control.top(), control.width(), control.height()));
-        break;
-    case ControlProperty::ToolTip:
-        widget->setToolTip(control.toolTip());
-        break;
-    case ControlProperty::Enabled:
-        widget->setEnabled(control.isEnabled());
-        break;
-    case ControlProperty::Visible:
-        widget->setVisible(control.isVisible());
-        break;
-    default:
-        break;
+    controlBinding::show(control, *widget, property);
+    if (property != ControlProperty::Value && property != ControlProperty::Border) return;
+    if (auto* frame = qobject_cast<QFrame*>(widget); frame && !qobject_cast<QGroupBox*>(widget)) {
+        // An image's pressed look is three-dimensional while the button is down; a picture
+        // box's border is the sunken look of the label-button it holds.
+        if (!control.hasBorder())
+            frame->setFrameStyle(QFrame::NoFrame);
+        else if (control.kind() == ControlKind::PictureBox)
+            frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        else if (control.kind() == ControlKind::Image && control.value() == 1)
+            frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        else
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
 }
 

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "context/popup_service.h"
-#include "engine/book_size_menu.h"
+#include "book/book_size_menu.h"
+#include "popup_menu_view.h"
 
-#include <QHash>
 #include <QObject>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
-class QAction;
-class QMenu;
 class QWidget;
 
 namespace tarvex {
@@ -23,8 +19,8 @@ class SizeMenuView final : public QObject {
     SizeMenuView(QWidget& window, PopupService* popups, CursorPort* cursor);
     ~SizeMenuView() override;
 
-    PopupService& popups() { return *m_popups; }
-    CursorPort& cursor() { return *m_cursor; }
+    PopupService& popups() { return m_view.popups(); }
+    CursorPort& cursor() { return m_view.cursor(); }
 
     // Shows `menu`; `tick` runs the pop-up with the window's outer top left in twips.
     void attach(StandardSizeMenu& menu, std::function<void(QPoint windowTwips)> tick);
@@ -41,17 +37,9 @@ class SizeMenuView final : public QObject {
     void Timer1_Timer();
 
   private:
-    void addItem(FormControl& item);
-
-    QWidget& m_window;
-    std::unique_ptr<PopupService> m_ownPopups;
-    std::unique_ptr<CursorPort> m_ownCursor;
-    PopupService* m_popups;
-    CursorPort* m_cursor;
+    PopupMenuView m_view;
     StandardSizeMenu* m_menu = nullptr;
     std::function<void(QPoint)> m_tick;
-    QMenu* m_qmenu = nullptr;
-    QHash<const FormControl*, QAction*> m_actions;
     QTimer m_timer;
 };
 

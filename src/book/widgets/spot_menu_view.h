@@ -1,11 +1,9 @@
 #pragma once
 
-#include "context/popup_service.h"
-#include "engine/book_colour_panel.h"
+#include "book/book_colour_panel.h"
+#include "popup_menu_view.h"
 
-#include <QHash>
 #include <QObject>
-#include <memory>
 
 class QAction;
 class QMenu;
@@ -23,22 +21,16 @@ class SpotMenuView final : public QObject {
                  CursorPort* cursor);
     ~SpotMenuView() override;
 
-    QMenu* menu() const { return m_menu; }
-    QAction* action(const FormControl& item) const { return m_actions.value(&item); }
+    QMenu* menu() const { return m_view.menu(); }
+    QAction* action(const FormControl& item) const { return m_view.action(item); }
 
     // Opens the menu beside `spotBox` and runs the choice; dismissed, the default stays.
     void open(FormControl& spotBox);
 
   private:
-    QWidget& m_window;
     BookWindowForm& m_form;
     ColourPanelModel& m_panel;
-    std::unique_ptr<PopupService> m_ownPopups;
-    std::unique_ptr<CursorPort> m_ownCursor;
-    PopupService* m_popups;
-    CursorPort* m_cursor;
-    QMenu* m_menu = nullptr;
-    QHash<const FormControl*, QAction*> m_actions;
+    PopupMenuView m_view;
 };
 
 } // namespace tarvex

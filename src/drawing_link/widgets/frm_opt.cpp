@@ -1,9 +1,9 @@
 #include "frm_opt.h"
 
-#include "context/widgets/widget_building.h"
 #include "drawing_link/corel_link_settings.h"
 #include "platform/prompt_service.h"
 #include "platform/twips.h"
+#include "platform/widgets/widget_building.h"
 #include "platform/widgets/window_keys.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "converter_panel.h"
 
-#include "context/widgets/widget_building.h"
+#include "platform/widgets/widget_building.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "die_cut_frame.h"
 
-#include "context/widgets/widget_building.h"
+#include "platform/widgets/widget_building.h"
 
 #include <QComboBox>
 #include <QLabel>

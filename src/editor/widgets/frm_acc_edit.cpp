@@ -1,7 +1,7 @@
 #include "frm_acc_edit.h"
 
-#include "context/widgets/widget_building.h"
 #include "platform/prompt_service.h"
+#include "platform/widgets/widget_building.h"
 #include "rules_page_view.h"
 
 #include <QCheckBox>

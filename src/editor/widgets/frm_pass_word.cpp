@@ -1,8 +1,8 @@
 #include "frm_pass_word.h"
 
-#include "context/widgets/widget_building.h"
 #include "editor/widgets/frm_acc_edit.h"
 #include "platform/prompt_service.h"
+#include "platform/widgets/widget_building.h"
 #include "platform/widgets/window_keys.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "rules_page_view.h"
 
-#include "context/widgets/widget_building.h"
+#include "platform/widgets/widget_building.h"
 #include "platform/widgets/window_keys.h"
 
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 #include "form_view.h"
 
+#include "context/widgets/control_binding.h"
 #include "platform/twips.h"
 #include "platform/widgets/window_keys.h"
 #include "quotation/quotation_controller.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QChildEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -32,24 +31,6 @@
 namespace tarvex {
 
 namespace {
-
-// A colour of the design; nothing for the desktop's own colours of boxes and labels,
-// which the widgets keep.
-std::optional<QColor> designColour(quint32 colour)
-{
-    switch (colour) {
-    case formColour::WindowBackground:
-    case formColour::WindowText:
-    case formColour::ButtonFace:
-    case formColour::ButtonText:
-        return std::nullopt;
-    case formColour::AppWorkspace:
-        return QColor(128, 128, 128);
-    default:
-        if (colour & 0x80000000u) return std::nullopt;
-        return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-    }
-}
 
 // Limits what the user types, never what the program writes: a box may hold a longer
 // text set by the program, and the user can still shorten it.
@@ -304,42 +285,26 @@ QWidget* FormView::widgetFor(FormControl& control)
 
 QWidget* FormView::create(FormControl& control, QWidget* parent)
 {
-    switch (control.kind()) {
-    case ControlKind::TextBox:
-        return new QLineEdit(parent);
-    case ControlKind::ComboBox: {
-        auto* combo = new QComboBox(parent);
+    if (QWidget* widget = controlBinding::makeWidget(control.kind(), parent)) {
         // Only the surface-finish kind takes a typed text (a partial area); the other
         // lists offer their entries alone.
-        combo->setEditable(&control == &m_logic.form().StrComGy);
-        return combo;
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setEditable(&control == &m_logic.form().StrComGy);
+        return widget;
     }
-    case ControlKind::CheckBox:
-        return new QCheckBox(parent);
-    case ControlKind::OptionButton: {
-        // The form keeps one option of an array selected; the widgets follow it.
-        auto* option = new QRadioButton(parent);
-        option->setAutoExclusive(false);
-        return option;
-    }
+    switch (control.kind()) {
     case ControlKind::Label:
     case ControlKind::Image: {
         auto* label = new QLabel(parent);
         label->setAlignment(control.kind() == ControlKind::Image ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         return label;
     }
-    case ControlKind::PictureBox:
-        return new QFrame(parent);
     case ControlKind::Frame:
         return new FrameBox(parent);
     case ControlKind::TabControl:
         return new TabControlWidget(parent);
     case ControlKind::Grid:
         return createGrid(control, parent);
-    case ControlKind::CommandButton:
-        return new QPushButton(parent);
-    case ControlKind::Tab:
-    case ControlKind::MenuItem:
+    default:
         break;
     }
     return new QWidget(parent);
@@ -418,10 +383,10 @@ void FormView::userEdit(const std::function<void()>& edit)
 
 void FormView::connectUserEdits(FormControl& control, QWidget* widget)
 {
-    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        connect(box, &QLineEdit::textEdited, this,
-                [this, &control](const QString& text) { userEdit([&] { control.setText(text); }); });
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    if (controlBinding::takeEdits(control, *widget, *this, controlBinding::Edits::UserActs,
+                                  [this](const auto& edit) { userEdit(edit); }))
+        return;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this, [this, &control, combo](int index) {
             // Choosing the entry already chosen changes nothing, but is a click all the same.
             const bool again = index == control.listIndex();
@@ -433,18 +398,6 @@ void FormView::connectUserEdits(FormControl& control, QWidget* widget)
         if (combo->isEditable())
             connect(combo->lineEdit(), &QLineEdit::textEdited, this,
                     [this, &control](const QString& text) { userEdit([&] { control.setText(text); }); });
-    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-        connect(check, &QCheckBox::clicked, this, [this, &control, check](bool ticked) {
-            userEdit([&] { control.setValue(ticked ? 1 : 0); });
-            QSignalBlocker block(check);
-            check->setChecked(control.value() == 1);
-        });
-    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-        connect(option, &QRadioButton::clicked, this, [this, &control, option] {
-            userEdit([&] { control.setValue(1); });
-            QSignalBlocker block(option);
-            option->setChecked(control.value() == 1);
-        });
     } else if (auto* tabs = qobject_cast<TabControlWidget*>(widget)) {
         connect(tabs, &TabControlWidget::currentChanged, this, [this, &control, tabs](int index) {
             userEdit([&] { control.setValue(index); });
@@ -568,53 +521,27 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
                 // A text the program writes is read from its start, as a long price is.
                 box->setCursorPosition(0);
             }
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            combo->setCurrentIndex(control.listIndex());
-            if (combo->isEditable() && combo->currentText() != control.text()) combo->setEditText(control.text());
-        }
-        break;
-    case ControlProperty::Items:
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            combo->clear();
-            combo->addItems(control.items());
-            combo->setCurrentIndex(control.listIndex());
-            if (combo->isEditable()) combo->setEditText(control.text());
-        }
-        break;
-    case ControlProperty::ListIndex:
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            combo->setCurrentIndex(control.listIndex());
-            if (combo->isEditable()) combo->setEditText(control.text());
+        } else {
+            controlBinding::show(control, *widget, property);
         }
         break;
     case ControlProperty::Value:
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            if (auto* check = qobject_cast<QCheckBox*>(widget); check && control.value() == 2) {
-                check->setTristate(true);
-                check->setCheckState(Qt::PartiallyChecked);
-            } else {
-                button->setChecked(control.value() == 1);
-            }
-        } else if (auto* tabs = qobject_cast<TabControlWidget*>(widget)) {
+        if (auto* tabs = qobject_cast<TabControlWidget*>(widget))
             tabs->setCurrent(control.value());
-        }
+        else
+            controlBinding::show(control, *widget, property);
         break;
     case ControlProperty::Caption:
-        if (tab) {
+        if (tab)
             tabControlOf(control)->tabBar()->setTabText(control.index(), control.caption());
-        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            label->setText(control.caption());
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            button->setText(control.caption());
-        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-            frame->setTitle(control.caption());
-        }
+        else
+            controlBinding::show(control, *widget, property);
         break;
     case ControlProperty::Enabled:
         if (tab)
             tabControlOf(control)->tabBar()->setTabEnabled(control.index(), control.isEnabled());
         else
-            widget->setEnabled(control.isEnabled());
+            controlBinding::show(control, *widget, property);
         break;
     case ControlProperty::Visible:
         if (!tab && control.array() != &m_logic.form().StatusBar2) widget->setVisible(control.isVisible());
@@ -636,9 +563,6 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
     case ControlProperty::Picture:
         applyPicture(control, widget);
         break;
-    case ControlProperty::ToolTip:
-        widget->setToolTip(control.toolTip());
-        break;
     case ControlProperty::Focus:
         if (const auto& request = m_logic.form().focusRequest()) {
             widget->setFocus();
@@ -648,10 +572,6 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
         break;
     case ControlProperty::ReadOnly:
         if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setReadOnly(control.isReadOnly());
-        break;
-    case ControlProperty::BackColour:
-    case ControlProperty::ForeColour:
-        applyColours(control, widget);
         break;
     case ControlProperty::MaxLength:
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
@@ -665,12 +585,9 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
         else if (auto* plain = qobject_cast<QFrame*>(widget))
             plain->setFrameStyle(control.hasBorder() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
         break;
-    case ControlProperty::Underline:
-        if (widget->font().underline() != control.isUnderlined()) {
-            QFont font = widget->font();
-            font.setUnderline(control.isUnderlined());
-            widget->setFont(font);
-        }
+    default:
+        // Lists, tool tips, colours and underline.
+        controlBinding::show(control, *widget, property);
         break;
     }
 }
@@ -678,22 +595,6 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
 TabControlWidget* FormView::tabControlOf(const FormControl& page) const
 {
     return static_cast<TabControlWidget*>(m_widgets.value(m_logic.form().containerOf(page)));
-}
-
-void FormView::applyColours(FormControl& control, QWidget* widget)
-{
-    QPalette palette = QApplication::palette(widget);
-    const bool entry = qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QComboBox*>(widget) != nullptr;
-    const std::optional<QColor> back = designColour(control.backColour());
-    const std::optional<QColor> fore = designColour(control.foreColour());
-    if (back) palette.setColor(entry ? QPalette::Base : QPalette::Window, *back);
-    if (fore) {
-        palette.setColor(QPalette::WindowText, *fore);
-        palette.setColor(QPalette::Text, *fore);
-        palette.setColor(QPalette::ButtonText, *fore); // the text of a drop-down list
-    }
-    widget->setAutoFillBackground(back.has_value() && !entry);
-    widget->setPalette(palette);
 }
 
 void FormView::applyPicture(FormControl& control, QWidget* widget)

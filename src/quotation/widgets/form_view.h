@@ -87,7 +87,6 @@ class FormView final : public QObject, public QuoteFormObserver {
     void watchUserEvents(FormControl& control, QWidget* widget);
     void applyAll(FormControl& control);
     TabControlWidget* tabControlOf(const FormControl& page) const;
-    void applyColours(FormControl& control, QWidget* widget);
     void applyPicture(FormControl& control, QWidget* widget);
     // The user changed a control: the change and its handlers run at the handler boundary.
     void userEdit(const std::function<void()>& edit);

@@ -2,9 +2,9 @@
 
 #include "context/program_context.h"
 #include "context/widgets/drawn_pictures.h"
-#include "context/widgets/widget_building.h"
 #include "platform/prompt_service.h"
 #include "platform/quoted_text.h"
+#include "platform/widgets/widget_building.h"
 #include "platform/widgets/window_keys.h"
 
 #include <QFrame>

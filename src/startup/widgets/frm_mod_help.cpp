@@ -1,9 +1,9 @@
 #include "frm_mod_help.h"
 
-#include "context/widgets/widget_building.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
 #include "platform/rtf_reader.h"
+#include "platform/widgets/widget_building.h"
 #include "platform/widgets/window_keys.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "frm_only_sy2.h"
 
 #include "context/program_context.h"
-#include "context/widgets/widget_building.h"
 #include "frm_mod_help.h"
 #include "platform/prompt_service.h"
 #include "platform/twips.h"
+#include "platform/widgets/widget_building.h"
 #include "platform/widgets/window_keys.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "frm_opt2.h"
 
 #include "context/program_context.h"
-#include "context/widgets/widget_building.h"
 #include "platform/prompt_service.h"
+#include "platform/widgets/widget_building.h"
 
 #include <QEvent>
 #include <QFrame>

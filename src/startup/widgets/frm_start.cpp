@@ -2,11 +2,11 @@
 
 #include "context/program_context.h"
 #include "context/widgets/drawn_pictures.h"
-#include "context/widgets/widget_building.h"
 #include "frm_create_tab2.h"
 #include "frm_opt2.h"
 #include "platform/prompt_service.h"
 #include "platform/twips.h"
+#include "platform/widgets/widget_building.h"
 #include "platform/widgets/window_keys.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "engine/book_test_run.h"
+#include "book/book_test_run.h"
 
 #include <gtest/gtest.h>
 

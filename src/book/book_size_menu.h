@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form_controls.h"
+#include "engine/form_controls.h"
 
 #include <QPoint>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "named_array.h"
+#include "engine/named_array.h"
 #include "platform/prompt_service.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
-#include "engine/book_colour_panel.h"
+#include "book/book_colour_panel.h"
+#include "book/book_window.h"
 #include "engine/book_pricing.h"
-#include "engine/book_window.h"
-#include "engine_fixtures.h"
-#include "factory_database.h"
+#include "engine/engine_fixtures.h"
+#include "engine/factory_database.h"
 #include "sample_book.h"
 
 #include <gtest/gtest.h>

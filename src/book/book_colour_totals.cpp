@@ -1,6 +1,6 @@
 #include "book_colour_totals.h"
 
-#include "book_geometry.h"
+#include "engine/book_geometry.h"
 #include "platform/numeric.h"
 #include "platform/prompt_service.h"
 

@@ -1,5 +1,5 @@
-#include "engine/book_colour_panel.h"
-#include "engine/book_colour_totals.h"
+#include "book/book_colour_panel.h"
+#include "book/book_colour_totals.h"
 #include "support/scripted_services.h"
 
 #include <gtest/gtest.h>

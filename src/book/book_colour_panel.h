@@ -1,8 +1,8 @@
 #pragma once
 
-#include "book_hand_over.h"
 #include "book_window_form.h"
 #include "book_window_state.h"
+#include "engine/book_hand_over.h"
 
 #include <QPoint>
 #include <QString>
@@ -16,7 +16,11 @@
 // and of the cover, the blank rows and the colour specifications handed over. Widget-free:
 // the panel's controls live on the window's form, and every change of a row box runs its
 // handler at once through `controlChanged`, so a chain of balancing writes runs as the user
-// would see it.
+// would see it. Its member functions live in one file per job: book_colour_panel.cpp (the
+// controls, their changes, the panels opening and closing), book_colour_layout.cpp,
+// book_colour_rows.cpp (the rows and their balancing), book_colour_checks.cpp,
+// book_colour_plates.cpp (plates, impressions and films) and book_colour_results.cpp (what the
+// panels leave, and the hand-over).
 namespace tarvex {
 
 class PromptService;

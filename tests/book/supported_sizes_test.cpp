@@ -1,4 +1,4 @@
-#include "engine/book_size_checks.h"
+#include "book/book_size_checks.h"
 #include "support/error_kind.h"
 #include "support/scripted_services.h"
 

@@ -1,5 +1,5 @@
+#include "book/book_size_menu.h"
 #include "engine/book_geometry.h"
-#include "engine/book_size_menu.h"
 #include "support/error_kind.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "book_hand_over.h"
 #include "book_window_form.h"
 #include "book_window_state.h"
+#include "engine/book_hand_over.h"
 #include "platform/prompt_service.h"
 
 #include <QString>

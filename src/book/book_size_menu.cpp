@@ -1,6 +1,6 @@
 #include "book_size_menu.h"
 
-#include "book_geometry.h"
+#include "engine/book_geometry.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
 #include "platform/twips.h"
