@@ -240,7 +240,4 @@ inline const QString kSpare1 = QStringLiteral("备用1");
 inline const QString kSpare2 = QStringLiteral("备用2");
 inline const QString kSpare3 = QStringLiteral("备用3");
 
-// ---- The login record B_iPass_QZ (read by position but for this one).
-inline const QString kRememberPassword = QStringLiteral("记住密码");
-
 } // namespace tarvex::columnNames

@@ -366,7 +366,7 @@ const std::vector<FieldSpec>& passTableFields()
 {
     // Fields 1 and 2 hold password digests, so they are wider than a typed password.
     static const std::vector<FieldSpec> fields = {T("标识", 50, 3), T("新密码", 255, 3), T("密码", 255, 3),
-                                                  T(kRememberPassword, 10, 3)};
+                                                  T("记住密码", 10, 3)};
     return fields;
 }
 
