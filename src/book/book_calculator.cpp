@@ -15,8 +15,6 @@ using namespace bookWindow;
 
 namespace {
 
-const QString kTip = QStringLiteral("提示");
-
 } // namespace
 
 BookCalculator::BookCalculator(ProgramContext& context)
@@ -70,7 +68,7 @@ bool BookCalculator::confirmLeaving()
 {
     if (!m_state.CalculationUnderWay || !coloursMissing()) return true;
     return m_context.prompts().askYesNo(
-        {.title = kTip, .text = QStringLiteral("计算未完成,确定放弃吗?    "), .icon = PromptIcon::Question});
+        {.title = kNoticeTitle, .text = QStringLiteral("计算未完成,确定放弃吗?    "), .icon = PromptIcon::Question});
 }
 
 bool BookCalculator::coloursMissing() const
@@ -339,8 +337,9 @@ void BookCalculator::Image1_Click()
     auto help = m_context.services.components.create<HelpViewer>(QStringLiteral("Hodrin.HelpCls"), m_context.prompts());
     if (!help) {
         // The window stays usable; only the help is missing.
-        m_context.prompts().show(
-            {.title = kTip, .text = QStringLiteral("帮助不能打开:") + help.error(), .icon = PromptIcon::Exclamation});
+        m_context.prompts().show({.title = kNoticeTitle,
+                                  .text = QStringLiteral("帮助不能打开:") + help.error(),
+                                  .icon = PromptIcon::Exclamation});
         return;
     }
     help->Star(ProgramFolder::vellumkit(QStringLiteral("pHelp")), QString(), QStringLiteral("Book"));
@@ -379,7 +378,7 @@ void BookCalculator::PageNoYes()
                                     m_form.LabsD.caption(), width, height, m_state.InnerSheetKai))
         return;
     if (pages % 2 != 0) {
-        m_context.prompts().show({.title = kTip,
+        m_context.prompts().show({.title = kNoticeTitle,
                                   .text = QStringLiteral("内芯页码数必须能被2整除,否则无效.    "),
                                   .icon = PromptIcon::Critical});
         return;

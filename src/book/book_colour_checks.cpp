@@ -23,7 +23,7 @@ RowVerdict ColourPanelModel::CheckColourRow(ColourPart part, const QString& firs
     // The cover's spot colours may be on either side.
     const qint32 bound = part == ColourPart::Cover ? q1 + q2 : q2;
     if (bound < spots) {
-        m_prompts.show({.title = kTip,
+        m_prompts.show({.title = kNoticeTitle,
                         .text = QStringLiteral("其中专色数不能大于总色数,输入无效,请重新输入    "),
                         .icon = PromptIcon::Critical});
         return RowVerdict::Refused;
@@ -51,29 +51,29 @@ RowVerdict ColourPanelModel::CheckColourRow(ColourPart part, const QString& firs
     // Pages without colours: blank pages, if the row may hold them.
     const QString letter = partLetter(part);
     if (rule != QLatin1String("C")) {
-        critical(m_prompts, kTip,
+        critical(m_prompts, kNoticeTitle,
                  QStringLiteral("请输入") + letter + QStringLiteral("行的色数,如有空白页请在最后一行设置    "));
         return RowVerdict::Refused;
     }
     if (m_form.LabtFH[row].isVisible()) {
         if (m_state.LeftoverCode == QLatin1String("B1")) {
-            critical(m_prompts, kTip, QStringLiteral("这是附加版,必须输入印刷色数    "));
+            critical(m_prompts, kNoticeTitle, QStringLiteral("这是附加版,必须输入印刷色数    "));
             return RowVerdict::Refused;
         }
         if (m_state.LeftoverCode == QLatin1String("C3")) {
-            critical(m_prompts, kTip, QStringLiteral("这是既定的非完整版,必须输入印刷色数    "));
+            critical(m_prompts, kNoticeTitle, QStringLiteral("这是既定的非完整版,必须输入印刷色数    "));
             return RowVerdict::Refused;
         }
     }
     const auto above = static_cast<InnerColourRow>(rowIndex - 1);
     if (whole(innerRow(above)[ColourRowBox::Colours]) == 0) {
-        critical(m_prompts, kTip, QStringLiteral("不能同时设置二行空白页,请先输入上一行的色数    "));
+        critical(m_prompts, kNoticeTitle, QStringLiteral("不能同时设置二行空白页,请先输入上一行的色数    "));
         return RowVerdict::Refused;
     }
     const qint16 perSheet = innerSheetPages();
     if (perSheet == 0) throw OperationError::divisionByZero();
     if (q1 % perSheet != 0) {
-        critical(m_prompts, kTip,
+        critical(m_prompts, kNoticeTitle,
                  QStringLiteral("页码数没有凑齐一个整版,分配错误(纵使设置为空白页,也必须是一个整版印面)    "));
         return RowVerdict::Refused;
     }
@@ -123,7 +123,7 @@ bool ColourPanelModel::CheckColoursDefined(int mode)
         message = QStringLiteral("内页色彩没有定义!    ");
     }
     if (message.isEmpty()) return false;
-    if (mode == 1) critical(m_prompts, kTip, message);
+    if (mode == 1) critical(m_prompts, kNoticeTitle, message);
     return true;
 }
 

@@ -38,7 +38,7 @@ std::optional<double> ColourPanelModel::ComputeRowPlates(qint16 pages, qint16 co
     if (!extra && remainder != 0) {
         if (rule == QLatin1String("A")) {
             const qint16 toAdd = pagesPerForm - remainder;
-            critical(m_prompts, kTip,
+            critical(m_prompts, kNoticeTitle,
                      pages + toAdd > m_state.InnerPageTotal
                          ? QStringLiteral("A:项请减去 %1 个页码.否则不能组成一个完整版面,零星页码可在最后一行处理    ")
                                .arg(remainder)
@@ -49,10 +49,10 @@ std::optional<double> ColourPanelModel::ComputeRowPlates(qint16 pages, qint16 co
             return std::nullopt;
         }
         if (m_state.LeftoverCode != QLatin1String("C3")) {
-            critical(m_prompts, kTip, QStringLiteral("页码分配错误,请重新分配    "));
+            critical(m_prompts, kNoticeTitle, QStringLiteral("页码分配错误,请重新分配    "));
             return std::nullopt;
         }
-        m_prompts.show({.title = kTip,
+        m_prompts.show({.title = kNoticeTitle,
                         .text = QStringLiteral("这%1个页码不能构成%2开整个印面,但按您前面的选择仍按整个印面计算    ")
                                     .arg(pages)
                                     .arg(sheetKai),
@@ -123,11 +123,11 @@ void ColourPanelModel::computeInnerRow(InnerColourRow r)
     auto& row = innerRow(r);
     const qint16 pagesB = whole(m_form.TxtSB[ColourRowBox::Pages]);
     if (r == InnerColourRow::C && pagesB == 0 && !m_form.LabtFH[InnerColourRow::C].isVisible()) {
-        critical(m_prompts, kTip, QStringLiteral("第二行页码不能为0,改变无效    "));
+        critical(m_prompts, kNoticeTitle, QStringLiteral("第二行页码不能为0,改变无效    "));
         return;
     }
     if (r == InnerColourRow::B && whole(m_form.TxtSA[ColourRowBox::Pages]) == 0) {
-        critical(m_prompts, kTip, QStringLiteral("第一行页码不能为0,改变无效    "));
+        critical(m_prompts, kNoticeTitle, QStringLiteral("第一行页码不能为0,改变无效    "));
         return;
     }
     QString rule = QStringLiteral("C");

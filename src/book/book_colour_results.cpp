@@ -77,7 +77,7 @@ void ColourPanelModel::labColorOk_Click()
 {
     for (InnerColourRow r : kRows)
         if (labSok[buttonOf(r)].isEnabled()) {
-            critical(m_prompts, kTip, QStringLiteral("您没有完成所有测算,不能继续    "));
+            critical(m_prompts, kNoticeTitle, QStringLiteral("您没有完成所有测算,不能继续    "));
             return;
         }
     qint16 blankPages = 0;
@@ -257,18 +257,19 @@ bool ColourPanelModel::CmdNoOk_Click()
                                          summaryFields(), bookSize);
     } catch (const OperationError&) {
         // Nothing was handed over: the description stays empty.
-        critical(m_prompts, kTip, QStringLiteral("请检查,有些项目可能未计算完,请重新计算后再继续!    "));
+        critical(m_prompts, kNoticeTitle, QStringLiteral("请检查,有些项目可能未计算完,请重新计算后再继续!    "));
         return false;
     }
     switch (completion) {
     case BookHandOver::Completion::PrintRunChanged:
-        m_prompts.show({.title = kTip,
+        m_prompts.show({.title = kNoticeTitle,
                         .text = QStringLiteral("您已修改了印刷数量,请先点击[更新]按钮    "),
                         .icon = PromptIcon::Exclamation});
         m_form.CmdUpd.setEnabled(true);
         return false;
     case BookHandOver::Completion::ExtraPlateWithoutPrinting:
-        m_prompts.show({.title = kTip, .text = kExtraPlateWithoutPrintingText, .icon = PromptIcon::Exclamation});
+        m_prompts.show(
+            {.title = kNoticeTitle, .text = kExtraPlateWithoutPrintingText, .icon = PromptIcon::Exclamation});
         return false;
     case BookHandOver::Completion::HandedOver:
         break;
@@ -286,7 +287,7 @@ void ColourPanelModel::CmdUpd_Click()
     try {
         m_handOver.updateResults(m_state.PrintRun, !m_state.MixedImposition);
     } catch (const OperationError&) {
-        critical(m_prompts, kTip, QStringLiteral("请检查,有些项目可能未计算完或计算错误,您需要重新测算!    "));
+        critical(m_prompts, kNoticeTitle, QStringLiteral("请检查,有些项目可能未计算完或计算错误,您需要重新测算!    "));
         return;
     }
     BookHandOver::Results results;

@@ -11,7 +11,6 @@
 // confirmed part, the inner rows in their order and the small readings of a row and its boxes.
 namespace tarvex::colourPanel {
 
-inline const QString kTip = QStringLiteral("提示");
 inline const QString kError = QStringLiteral("错误");
 inline const QString kDefine = QStringLiteral("定义颜色");
 inline const QString kClose = QStringLiteral("关闭颜色设置");
@@ -53,7 +52,7 @@ inline void critical(PromptService& prompts, const QString& title, const QString
 
 inline bool askYesNo(PromptService& prompts, const QString& text)
 {
-    return prompts.askYesNo({.title = kTip, .text = text});
+    return prompts.askYesNo({.title = kNoticeTitle, .text = text});
 }
 
 } // namespace tarvex::colourPanel

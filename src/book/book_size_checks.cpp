@@ -2,12 +2,12 @@
 
 #include "platform/errors.h"
 #include "platform/numeric.h"
+#include "platform/prompt_service.h"
 
 namespace tarvex::bookGeometry {
 
 namespace {
 
-const QString kTitle = QStringLiteral("提示");
 const QString kTryOther = QStringLiteral("印可能不支持,也可能有方向,请把横竖尺寸对换一下试试, 或者使用 ");
 
 struct SheetName {
@@ -35,7 +35,7 @@ QString nameOf(PressSheet sheet)
 
 bool refuse(PromptService& prompts, const QString& text)
 {
-    prompts.show({.title = kTitle, .text = text, .icon = PromptIcon::Critical});
+    prompts.show({.title = kNoticeTitle, .text = text, .icon = PromptIcon::Critical});
     return true;
 }
 
@@ -150,7 +150,7 @@ bool CheckBookSize(QStringList& feasibleSizes, PromptService& prompts, qint16 ka
     if (irregularWarning) {
         const QString question = QStringLiteral("同样是 ") + number(kai) +
                                  QStringLiteral("开,建议选择另一种画册规格,这种规格可能是异型开幅,继续吗?     ");
-        if (!prompts.askYesNo({.title = kTitle, .text = question})) return true;
+        if (!prompts.askYesNo({.title = kNoticeTitle, .text = question})) return true;
     }
 
     qint16 count = 0;
@@ -168,7 +168,7 @@ bool CheckBookSize(QStringList& feasibleSizes, PromptService& prompts, qint16 ka
             const QString question =
                 number(kai) + QStringLiteral(" 开画册不能用常规对开,而只能长边对开,如可以的话,请点击[是],否则采用全开,"
                                              "或者退出把横竖尺寸对换一下试试    ");
-            return !prompts.askYesNo({.title = kTitle, .text = question});
+            return !prompts.askYesNo({.title = kNoticeTitle, .text = question});
         }
         return refuse(prompts, number(kai) + QStringLiteral(" 开画册对开") + kTryOther + tail);
     case 3:
@@ -201,7 +201,7 @@ bool CheckCoverPress(const QStringList& feasibleSizes, PromptService& prompts, q
             if (s.sheet == PressSheet::LongEdgeHalf) longEdgePassed = true;
             if (s.code != coverSheetKai) continue;
             if (!longEdgePassed) return false;
-            return !prompts.askYesNo({.title = kTitle, .text = QStringLiteral("该对开是长边对开,能用吗?    ")});
+            return !prompts.askYesNo({.title = kNoticeTitle, .text = QStringLiteral("该对开是长边对开,能用吗?    ")});
         }
     }
     return refuse(prompts, head + QStringLiteral(" 开印刷,但可用") + feasibleSizes.join(QStringLiteral(";  ")) +
@@ -302,7 +302,7 @@ PressSheetFlags CheckSupportedSizes(PromptService& prompts, qint16 kai, const QS
     const qint32 w = num::toInt32(width);
     const qint32 h = num::toInt32(height);
     PressSheetFlags f;
-    const auto ask = [&](const QString& text) { return prompts.askYesNo({.title = kTitle, .text = text}); };
+    const auto ask = [&](const QString& text) { return prompts.askYesNo({.title = kNoticeTitle, .text = text}); };
     const auto longEdgeHalf = [&] {
         if (!ask(QStringLiteral("只能长方向对开,可用吗?   "))) return false;
         f[PressSheet::Half] = true;
@@ -371,7 +371,7 @@ PressSheetFlags CheckSupportedSizes(PromptService& prompts, qint16 kai, const QS
     }
 
     if (!f[PressSheet::Full])
-        prompts.show({.title = kTitle,
+        prompts.show({.title = kNoticeTitle,
                       .text = QStringLiteral("该画册规格可能有方向,请把横竖尺寸互换一下试试    "),
                       .icon = PromptIcon::Critical});
     return f;

@@ -3,6 +3,7 @@
 #include "engine/book_geometry.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
+#include "platform/prompt_service.h"
 
 #include <algorithm>
 
@@ -10,7 +11,6 @@ namespace tarvex::bookWindow {
 
 namespace {
 
-const QString kTip = QStringLiteral("提示");
 const QString kIllegal = QStringLiteral("输入不能为空、为0，或字符输入非法,请重新输入    ");
 
 QString n(qint32 value)
@@ -100,7 +100,7 @@ std::optional<InputRefusal> ValidateBookInputs(const InputTexts& texts)
     if (texts.productKai.isEmpty() || texts.productKai == QStringLiteral("无"))
         return InputRefusal{
             std::nullopt,
-            {.title = kTip, .text = QStringLiteral("没有输入产品开幅!    "), .icon = PromptIcon::Critical}};
+            {.title = kNoticeTitle, .text = QStringLiteral("没有输入产品开幅!    "), .icon = PromptIcon::Critical}};
     for (const BoxName& b : kFullCheckOrder) {
         const std::optional<qint32> value = fieldValue(b.box, textOf(texts, b.box));
         if (!value || *value <= 0) return refusal(b.box, QString::fromUtf8(b.name) + kIllegal);
@@ -132,9 +132,10 @@ std::optional<CoverRefusal> CheckCoverInput(CoverInput changed, const QString& c
         return CoverRefusal{
             box, QString::fromUtf8(text), {.title = title, .text = message, .icon = PromptIcon::Critical}};
     };
-    if (pages > 8) return refused(CoverInput::Pages, "8", QStringLiteral("抱歉!不支持封面超过8个页码!    "), kTip);
+    if (pages > 8)
+        return refused(CoverInput::Pages, "8", QStringLiteral("抱歉!不支持封面超过8个页码!    "), kNoticeTitle);
     if (pages % 4 != 0)
-        return refused(CoverInput::Pages, "4", QStringLiteral("封面页码必须能被4整除,否则无效    "), kTip);
+        return refused(CoverInput::Pages, "4", QStringLiteral("封面页码必须能被4整除,否则无效    "), kNoticeTitle);
     if (changed == CoverInput::SheetKai) {
         const qint16 kai = shortValue(productKai);
         const qint16 sheet = shortValue(coverSheetKai);
@@ -239,7 +240,7 @@ CoverImposition ImposeCover(qint16 coverPages, qint16 coverSheetKai, qint16 prod
     CoverImposition result;
     const qint16 perSheet = pagesPerSheet(productKai, coverSheetKai);
     auto refuse = [&result](const QString& text) {
-        result.refusal = PromptRequest{.title = kTip, .text = text, .icon = PromptIcon::Critical};
+        result.refusal = PromptRequest{.title = kNoticeTitle, .text = text, .icon = PromptIcon::Critical};
         return result;
     };
     if (perSheet == 0 || coverPages <= 0) return refuse(sheetsDivide(productKai, coverSheetKai));
@@ -315,8 +316,9 @@ InnerImposition ImposeInnerPages(qint16 innerPages, bool paperOnly, BookWindowSt
     InnerImposition result;
     const qint16 perSheet = pagesPerSheet(state.ProductKai, state.InnerSheetKai);
     if (perSheet == 0) {
-        result.refusal = PromptRequest{
-            .title = kTip, .text = sheetsDivide(state.ProductKai, state.InnerSheetKai), .icon = PromptIcon::Critical};
+        result.refusal = PromptRequest{.title = kNoticeTitle,
+                                       .text = sheetsDivide(state.ProductKai, state.InnerSheetKai),
+                                       .icon = PromptIcon::Critical};
         return result;
     }
     const bool mixed = state.MixedImposition;

@@ -8,6 +8,7 @@
 #include "platform/numeric.h"
 #include "platform/program_folder.h"
 #include "platform/prompt_service.h"
+#include "platform/twips.h"
 #include "quotation_controller.h"
 
 #include <QFileInfo>
@@ -16,9 +17,6 @@
 namespace tarvex {
 
 namespace {
-
-const QString kTitle = QStringLiteral("提示");
-constexpr int kTwipsPerPixel = 15;
 
 // A picture of Vellumkit/temp, or none when the name is empty or the file missing.
 QString tempPicture(const QString& name)
@@ -57,7 +55,7 @@ void ImpositionRun::menuQovn_Click()
     if (!ClearImposeData()) {
         // A result left from an earlier run must not be taken for this one's.
         prompts.show(
-            {.title = kTitle,
+            {.title = kNoticeTitle,
              .text =
                  QStringLiteral("无法清空拼版交换文件“%1”,请检查程序文件夹的写入权限后再试    ").arg(imposeDataPath()),
              .icon = PromptIcon::Critical});
@@ -83,7 +81,7 @@ void ImpositionRun::menuQovn_Click()
             if (!ran.ok()) {
                 failure::log(QStringLiteral("imposition macro"), ran.text);
                 prompts.show(
-                    {.title = kTitle,
+                    {.title = kNoticeTitle,
                      .text = QStringLiteral("栎图宝没有正常结束,拼版结果未能取回,请在 CorelDRAW 中检查后重试    "),
                      .icon = PromptIcon::Exclamation});
             }
@@ -107,13 +105,14 @@ void ImpositionRun::ImgPB_MouseUp(const MouseInput& input)
     if (!input.leftButton) return;
     if (context.corelLink.CorelFolder.isEmpty()) {
         if (context.prompts().askYesNo(
-                {.title = kTitle,
+                {.title = kNoticeTitle,
                  .text =
                      QStringLiteral("您还没有进行 CorelDRAW 的链接设置,栎图宝暂不可用,要立即进行链接设置吗？    ")}))
             m_window.modes().menuCDOpt_Click();
     } else if (f.BookMode) {
-        context.prompts().show(
-            {.title = kTitle, .text = QStringLiteral("这是包装拼版,画册不能用!    "), .icon = PromptIcon::Critical});
+        context.prompts().show({.title = kNoticeTitle,
+                                .text = QStringLiteral("这是包装拼版,画册不能用!    "),
+                                .icon = PromptIcon::Critical});
     } else {
         menuQovn_Click();
     }
@@ -125,7 +124,7 @@ void ImpositionRun::ImgCD_Click()
     CorelLinkState& link = context.corelLink;
     PromptService& prompts = context.prompts();
     if (corel::IsCorelWindowOpen(context.services.windows, link.CorelVersion)) {
-        prompts.show({.title = kTitle,
+        prompts.show({.title = kNoticeTitle,
                       .text = QStringLiteral("CorelDRAW ") + link.CorelVersion + QStringLiteral(" 已经打开    "),
                       .icon = PromptIcon::Exclamation});
         return;
@@ -141,7 +140,7 @@ void ImpositionRun::ImgCD_Click()
         if (!started) {
             failure::log(QStringLiteral("start CorelDRAW ") + link.CorelVersion, link.CorelApp.error());
             link.CorelApp = {};
-            prompts.show({.title = kTitle,
+            prompts.show({.title = kNoticeTitle,
                           .text = QStringLiteral("无法启动 CorelDRAW ") + link.CorelVersion +
                                   QStringLiteral(",请在 CorelDRAW 链接设置中检查它的安装    "),
                           .icon = PromptIcon::Exclamation});

@@ -12,8 +12,6 @@ namespace tarvex {
 
 namespace {
 
-const QString kTitle = QStringLiteral("提示");
-
 } // namespace
 
 JobOptions::JobOptions(QuotationController& window) : m_window(window) {}
@@ -59,7 +57,7 @@ void JobOptions::StrComYJ_Click(int index)
         FormControl& list = f.StrComYJ.at(index);
         if (index == int(JobCombo::Prepress) && list.text() == QStringLiteral("文字稿排版")) {
             f.InnerOnlyTypesetting = m_window.context().prompts().askYesNo(
-                {.title = kTitle, .text = QStringLiteral("仅内页文字稿排版吗?    ")});
+                {.title = kNoticeTitle, .text = QStringLiteral("仅内页文字稿排版吗?    ")});
         } else if (index == int(JobCombo::Proofing)) {
             const QString proof = list.text();
             if (proof == QStringLiteral("数码打样") || proof == QStringLiteral("喷墨打样")) {
@@ -71,7 +69,7 @@ void JobOptions::StrComYJ_Click(int index)
                 if (FormControl* chosen = m_window.popups().popUp(menu)) m_window.raise(*chosen, UserEvent::Click);
             } else if (proof != QStringLiteral("不计")) {
                 m_window.context().prompts().show(
-                    {.title = kTitle,
+                    {.title = kNoticeTitle,
                      .text = QStringLiteral("书版不支持 ") + proof + QStringLiteral(" 建议数码打样    "),
                      .icon = PromptIcon::Exclamation});
                 list.setListIndex(list.listCount() - 3);

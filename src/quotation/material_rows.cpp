@@ -19,7 +19,6 @@ namespace {
 
 const QString kNone = QStringLiteral("无");
 const QString kCustom = QStringLiteral("自定");
-const QString kTitle = QStringLiteral("提示");
 
 // Grid columns of the records, as the grid counts them (column 0 is the header column).
 enum PaperColumn {
@@ -91,7 +90,7 @@ void MaterialRows::StrComCL_Click(int index)
         sizes.setEnabled(true);
         const QString paperSize = f.StrSeetGG[SheetSize::Paper].text();
         if (paperSize.isEmpty() || paperSize == QStringLiteral(" 请选择")) {
-            prompts.show({.title = kTitle,
+            prompts.show({.title = kNoticeTitle,
                           .text = QStringLiteral("请先选择") +
                                   (f.BookMode ? QStringLiteral("封面") : QStringLiteral("印刷")) +
                                   QStringLiteral("纸张的规格   "),
@@ -100,7 +99,7 @@ void MaterialRows::StrComCL_Click(int index)
             return;
         }
         if (f.StrComYStype.text() == QStringLiteral("书版") && kind == f.StrComCL[Material::Paper].text() &&
-            prompts.askYesNo({.title = kTitle, .text = QStringLiteral("内页用纸和封面纸张相同吗?    ")})) {
+            prompts.askYesNo({.title = kNoticeTitle, .text = QStringLiteral("内页用纸和封面纸张相同吗?    ")})) {
             for (int i = 0; i < f.strTxtSeet.size(); ++i)
                 f.strTxtBK.at(i).setText(f.strTxtSeet.at(i).text());
             m_recordKinds[size_t(Material::Backing)] = kind;
@@ -130,7 +129,7 @@ void MaterialRows::StrComCL_Click(int index)
             return;
         }
         if (num::strictNumber(width) == 0.0 || num::strictNumber(height) == 0.0) {
-            prompts.show({.title = kTitle,
+            prompts.show({.title = kNoticeTitle,
                           .text = QStringLiteral("您选择的印张开幅是'自定'模式,请先输入自定开幅的横竖尺寸    "),
                           .icon = PromptIcon::Critical});
             f.VewFixGrid.setVisible(false);
@@ -262,7 +261,7 @@ bool MaterialRows::pickPaper(int row)
         QString family;
         if (size == QStringLiteral("不详") || size == QStringLiteral("卷筒")) {
             const bool custom = m_window.context().prompts().askYesNo(
-                {.title = kTitle,
+                {.title = kNoticeTitle,
                  .text = QStringLiteral("纸张规格不详,或者选择了'卷筒'纸,只能先在 [印张开幅] 中选择'自定'模式,"
                                         "并且要手动输入自定尺寸.确定要使用'自定'模式吗?     ")});
             if (!custom) {

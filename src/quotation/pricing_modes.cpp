@@ -16,7 +16,6 @@ namespace tarvex {
 
 namespace {
 
-const QString kTitle = QStringLiteral("提示");
 // The operating guide, a page the desktop's browser shows.
 const QString kGuideFile = QStringLiteral("栎价通操作指南.html");
 
@@ -156,13 +155,14 @@ void PricingModes::menuHelp_Click()
         problem = QStringLiteral("找不到操作指南“%1”,请重新安装本程序    ").arg(QDir::toNativeSeparators(guide));
     else if (!context.services.openUrl || !context.services.openUrl(QUrl::fromLocalFile(guide)))
         problem = QStringLiteral("无法打开操作指南,请检查是否设置了打开网页的默认程序    ");
-    if (!problem.isEmpty()) context.prompts().show({.title = kTitle, .text = problem, .icon = PromptIcon::Exclamation});
+    if (!problem.isEmpty())
+        context.prompts().show({.title = kNoticeTitle, .text = problem, .icon = PromptIcon::Exclamation});
 }
 
 void PricingModes::Check1_Click()
 {
     m_window.context().prompts().show(
-        {.title = kTitle,
+        {.title = kNoticeTitle,
          .text = QStringLiteral("启用盈亏即时报警,需要根据您公司的情况来定制,定制价格优惠    "),
          .icon = PromptIcon::Exclamation});
 }

@@ -17,7 +17,6 @@ namespace tarvex {
 
 namespace {
 
-const QString kTitle = QStringLiteral("提示");
 const QString kChooseFolder = QStringLiteral("请选择一个目录.");
 const QString kBackupAt = QStringLiteral("备份位置:");
 const QString kSaveFailed = QStringLiteral("输入有错,不能保存,请检查后继续.    ");
@@ -183,12 +182,12 @@ void BasicSettings::saveSteps()
 
 bool BasicSettings::ask(const QString& question)
 {
-    return m_context.prompts().askYesNo({.title = kTitle, .text = question});
+    return m_context.prompts().askYesNo({.title = kNoticeTitle, .text = question});
 }
 
 bool BasicSettings::askBeforeReplacing(const QString& question)
 {
-    return m_context.prompts().askYesNo({.title = kTitle, .text = question, .defaultAnswer = PromptAnswer::No});
+    return m_context.prompts().askYesNo({.title = kNoticeTitle, .text = question, .defaultAnswer = PromptAnswer::No});
 }
 
 bool BasicSettings::offerToCreate(const QString& folder, const QString& question)
@@ -202,7 +201,7 @@ bool BasicSettings::CheckDriveLetter(const QString& folder)
 {
     for (const QString& root : m_context.services.fileSystem.driveRoots())
         if (isOnDrive(folder, root)) return true;
-    m_context.prompts().show({.title = kTitle,
+    m_context.prompts().show({.title = kNoticeTitle,
                               .text = QStringLiteral("盘符输入非法,或当前系统中找不到 ") + folder.left(2) +
                                       QStringLiteral(" 盘，请注意盘符的大小写    "),
                               .icon = PromptIcon::Critical});
@@ -217,7 +216,7 @@ bool BasicSettings::isPricingLibrary(const QString& file)
         return true;
     } catch (const OperationError& e) {
         m_context.prompts().show(
-            {.title = kTitle,
+            {.title = kNoticeTitle,
              .text = QStringLiteral("所选文件不是可用的定价标准库,不能导入:%1    ").arg(e.message()),
              .icon = PromptIcon::Critical});
         return false;
@@ -245,7 +244,7 @@ void BasicSettings::CmdCopyMdb_Click()
     const QString box = m_controls.txtAccMdb;
     const QString source = box.isEmpty() ? QString() : joinPath(box, kDatabaseFileName);
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
-        prompts.show({.title = kTitle,
+        prompts.show({.title = kNoticeTitle,
                       .text = QStringLiteral("没有数据可备份,请先设置并保存后再备份    "),
                       .icon = PromptIcon::Critical});
         return;
@@ -256,18 +255,19 @@ void BasicSettings::CmdCopyMdb_Click()
 
     const QString backup = target + kDatabaseFileName;
     if (!QFileInfo(backup).isFile()) {
-        prompts.show({.title = kTitle,
+        prompts.show({.title = kNoticeTitle,
                       .text = QStringLiteral("备份失败,请检查您的备份位置是否被允许,或者请另选一个位置备份    "),
                       .icon = PromptIcon::Critical});
         return;
     }
     m_context.startup.BackupFolder = backup;
     m_controls.LabPathCopy = kBackupAt + backup;
-    prompts.show({.title = kTitle, .text = QStringLiteral("已成功备份到: ") + backup, .icon = PromptIcon::Exclamation});
+    prompts.show(
+        {.title = kNoticeTitle, .text = QStringLiteral("已成功备份到: ") + backup, .icon = PromptIcon::Exclamation});
     try {
         configFile::WriteIni(configFile::kOptCopy, backup);
     } catch (const OperationError& e) {
-        prompts.show({.title = kTitle, .text = e.message(), .icon = PromptIcon::Critical});
+        prompts.show({.title = kNoticeTitle, .text = e.message(), .icon = PromptIcon::Critical});
     }
 }
 
@@ -303,7 +303,7 @@ void BasicSettings::CmdPess_Click()
     try {
         m_context.priceDb.open(m_context.startup.DbPath, m_context.installation.databasePassword());
     } catch (const OperationError& e) {
-        m_context.prompts().show({.title = kTitle, .text = e.message(), .icon = PromptIcon::Critical});
+        m_context.prompts().show({.title = kNoticeTitle, .text = e.message(), .icon = PromptIcon::Critical});
         return;
     }
     m_context.startup.PassContext = QStringLiteral("Opt");
