@@ -27,13 +27,6 @@ inline double valueOf(const FormControl& box, const QString& what)
     return num::strictNumber(box.text());
 }
 
-// The empty-or-zero test of the input checks: fails for an empty text, a text that is
-// not a number and a number equal to 0.
-inline bool failsEmptyOrZero(const QString& text)
-{
-    return numberOrZero(text) == 0.0;
-}
-
 // The size number of a press combo ("对开机" gives 2). A press not chosen stops the
 // calculation with a message.
 inline qint16 pressSizeOf(const FormControl& pressCombo)

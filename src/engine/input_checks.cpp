@@ -292,12 +292,19 @@ bool CheckRowNumberText(FormControl& txt, PromptService& prompts)
     return refuseTyped(txt, prompts);
 }
 
-bool CheckTypedFigure(FormControl& txt, PromptService& prompts)
+bool TakeTypedFigure(FormControl& txt, PromptService& prompts, QString& lastTaken)
 {
     const std::optional<double> value = num::groupedReading(txt.text());
+    if (!value) return false;
     // NaN fails both comparisons.
-    if (!value || (*value >= 0.0 && *value <= kLargestAmount)) return false;
-    return refuseTyped(txt, prompts);
+    if (*value >= 0.0 && *value <= kLargestAmount) {
+        lastTaken = txt.text();
+        return false;
+    }
+    refuseTyped(txt, prompts);
+    txt.setText(lastTaken);
+    txt.setFocus(true);
+    return true;
 }
 
 bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService& prompts, const QString& finishKind)

@@ -21,9 +21,11 @@ bool CheckRowNumberText(FormControl& txt, PromptService& prompts);
 
 // Guards a figure that is charged as the user types it (a start-up fee, the amount of a "其它"
 // row): only a text that reads as a number below 0, beyond what money holds or not finite
-// ("inf", "1e400") is refused, as CheckRowNumberText refuses it. Any other text is a figure half
-// typed ("", "1,", ".", "-"), which passes and counts as 0.
-bool CheckTypedFigure(FormControl& txt, PromptService& prompts);
+// ("inf", "1e400") is refused, as CheckRowNumberText refuses it, and the box returns to
+// `lastTaken`, selected for the user to type over; true then. A number taken becomes
+// `lastTaken`. Any other text is a figure half typed ("", "1,", ".", "-"), which passes, counts
+// as 0 and is not one to return to.
+bool TakeTypedFigure(FormControl& txt, PromptService& prompts, QString& lastTaken);
 
 // Before a single product is read. A box the job reads as a count, size, weight, percentage
 // or price holding a number below 0 is refused at the step that refuses its empty or 0 value

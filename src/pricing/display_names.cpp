@@ -114,16 +114,22 @@ QString selectedTwin(const OptionArray& options, const Twin& twin)
 
 } // namespace
 
-QString TableDisplayName(const OptionArray& options, const QString& table)
+QString TableTitle(const QString& table)
 {
     for (const auto& e : kFixedNames)
         if (table == e.table) return QString::fromUtf16(e.display);
     for (const auto& t : kTwins)
-        if (table == t.bySize || table == t.byArea)
-            return table == selectedTwin(options, t) ? QString::fromUtf16(t.display) : QString();
-    // Both foil tables carry the name; the reverse direction chooses between them.
+        if (table == t.bySize || table == t.byArea) return QString::fromUtf16(t.display);
     if (table == A_GJtJ2_QZ || table == A_GJtJ3_QZ) return kFoilDisplay;
     return {};
+}
+
+QString TableDisplayName(const OptionArray& options, const QString& table)
+{
+    for (const auto& t : kTwins)
+        if ((table == t.bySize || table == t.byArea) && table != selectedTwin(options, t)) return {};
+    // Both foil tables carry the name; the reverse direction chooses between them.
+    return TableTitle(table);
 }
 
 QString TableOfDisplayName(const OptionArray& options, const QString& displayName)

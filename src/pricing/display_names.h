@@ -18,6 +18,9 @@ QString PressSizeMap(const QString& value, bool numberToName);
 // Colour class number <-> name ("4" <-> "四色机"), as PressSizeMap.
 QString ColourClassMap(const QString& value, bool numberToName);
 
+// The name a pricing table goes by, whatever the pricing rules select: both twins of a pair
+// and both foil tables share theirs. Empty for an unknown table.
+QString TableTitle(const QString& table);
 // The display name of a pricing table; empty for an unknown table and for the twin of a
 // pair that the unit option does not select.
 QString TableDisplayName(const OptionArray& options, const QString& table);

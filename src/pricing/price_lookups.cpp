@@ -2,6 +2,13 @@
 
 namespace tarvex {
 
+OperationError impossiblePrice(const QString& where, const QString& shown, bool belowZero)
+{
+    return {OperationError::Kind::Conversion,
+            QStringLiteral("定价标准库%1是“%2”,%3。计算已停止,请在定价标准库中改正这个价格。")
+                .arg(where, shown, belowZero ? QStringLiteral("不能小于0") : QStringLiteral("不是数字"))};
+}
+
 QString PrintRowName(const QString& paperKind, qint16 grammage, qint16 colours)
 {
     if (paperKind == QStringLiteral("金银卡") || paperKind == QStringLiteral("玻璃卡"))

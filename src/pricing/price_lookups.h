@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/errors.h"
 #include "platform/numeric.h"
 
 #include <QString>
@@ -191,6 +192,11 @@ class PriceReading {
   private:
     PriceLookups* m_lookups;
 };
+
+// The error that stops a calculation at a figure of the price tables that cannot be a price:
+// `where` names the figure ("“设计制作”表中“设计”的价格"), `shown` is the figure as written, and
+// it is below 0 or, if not, no number at all.
+OperationError impossiblePrice(const QString& where, const QString& shown, bool belowZero);
 
 // The row name of the printing-price table for a paper kind, grammage and colour count;
 // empty for fewer than one colour. Needs no database.

@@ -2,6 +2,7 @@
 
 #include "platform/numeric.h"
 #include "platform/quoted_text.h"
+#include "pricing/price_lookups.h"
 #include "schema.h"
 
 #include <QStringList>
@@ -19,10 +20,7 @@ OperationError unusable(const QString& table, const QVariantList& keys, const QS
         keyTexts << quotedText(k.toString());
     const QString row = keyTexts.isEmpty() ? QStringLiteral("第一行")
                                            : QStringLiteral("“%1”一行").arg(keyTexts.join(QStringLiteral("、")));
-    const QString fault = belowZero ? QStringLiteral("不能小于0") : QStringLiteral("不是数字");
-    return {OperationError::Kind::Conversion,
-            QStringLiteral("定价标准库%1中%2的“%3”是“%4”,%5。计算已停止,请在定价标准库中改正这个价格。")
-                .arg(where, row, column, quotedText(cellText), fault)};
+    return impossiblePrice(QStringLiteral("%1中%2的“%3”").arg(where, row, column), quotedText(cellText), belowZero);
 }
 
 std::optional<double> figureOf(const QVariant& cell, const QString& table, const QVariantList& keys,

@@ -352,12 +352,9 @@ void CostPanel::txtD_Change(int index)
         // returns to the last amount it took, which the sum and the record hold again, selected
         // for the user to type over. Any other text is the user's own (a number half typed),
         // counted as 0 while it is no number.
-        if (inputChecks::CheckTypedFigure(amount, m_owner.window().context().prompts())) {
-            amount.setText(m_acceptedAmounts.value(index, QStringLiteral("0")));
-            amount.setFocus(true);
+        if (!m_acceptedAmounts.contains(index)) m_acceptedAmounts.insert(index, QStringLiteral("0"));
+        if (inputChecks::TakeTypedFigure(amount, m_owner.window().context().prompts(), m_acceptedAmounts[index]))
             return;
-        }
-        if (num::groupedNumber(amount.text())) m_acceptedAmounts.insert(index, amount.text());
     } else {
         if (const std::optional<double> value = num::groupedNumber(amount.text())) {
             const QString formatted = amountText(*value);

@@ -145,12 +145,12 @@ costRows::AmountContext QuotationController::amountContext()
 
 bool QuotationController::guarded(const std::function<void()>& handler)
 {
-    return runShowingErrors(m_context.prompts(), handler, QStringLiteral("提示"));
+    return runShowingErrors(m_context.prompts(), handler, kNoticeTitle);
 }
 
 void QuotationController::showError(const QString& text)
 {
-    m_context.prompts().show({.title = QStringLiteral("提示"), .text = text, .icon = PromptIcon::Critical});
+    m_context.prompts().show({.title = kNoticeTitle, .text = text, .icon = PromptIcon::Critical});
 }
 
 } // namespace tarvex

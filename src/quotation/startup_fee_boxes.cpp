@@ -160,12 +160,7 @@ void StartupFeeBoxes::feeChanged(FormControl& feeSwitch, int element)
         // not one to return to.
         FormControl& fee = feeBoxOf(feeSwitch);
         QString& accepted = &feeSwitch == &m_panels.window().form().CheYSopenF ? m_acceptedCoverFee : m_acceptedFee;
-        if (inputChecks::CheckTypedFigure(fee, m_panels.window().context().prompts())) {
-            fee.setText(accepted);
-            fee.setFocus(true);
-            return;
-        }
-        if (num::groupedNumber(fee.text())) accepted = fee.text();
+        if (inputChecks::TakeTypedFigure(fee, m_panels.window().context().prompts(), accepted)) return;
     }
     showPrintingSum(m_rowsSum);
     // The record of a charged fee follows the fee, so that the printed line is the fee shown.
