@@ -3,6 +3,7 @@
 #include "checked_save_file.h"
 #include "errors.h"
 #include "failure_reasons.h"
+#include "file_stamp.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -86,30 +87,6 @@ void refuseLineBreaksAndNuls(const QString& section, const QString& key, const Q
 {
     if (hasLineBreakOrNul(section) || hasLineBreakOrNul(key) || hasLineBreakOrNul(value))
         throw fileError(QStringLiteral("设置项“[%1] %2”含有换行或空字符,设置没有保存。").arg(section, key));
-}
-
-// What tells one version of a file from the next: a save of ours renames a new file over
-// the old one (a new inode), and an edit in place changes the size or the times.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const FileStamp& o) const
-    {
-        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
-               changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
-std::optional<FileStamp> stampOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
 qint64 nanoseconds(const timespec& t)

@@ -1,6 +1,7 @@
 #include "database_file.h"
 
 #include "password_digest.h"
+#include "platform/file_stamp.h"
 #include "schema.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <atomic>
 #include <optional>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace tarvex {
 
@@ -57,16 +57,6 @@ OperationError unreadable(const QString& path, const QSqlError& error)
     return pricingFile::refused(QStringLiteral("无法读取数据库文件“%1”").arg(path), error, path);
 }
 
-// The Qt driver's own connection; none for a connection of another kind.
-sqlite3* engineHandle(const QSqlDatabase& db)
-{
-    const QSqlDriver* driver = db.driver();
-    if (!driver) return nullptr;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 // The engine's code of a failure, extended where known, and the system's error number
 // behind a failed read or write (0 when none).
 struct EngineCode {
@@ -80,7 +70,7 @@ EngineCode engineCode(const QSqlError& error, const QSqlDatabase& db)
     bool known = false;
     const int reported = error.nativeErrorCode().toInt(&known);
     if (known) result.code = reported;
-    sqlite3* handle = engineHandle(db);
+    sqlite3* handle = pricingFile::engineHandle(db);
     if (!handle) return result;
     const int own = sqlite3_extended_errcode(handle);
     const int primary = own & 0xff;
@@ -134,24 +124,6 @@ FailureReason reasonOfCode(const EngineCode& engine)
 const char* const kFileMarkProperty = "tarvexFileMark";
 const char* const kFileInDoubtProperty = "tarvexFileInDoubt";
 
-// The file as the system sees it now: its identity, size, time of last change and time of
-// last status change; empty when it cannot be seen (renamed or deleted). A tool can put the
-// time of last change back after writing; the status time moves with every write and no
-// program can set it.
-QString fileMark(const QString& path)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
-    return QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
-        .arg(status.st_dev)
-        .arg(status.st_ino)
-        .arg(status.st_size)
-        .arg(status.st_mtim.tv_sec)
-        .arg(status.st_mtim.tv_nsec)
-        .arg(status.st_ctim.tv_sec)
-        .arg(status.st_ctim.tv_nsec);
-}
-
 } // namespace
 
 WrongPasswordError::WrongPasswordError()
@@ -177,7 +149,6 @@ std::unique_ptr<SqlConnection> SqlConnection::openOrCreate(const QString& path)
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
         if (!db.open())
             throw pricingFile::refused(QStringLiteral("无法打开数据库文件“%1”").arg(path), db.lastError(), path);
-        pricingFile::noteOwnWrite(db);
     }
     return connection;
 }
@@ -221,14 +192,18 @@ void SqlTransaction::commit()
 
 namespace pricingFile {
 
-FailureReason reasonOf(const QSqlError& error)
+sqlite3* engineHandle(const QSqlDatabase& db)
 {
-    return reasonOf(error, QSqlDatabase());
+    const QSqlDriver* driver = db.driver();
+    if (!driver) return nullptr;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-FailureReason reasonOf(const QSqlError& error, const QSqlDatabase& db)
+FailureReason reasonOf(const QSqlError& error)
 {
-    return reasonOfCode(engineCode(error, db));
+    return reasonOfCode(engineCode(error, QSqlDatabase()));
 }
 
 QString librarySentence(FailureReason reason, const QString& path)
@@ -286,17 +261,19 @@ void requireSound(QSqlDatabase& db, const QString& what)
     QSqlDriver* driver = db.driver();
     if (!driver) return;
     const QString path = db.databaseName();
-    const QString known = driver->property(kFileMarkProperty).toString();
-    if (!driver->property(kFileInDoubtProperty).toBool() && !known.isEmpty() && known == fileMark(path)) return;
+    const QVariant known = driver->property(kFileMarkProperty);
+    const std::optional<FileStamp> now = stampOf(path);
+    if (!driver->property(kFileInDoubtProperty).toBool() && known.isValid() && now && known.value<FileStamp>() == *now)
+        return;
     // The engine keeps the pages it read before; the check must read what the file holds now.
-    if (sqlite3* handle = engineHandle(db)) sqlite3_db_release_memory(handle);
+    if (sqlite3* handle = pricingFile::engineHandle(db)) sqlite3_db_release_memory(handle);
     const OperationError damaged =
         OperationError::database(QStringLiteral("%1:%2").arg(what, librarySentence(FailureReason::Damaged, path)));
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
         const QSqlError error = query.lastError();
         // A file the engine no longer takes for a database was one when it opened: damaged.
-        const bool notADatabase = reasonOf(error, db) == FailureReason::NotPricingLibrary;
+        const bool notADatabase = reasonOfCode(engineCode(error, db)) == FailureReason::NotPricingLibrary;
         const OperationError refusal = refused(what, error, db);
         throw notADatabase ? damaged : refusal;
     }
@@ -314,10 +291,11 @@ void requireSound(QSqlDatabase& db, const QString& what)
 void noteOwnWrite(const QSqlDatabase& db)
 {
     QSqlDriver* driver = db.driver();
-    sqlite3* handle = engineHandle(db);
+    sqlite3* handle = pricingFile::engineHandle(db);
     // Inside a transaction the file has not changed yet; its commit notes it.
     if (!driver || !handle || !sqlite3_get_autocommit(handle)) return;
-    driver->setProperty(kFileMarkProperty, fileMark(db.databaseName()));
+    const std::optional<FileStamp> stamp = stampOf(db.databaseName());
+    driver->setProperty(kFileMarkProperty, stamp ? QVariant::fromValue(*stamp) : QVariant());
 }
 
 void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values, const QString& what)

@@ -13,6 +13,8 @@
 // a small table of ours ("tarvex_file") with the file's format mark and the salted
 // digest of its password. The file is not encrypted; the password only guards
 // opening through this program, as the Jet password did.
+struct sqlite3;
+
 namespace tarvex {
 
 // Opening with a password other than the file's.
@@ -59,21 +61,22 @@ class SqlTransaction {
 
 namespace pricingFile {
 
+// The Qt driver's own SQLite connection behind `db`; none for a connection of another kind.
+sqlite3* engineHandle(const QSqlDatabase& db);
+
 inline const QString kInfoTable = QStringLiteral("tarvex_file");
 
 // Why the engine refused a statement or an open, from its error code (primary or extended).
 FailureReason reasonOf(const QSqlError& error);
-// The same, told by the connection's own handle where the driver's error falls short: a
-// failed commit carries no code, and a failed write's code does not say that the system
-// ran out of room. Ask before anything else runs on the connection: a rollback would
-// replace what the handle knows.
-FailureReason reasonOf(const QSqlError& error, const QSqlDatabase& db);
 // The reason as a sentence about the pricing library at `path`, saying what to do.
 QString librarySentence(FailureReason reason, const QString& path);
 // The error for what the engine refused: `what` failed, then why and what to do. The
 // engine's own text goes to the log only, never to the user. The overload with the
-// connection reads the reason as reasonOf(error, db) does, and remembers a failed read or
-// write for requireSound.
+// connection reads the reason from the connection's own handle where the driver's error falls
+// short (a failed commit carries no code, and a failed write's code does not say that the
+// system ran out of room), so it is to be made before anything else runs on the connection: a
+// rollback would replace what the handle knows. It also remembers a failed read or write for
+// requireSound.
 OperationError refused(const QString& what, const QSqlError& error, const QString& path);
 OperationError refused(const QString& what, const QSqlError& error, const QSqlDatabase& db);
 

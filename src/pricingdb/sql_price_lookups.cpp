@@ -466,10 +466,7 @@ void SqlPriceLookups::releaseStatements() noexcept
 
 sqlite3* SqlPriceLookups::connectionOfDriver() const
 {
-    if (!m_db.isOpen()) return nullptr;
-    const QVariant handle = m_db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
+    return m_db.isOpen() ? pricingFile::engineHandle(m_db) : nullptr;
 }
 
 namespace {
