@@ -388,7 +388,7 @@ TEST_F(PasswordLoginTest, ALibraryInUseIsReadAgainAtTheNextKeystroke)
 TEST_F(PasswordLoginTest, APasswordThatLooksLikeADigestStillLogsIn)
 {
     const QString lookalike = QStringLiteral("pbkdf2-sha256$20000$abc$def");
-    PasswordLogin& l = open();
+    open();
     changePassword("tarvx", lookalike, lookalike);
     ASSERT_EQ(lastMessage(), "密码设置成功");
     EXPECT_NE(field("密码"), lookalike);

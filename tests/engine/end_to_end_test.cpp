@@ -120,7 +120,9 @@ TEST_F(FactoryDatabaseJob, ACoatedPaperJobIsPricedFromTheFactoryRecords)
                 EXPECT_EQ(row.result.note, QString::fromUtf8(c.kind));
                 EXPECT_GT(row.result.unitPrice, num::Money());
             }
-            if (row.item == "印刷") EXPECT_EQ(row.result.unitPrice, num::Money::fromDouble(c.printingPrice));
+            if (row.item == "印刷") {
+                EXPECT_EQ(row.result.unitPrice, num::Money::fromDouble(c.printingPrice));
+            }
         }
     }
 }
