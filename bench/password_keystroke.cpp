@@ -77,13 +77,6 @@ void emptyBox(QWidget* box)
     QApplication::sendEvent(box, &erase);
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 void BM_PasswordKeystroke(benchmark::State& state)
 {
     MachineServices machine;
@@ -129,9 +122,9 @@ void BM_PasswordKeystroke(benchmark::State& state)
         ratios.push_back(plain > 0 ? login / plain : 0.0);
     }
     if (!opened) state.SkipWithError("the right password did not open the padlock");
-    state.counters["ratio"] = median(ratios);
-    state.counters["login_key_us"] = median(loginKeys) * 1e6;
-    state.counters["plain_key_us"] = median(plainKeys) * 1e6;
+    state.counters["ratio"] = ratios::median(ratios);
+    state.counters["login_key_us"] = ratios::median(loginKeys) * 1e6;
+    state.counters["plain_key_us"] = ratios::median(plainKeys) * 1e6;
 }
 BENCHMARK(BM_PasswordKeystroke)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kRounds);
 

@@ -52,6 +52,17 @@ struct Contender {
     std::function<double()> selfTimed = {};
 };
 
+// The median of `values`; NaN for none.
+inline double median(std::vector<double> values)
+{
+    if (values.empty()) return std::nan("");
+    const size_t middle = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(middle), values.end());
+    const double upper = values[middle];
+    if (values.size() % 2 == 1) return upper;
+    return (upper + *std::max_element(values.begin(), values.begin() + std::ptrdiff_t(middle))) / 2.0;
+}
+
 // Seconds per run of each contender, one entry per round.
 class RoundTimes {
   public:
@@ -60,7 +71,7 @@ class RoundTimes {
     double median(const std::string& name) const
     {
         const auto it = m_seconds.find(name);
-        return it == m_seconds.end() ? std::nan("") : medianOf(it->second);
+        return it == m_seconds.end() ? std::nan("") : ratios::median(it->second);
     }
     double medianMicroseconds(const std::string& name) const { return median(name) * 1e6; }
     double medianMilliseconds(const std::string& name) const { return median(name) * 1e3; }
@@ -74,20 +85,10 @@ class RoundTimes {
         std::vector<double> ratios;
         for (size_t i = 0; i < std::min(n->second.size(), d->second.size()); ++i)
             if (d->second[i] > 0.0) ratios.push_back(n->second[i] / d->second[i]);
-        return medianOf(ratios);
+        return ratios::median(ratios);
     }
 
   private:
-    static double medianOf(std::vector<double> values)
-    {
-        if (values.empty()) return std::nan("");
-        const size_t middle = values.size() / 2;
-        std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(middle), values.end());
-        const double upper = values[middle];
-        if (values.size() % 2 == 1) return upper;
-        return (upper + *std::max_element(values.begin(), values.begin() + std::ptrdiff_t(middle))) / 2.0;
-    }
-
     std::map<std::string, std::vector<double>> m_seconds;
 };
 

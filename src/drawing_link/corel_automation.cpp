@@ -60,14 +60,14 @@ bool ConnectCorelDraw(CorelSystem& system, CorelLinkState& link, QString& versio
         return true;
     case StartFailure::CannotCreate:
         system.prompts.show(
-            {.title = QStringLiteral("提示"),
+            {.title = kNoticeTitle,
              .text = QStringLiteral("该 CorelDRAW") + version +
                      QStringLiteral(
                          " 可能是简化版,这个版本无法找到运行本软件必须的组件，请安装一个正式版，否则不能运行栎图宝   "),
              .icon = PromptIcon::Critical});
         return false;
     case StartFailure::TypeMismatch:
-        system.prompts.show({.title = QStringLiteral("提示"),
+        system.prompts.show({.title = kNoticeTitle,
                              .text = QStringLiteral("您可能未安装 CorelDRAW 或 CorelDRAW 程序出错,不能运行栎图宝   "),
                              .icon = PromptIcon::Critical});
         return false;
@@ -84,7 +84,7 @@ bool TestCorelConnection(CorelSystem& system, CorelLinkState& link, const QStrin
     link.CorelApp = {};
     if (!started)
         system.prompts.show(
-            {.title = QStringLiteral("提示"),
+            {.title = kNoticeTitle,
              .text = QStringLiteral("抱歉!该简化版可能无法运行栎图宝,请安装一个全功能版的 CorelDRAW 再继续  "),
              .icon = PromptIcon::Critical});
     return started;

@@ -239,7 +239,7 @@ void CorelLinkSettings::CmdTest_Click()
 {
     runShowingErrors(m_system.prompts, [this] {
         if (corel::TestCorelConnection(m_system, m_link, SelectedVersion)) {
-            m_system.prompts.show({.title = QStringLiteral("提示"),
+            m_system.prompts.show({.title = kNoticeTitle,
                                    .text = QStringLiteral("测试通过,请重新关闭打开的CD,然后点击【保存】    "),
                                    .icon = PromptIcon::Exclamation});
             m_linkState = LinkState::LinkTested;
@@ -255,7 +255,7 @@ bool CorelLinkSettings::ValidateCorelPath(QString& folder)
 {
     PromptService& prompts = m_system.prompts;
     if (folder.isEmpty()) {
-        prompts.show({.title = QStringLiteral("提示"),
+        prompts.show({.title = kNoticeTitle,
                       .text = QStringLiteral("请选择 CorelDRAW 版本路径    "),
                       .icon = PromptIcon::Critical});
         return false;
@@ -271,7 +271,7 @@ bool CorelLinkSettings::ValidateCorelPath(QString& folder)
                   QStringLiteral(" 而文本框输入的路径指向的版本为:") + version + QStringLiteral(" 路径无效    ");
     }
     if (!refusal.isEmpty()) {
-        prompts.show({.title = QStringLiteral("提示"), .text = refusal, .icon = PromptIcon::Critical});
+        prompts.show({.title = kNoticeTitle, .text = refusal, .icon = PromptIcon::Critical});
         m_focusRequest = true;
         m_controls.CmdSaveExitEnabled = false;
         return false;
@@ -358,7 +358,7 @@ void CorelLinkSettings::CmdHelp_Click()
         auto help = m_system.components.create<HelpViewer>(QStringLiteral("Hodrin.HelpCls"), m_system.prompts);
         if (!help) {
             // The window stays open; only the help is missing.
-            m_system.prompts.show({.title = QStringLiteral("提示"),
+            m_system.prompts.show({.title = kNoticeTitle,
                                    .text = QStringLiteral("帮助组件未能启动,暂时无法显示帮助    "),
                                    .icon = PromptIcon::Exclamation});
             return;

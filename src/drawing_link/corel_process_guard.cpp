@@ -61,7 +61,7 @@ bool CheckCorelProcesses(ProcessTable& processes, const WindowList& windows, Pro
             ? QStringLiteral(
                   "发现有一个CorelDRAW版本上次退出时没有正常关闭,为纠正这个问题,请先彻底关闭所有打开的CD再继续     ")
             : QStringLiteral("不要同时打开多个 CorelDRAW 版本, 请先彻底关闭所有 CorelRAAW 版本后再继续    ");
-    prompts.show({.title = QStringLiteral("提示"), .text = text, .icon = PromptIcon::Exclamation});
+    prompts.show({.title = kNoticeTitle, .text = text, .icon = PromptIcon::Exclamation});
     return true;
 }
 

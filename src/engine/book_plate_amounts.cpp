@@ -79,7 +79,7 @@ AmountResult forme(AmountContext& ctx, const QString& item, const QString& impos
             QStringLiteral("是按单独一张封面来计算浮雕版的面积吗?,如点击[否]将按拼版后的印张来计算?"
                            "那样版费将是巨大的   ");
         // No: the forme covers every cover on the printing sheet.
-        if (!ctx.prompts.askYesNo({.title = QStringLiteral("提示"), .text = question}))
+        if (!ctx.prompts.askYesNo({.title = kNoticeTitle, .text = question}))
             r.quantity = num::toSingle(double(job.UpCount) * r.quantity);
     }
     // A forme included in the finishing price costs nothing here.

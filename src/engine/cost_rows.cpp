@@ -174,7 +174,7 @@ void reportMissingPrices(PromptService& prompts, const std::vector<PricedRow>& r
     for (const PricedRow& row : rows)
         if (row.result.priceMissing) lines << panelName(row.category) + QLatin1Char(':') + row.item;
     if (lines.isEmpty()) return;
-    prompts.show({.title = QStringLiteral("提示"),
+    prompts.show({.title = kNoticeTitle,
                   .text = QStringLiteral("定价标准库中没有下列项目的单价,它们已按 0 计算,这份报价并不完整:\n\n") +
                           lines.join(QLatin1Char('\n')) +
                           QStringLiteral("\n\n请在定价标准库中补上这些价格后重新计算。"),

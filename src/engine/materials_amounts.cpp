@@ -41,7 +41,7 @@ std::optional<double> PaperPrice(AmountContext& ctx, const QString& paperKind, q
     }
 
     if (!price || *price == 0.0) {
-        ctx.prompts.show({.title = QStringLiteral("提示"),
+        ctx.prompts.show({.title = kNoticeTitle,
                           .text = QStringLiteral("数据库缺乏必要参数,纸张价格无法计算,请检查纸张数据库记录  "),
                           .icon = PromptIcon::Exclamation});
     }

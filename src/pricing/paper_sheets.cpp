@@ -246,8 +246,7 @@ bool NotForPrinting(PromptService& prompts, const QString& paperKind, bool ask)
     const bool doubtful = paperKind == QStringLiteral("无碳纸") || paperKind == QStringLiteral("亚粉纸") ||
                           paperKind == QStringLiteral("压纹纸") || paperKind == QStringLiteral("花纹纸");
     if (!doubtful || !ask) return false;
-    return !prompts.askYesNo(
-        {.title = QStringLiteral("提示"), .text = paperKind + QStringLiteral("可以用作印刷吗?    ")});
+    return !prompts.askYesNo({.title = kNoticeTitle, .text = paperKind + QStringLiteral("可以用作印刷吗?    ")});
 }
 
 bool IsSpecialPaper(const QString& paperKind)

@@ -24,7 +24,7 @@ void aCreateTabeCls::CreateMdb(bool& failed, const QString& path)
 {
     try {
         if (QFileInfo::exists(path)) {
-            if (!m_prompts.askYesNo({.title = QStringLiteral("提示"),
+            if (!m_prompts.askYesNo({.title = kNoticeTitle,
                                      .text = QStringLiteral("该数据库已经存在,如替换,将丧失原有所有数据,继续吗?    "),
                                      .defaultAnswer = PromptAnswer::No}))
                 return;

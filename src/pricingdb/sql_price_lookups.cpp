@@ -602,7 +602,7 @@ std::optional<FoundPrice> SqlPriceLookups::pricedRow(Kind kind, const QVariantLi
 
 void SqlPriceLookups::reportMissingClass(qint16 division, const QString& missingTail)
 {
-    tell({.title = QStringLiteral("提示"),
+    tell({.title = kNoticeTitle,
           .text = QStringLiteral("找不到") + QString::number(paperSheets::PressClassOf(division)) + missingTail,
           .icon = PromptIcon::Critical});
 }
@@ -750,7 +750,7 @@ std::optional<FoundPrice> SqlPriceLookups::varnishBySize(const QString& finish, 
 {
     // The by-size table has its own message for a price it lacks; the row then costs 0.
     const auto reported = [&]() -> std::optional<FoundPrice> {
-        tell({.title = QStringLiteral("提示"),
+        tell({.title = kNoticeTitle,
               .text = QStringLiteral("没有 ") + size + QStringLiteral(" 开的 ") + finish +
                       QStringLiteral(" 记录,如必要,请在数据库中添加后再继续    "),
               .icon = PromptIcon::Critical});

@@ -191,7 +191,7 @@ void MaterialLists::tellFailures(const QStringList& failures)
     QStringList distinct = failures;
     listRoutines::DedupeCollection(distinct);
     m_window.context().prompts().show(
-        {.title = QStringLiteral("提示"),
+        {.title = kNoticeTitle,
          .text =
              QStringLiteral("未能从定价标准库读出材料的品种,读不出的列表里只有\"无\"可选:\n") + distinct.join(u'\n'),
          .icon = PromptIcon::Critical});
@@ -246,7 +246,7 @@ void MaterialLists::ShowMaterialRecords(int index, const QString& kind, const QS
     const QString text = QStringLiteral("对不起,您的数据库找不到 ") + kind + u' ' + label +
                          (paper ? QStringLiteral(" 规格的记录,请先建立该数据库,或另选规格或采用'自定'印张模式.    ")
                                 : QStringLiteral(" 品种的记录,请先建立该数据库.    "));
-    prompts.show({.title = QStringLiteral("提示"), .text = text, .icon = PromptIcon::Exclamation});
+    prompts.show({.title = kNoticeTitle, .text = text, .icon = PromptIcon::Exclamation});
     notFound = true;
 }
 

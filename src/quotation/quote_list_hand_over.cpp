@@ -54,13 +54,13 @@ void QuoteListHandOver::modFrint_Click()
             quoteList::printSummary(productType, f.strTxtYS[JobRow::Quantity].text(), m_panels.totals().QuoteTotals());
         f.QuoteItems = quoteList::printList(f.QuoteItems, summary);
     } else if (!context.prompts().askYesNo(
-                   {.title = QStringLiteral("提示"), .text = QStringLiteral("您还没有计算,要打印上次的记录吗?    ")})) {
+                   {.title = kNoticeTitle, .text = QStringLiteral("您还没有计算,要打印上次的记录吗?    ")})) {
         return;
     }
     Component<QuoteListPrinter> printer =
         context.services.components.create<QuoteListPrinter>(QStringLiteral("PradnelDll.iStartCls"), context.prompts());
     if (!printer) {
-        context.prompts().show({.title = QStringLiteral("提示"),
+        context.prompts().show({.title = kNoticeTitle,
                                 .text = QStringLiteral("不能打印清单:") + printer.error(),
                                 .icon = PromptIcon::Exclamation});
         return;

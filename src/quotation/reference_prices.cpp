@@ -302,9 +302,8 @@ void ReferencePrices::SelectButton_Click(QuoteTab panel, const FormControl& rowC
     TarvexForm& f = m_window.form();
     const QString item = rowCheck.caption();
     if (panel == QuoteTab::Materials && item == QStringLiteral("管理费")) {
-        m_window.context().prompts().show({.title = QStringLiteral("提示"),
-                                           .text = QStringLiteral("见规则设置    "),
-                                           .icon = PromptIcon::Exclamation});
+        m_window.context().prompts().show(
+            {.title = kNoticeTitle, .text = QStringLiteral("见规则设置    "), .icon = PromptIcon::Exclamation});
         return;
     }
     if (f.GridAll.isVisible()) {

@@ -132,7 +132,7 @@ void SheetFormat::labSelKF_MouseDown(const MouseInput& input)
     TarvexForm& f = m_window.form();
     if (f.ImposeLocked) {
         const bool cancel = m_window.context().prompts().askYesNo(
-            {.title = QStringLiteral("提示"),
+            {.title = kNoticeTitle,
              .text = QStringLiteral(
                  "您已经通过自动拼版锁定了一种印张开幅,如要重新设置,将会取消自动拼版结果,确定要取消吗?    ")});
         if (!cancel) return;

@@ -143,7 +143,7 @@ void Launcher::Form_MouseMove()
 
 void Launcher::showError(const QString& text)
 {
-    m_context.prompts().show({.title = QStringLiteral("提示"), .text = text, .icon = PromptIcon::Critical});
+    m_context.prompts().show({.title = kNoticeTitle, .text = text, .icon = PromptIcon::Critical});
 }
 
 } // namespace tarvex

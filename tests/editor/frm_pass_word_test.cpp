@@ -114,7 +114,9 @@ TEST_F(FrmPassWordTest, EnterRightAfterTypingLogsInWithoutWaitingForThePadlock)
         QLineEdit* password = box("TxtPassWord");
         QTest::keyClicks(password, c.typed);
         ASSERT_TRUE(window.logic().checking());
-        if (c.answered) ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.logic().checking(); }));
+        if (c.answered) {
+            ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.logic().checking(); }));
+        }
         QTest::keyClick(password, Qt::Key_Return);
         EXPECT_EQ(context.startup.PassAccepted, c.accepted);
         EXPECT_EQ(window.isVisible(), !c.accepted);

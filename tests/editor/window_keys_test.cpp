@@ -181,7 +181,9 @@ TEST_F(EditorKeysTest, EscapeAsksAboutATypedPriceAndStaysWhenTheSaveFails)
             holdLibrary(false);
         }
         EXPECT_EQ(rowsPriced("A_CLseet_QZ", c.price), c.stored);
-        if (c.closes) EXPECT_EQ(rowsPriced("SeetTmpTable", c.price), c.stored) << "the paper list rebuilt";
+        if (c.closes) {
+            EXPECT_EQ(rowsPriced("SeetTmpTable", c.price), c.stored) << "the paper list rebuilt";
+        }
         EXPECT_EQ(setting("Opt", "mdbTable").toStdString(), c.stored ? "1" : "");
         driver.window.reset();
     }

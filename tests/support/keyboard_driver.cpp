@@ -63,7 +63,9 @@ void checkKeyboard(QWidget& window, const KeyboardRow& row)
     EXPECT_EQ(enterButtons(window).join(u' ').toStdString(), row.enter.join(u' ').toStdString());
     QWidget* first = window.findChild<QWidget*>(row.first);
     EXPECT_NE(first, nullptr) << row.first.toStdString();
-    if (first != nullptr) EXPECT_EQ(tabStops(*first).join(u' ').toStdString(), row.tab.join(u' ').toStdString());
+    if (first != nullptr) {
+        EXPECT_EQ(tabStops(*first).join(u' ').toStdString(), row.tab.join(u' ').toStdString());
+    }
     press(window, Qt::Key_Escape);
     EXPECT_EQ(!window.isVisible(), row.escapeCloses);
 }

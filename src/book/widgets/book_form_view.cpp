@@ -181,10 +181,6 @@ void BookFormView::controlChanged(FormControl& control, ControlProperty property
     if (widget == nullptr) return;
     QSignalBlocker block(widget);
     switch (property) {
-    case ControlProperty::ReadOnly:
-        // A figure the panel works out is shown, not typed over.
-        if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setReadOnly(control.isReadOnly());
-        break;
     case ControlProperty::MaxLength:
         if (auto* box = qobject_cast<QLineEdit*>(widget))
             box->setMaxLength(control.maxLength() > 0 ? control.maxLength() : kNoTypingLimit);

@@ -169,7 +169,7 @@ void FrmHelp::OpenGuide()
     else if (!m_openUrl || !m_openUrl(QUrl::fromLocalFile(guide)))
         problem = QStringLiteral("无法打开操作指南,请检查是否设置了打开网页的默认程序    ");
     if (!problem.isEmpty() && m_prompts)
-        m_prompts->show({.title = QStringLiteral("提示"), .text = problem, .icon = PromptIcon::Exclamation});
+        m_prompts->show({.title = kNoticeTitle, .text = problem, .icon = PromptIcon::Exclamation});
 }
 
 void FrmHelp::LoadRtfTopic(const QString& path)

@@ -57,14 +57,14 @@ void ReportPreview::savePdf()
         // The dialog asked about the name without its extension: a list saved before
         // under the full name is replaced only when the user says so.
         if (QFileInfo::exists(file) &&
-            !m_prompts.askYesNo({.title = QStringLiteral("提示"),
+            !m_prompts.askYesNo({.title = kNoticeTitle,
                                  .text = QStringLiteral("PDF文件“%1”已经存在,要替换吗?    ").arg(file),
                                  .defaultAnswer = PromptAnswer::No}))
             return;
     }
     QString reason;
     if (!quoteReport::writeReportPdf(m_report, file, &reason))
-        m_prompts.show({.title = QStringLiteral("提示"),
+        m_prompts.show({.title = kNoticeTitle,
                         .text = QStringLiteral("无法保存PDF文件“%1”    ").arg(file) + u'\n' + reason,
                         .icon = PromptIcon::Critical});
 }

@@ -81,7 +81,6 @@ void FrmOptWizard::connectHandlers()
 void FrmOptWizard::act(const std::function<void()>& handler)
 {
     runShowingErrors(m_prompts, handler);
-    requestReadingTabOrder(*this);
 }
 
 void FrmOptWizard::showEvent(QShowEvent* event)
@@ -153,6 +152,8 @@ void FrmOptWizard::UpdateWizardButtons()
     // Enter moves on through the steps; "完成" hands the rules over to be stored, and only a
     // click or Space takes it.
     setDefaultButton(*this, page < kLastPage ? CmdNext : nullptr);
+    // 退 出 moved with the page.
+    requestReadingTabOrder(*this);
 }
 
 void FrmOptWizard::OptYS_Click(int index)
@@ -220,7 +221,7 @@ void FrmOptWizard::txtGLF_Change(int index)
 
 void FrmOptWizard::warn(const QString& text)
 {
-    m_prompts.show({.title = QStringLiteral("提示"), .text = text, .icon = PromptIcon::Exclamation});
+    m_prompts.show({.title = kNoticeTitle, .text = text, .icon = PromptIcon::Exclamation});
 }
 
 bool FrmOptWizard::StorePage(int page)
@@ -380,6 +381,8 @@ void FrmOptWizard::StackPanels(int page)
     } else if (page == 4) {
         setTopTwips(FraTpD[1], topTwips(FraTpD[0]) + heightTwips(FraTpD[0]));
     }
+    // The panels below a changed one moved: Tab reaches them where they now stand.
+    requestReadingTabOrder(*this);
 }
 
 void FrmOptWizard::setUnitOptionsEnabled(bool enabled)

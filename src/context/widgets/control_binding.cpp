@@ -147,9 +147,11 @@ void show(const FormControl& control, QWidget& widget, ControlProperty property)
             widget.setFont(font);
         }
         break;
+    case ControlProperty::ReadOnly:
+        if (auto* box = qobject_cast<QLineEdit*>(&widget)) box->setReadOnly(control.isReadOnly());
+        break;
     case ControlProperty::Picture:
     case ControlProperty::Focus:
-    case ControlProperty::ReadOnly:
     case ControlProperty::MaxLength:
     case ControlProperty::Border:
         break;

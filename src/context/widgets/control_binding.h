@@ -21,10 +21,10 @@ QWidget* makeWidget(ControlKind kind, QWidget* parent);
 
 // Shows `property` of `control` on its widget: the text and list of a box, the tick of a check
 // box (greyed for 2) or option button, the caption of a label (not of an image, which shows
-// its picture), a button or a group box, enabled, visible, place and size, tool tip, the
-// design's colours and underline. The widget's signals are blocked meanwhile, so nothing of
-// this comes back as a user's edit. Read-only, the longest text, borders, pictures and the
-// focus are left to the window.
+// its picture), a button or a group box, whether a box takes typing, enabled, visible, place
+// and size, tool tip, the design's colours and underline. The widget's signals are blocked
+// meanwhile, so nothing of this comes back as a user's edit. The longest text, borders,
+// pictures and the focus are left to the window.
 void show(const FormControl& control, QWidget& widget, ControlProperty property);
 
 // Runs one edit of the user's inside the window's handler boundary.

@@ -275,7 +275,7 @@ void FrmAccEdit::followCursor(int position)
     m_showing = false;
 }
 
-void FrmAccEdit::showTableButtons(int group)
+bool FrmAccEdit::showTableButtons(int group)
 {
     const std::vector<TableButton>& buttons = m_logic.controls().tableButtons[group];
     std::vector<QRadioButton*>& shown = m_tableButtons[group];
@@ -308,7 +308,7 @@ void FrmAccEdit::showTableButtons(int group)
         button->setStyleSheet(style);
         button->show();
     }
-    if (made) setReadingTabOrder(*this);
+    return made;
 }
 
 void FrmAccEdit::showControls()
@@ -319,8 +319,11 @@ void FrmAccEdit::showControls()
     for (int tab = 0; tab < 7; ++tab)
         m_tabs->setTabEnabled(tab, c.tabEnabled[tab]);
     m_tabs->setCurrentIndex(c.tab);
+    bool made = false;
     for (int group = 0; group < editorCatalogue::kGroupCount; ++group)
-        showTableButtons(group);
+        made = showTableButtons(group) || made;
+    // New table buttons take their places in the Tab order, all groups in one pass.
+    if (made) setReadingTabOrder(*this);
     for (int i = 0; i < 2; ++i)
         m_labHelp[i]->setText(c.LabHelp[i]);
     m_label9Hint->setText(c.Label9_2);

@@ -47,7 +47,8 @@ class FrmAccEdit final : public UnloadingDialog, public PriceEditor {
     // Runs one handler inside the window's error boundary, then shows its outcome.
     void act(const std::function<void()>& handler);
     void showControls();
-    void showTableButtons(int group);
+    // True when buttons were made for the group.
+    bool showTableButtons(int group);
     void followCursor(int position);
     void showCellCombo();
 

@@ -234,8 +234,13 @@ void setDefaultButton(QWidget& window, QPushButton* button)
     if (button != nullptr) button->setDefault(true);
 }
 
+// Set while a pass of requestReadingTabOrder waits in the event loop.
+const char* const kTabOrderPending = "readingTabOrderPending";
+
 void setReadingTabOrder(QWidget& window)
 {
+    // This pass serves any that waits.
+    window.setProperty(kTabOrderPending, false);
     std::vector<QWidget*> controls;
     collectControls(window, controls);
     for (size_t i = 1; i < controls.size(); ++i)
@@ -244,14 +249,12 @@ void setReadingTabOrder(QWidget& window)
 
 void requestReadingTabOrder(QWidget& window)
 {
-    static const char* const kPending = "readingTabOrderPending";
-    if (window.property(kPending).toBool()) return;
-    window.setProperty(kPending, true);
+    if (window.property(kTabOrderPending).toBool()) return;
+    window.setProperty(kTabOrderPending, true);
     QMetaObject::invokeMethod(
         &window,
         [target = &window] {
-            target->setProperty(kPending, false);
-            setReadingTabOrder(*target);
+            if (target->property(kTabOrderPending).toBool()) setReadingTabOrder(*target);
         },
         Qt::QueuedConnection);
 }

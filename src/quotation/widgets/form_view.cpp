@@ -570,9 +570,6 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
             m_logic.form().clearFocusRequest();
         }
         break;
-    case ControlProperty::ReadOnly:
-        if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setReadOnly(control.isReadOnly());
-        break;
     case ControlProperty::MaxLength:
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             delete box->validator();
@@ -586,7 +583,7 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
             plain->setFrameStyle(control.hasBorder() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
         break;
     default:
-        // Lists, tool tips, colours and underline.
+        // Lists, tool tips, colours, underline and read-only boxes.
         controlBinding::show(control, *widget, property);
         break;
     }

@@ -170,7 +170,7 @@ void FrmTarvex::showBookWindow()
     if (!m_bookWindow) {
         // A loader that failed has told why.
         if (!m_context.loadBookWindow)
-            m_context.prompts().show({.title = QStringLiteral("提示"),
+            m_context.prompts().show({.title = kNoticeTitle,
                                       .text = QStringLiteral("书版计算窗口未能打开,本次不能计算书版    "),
                                       .icon = PromptIcon::Exclamation});
         return;

@@ -20,7 +20,7 @@ void openHomePage(ProgramServices& services, const QString& address)
                      (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https"));
     if (web && services.openUrl && services.openUrl(url)) return;
     services.prompts.show(
-        {.title = QStringLiteral("提示"),
+        {.title = kNoticeTitle,
          .text = web ? QStringLiteral("无法打开主页 %1,请检查是否设置了默认浏览器    ").arg(quotedText(address))
                      : QStringLiteral("安装设置中的主页地址“%1”不是有效的网址    ").arg(quotedText(address)),
          .icon = PromptIcon::Exclamation});

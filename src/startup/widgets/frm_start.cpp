@@ -153,8 +153,8 @@ void FrmStart::LabOrder_Click(int index)
     }
     FrmOpt2 window(m_context, this);
     window.exec();
+    // act() shows the outcome.
     m_logic.CheckStartupState();
-    showControls();
 }
 
 void FrmStart::enter()

@@ -35,7 +35,7 @@ void QuoteListPrinting::iStar(const QStringList& mPrintColl, const QString& Path
             if (!stored.empty())
                 iStar2(file, CoName);
             else
-                m_prompts.show({.title = QStringLiteral("提示"),
+                m_prompts.show({.title = kNoticeTitle,
                                 .text = QStringLiteral("没有任何打印数据,请先计算    "),
                                 .icon = PromptIcon::Exclamation});
             return;
@@ -50,7 +50,7 @@ void QuoteListPrinting::iStar(const QStringList& mPrintColl, const QString& Path
         m_windows.askCustomer(m_state);
         m_windows.showReport(reportFor(lines.rows, labels), m_state.reportCaption());
     } catch (const std::exception&) {
-        m_prompts.show({.title = QStringLiteral("提示"),
+        m_prompts.show({.title = kNoticeTitle,
                         .text = QStringLiteral("找不到报表文件,不能打印    "),
                         .icon = PromptIcon::Critical});
     }
