@@ -1,9 +1,12 @@
+#include "context/widgets/widget_services.h"
 #include "editor/widgets/frm_acc_edit.h"
 #include "editor/widgets/frm_pass_word.h"
 #include "editor_fixture.h"
 #include "support/keyboard_driver.h"
+#include "support/modal_window.h"
 #include "support/window_driver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -187,6 +190,37 @@ TEST_F(EditorKeysTest, EscapeAsksAboutATypedPriceAndStaysWhenTheSaveFails)
         EXPECT_EQ(setting("Opt", "mdbTable").toStdString(), c.stored ? "1" : "");
         driver.window.reset();
     }
+}
+
+// Escape, Escape with a typed price: the question before the editor goes offers only 是 and 否,
+// so neither Escape nor the question's close box answers it (they once answered 否 and the price
+// was gone); the editor waits for a button, and 是 stores the price.
+TEST_F(EditorKeysTest, EscapeOnTheSaveQuestionLeavesItUpAndTheTypedPriceWaiting)
+{
+    MessageBoxPrompts boxes;
+    prompts.shownBy = &boxes;
+    openOnPaper();
+    typeIntoCell("5000");
+    bool questionStayed = false;
+    bool editorStayed = false;
+    bool stillPending = false;
+    tarvex::testing::NextModalWindow question([&](QWidget& box) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        box.close();
+        QApplication::processEvents();
+        questionStayed = box.isVisible();
+        editorStayed = driver.window->isVisible();
+        stillPending = driver.window->logic().grid().hasPendingChanges();
+        if (questionStayed) QTest::mouseClick(box.findChild<QAbstractButton*>("Yes"), Qt::LeftButton);
+    });
+    press(*driver.window, Qt::Key_Escape);
+    ASSERT_TRUE(question.acted());
+    EXPECT_EQ(prompts.shownTexts(), QStringList{"您已修改记录,需要保存吗？"});
+    EXPECT_TRUE(questionStayed) << "Escape or the close box answered the question";
+    EXPECT_TRUE(editorStayed);
+    EXPECT_TRUE(stillPending);
+    EXPECT_FALSE(driver.window->isVisible()) << "是 stores and the editor goes";
+    EXPECT_EQ(rowsPriced("A_CLseet_QZ", 5000), 1);
 }
 
 // Escape in an open cell drops what was typed there and nothing else; the next Escape is the

@@ -1,6 +1,7 @@
 #include "modal_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <gtest/gtest.h>
 
 namespace tarvex::testing {
@@ -23,7 +24,11 @@ void actOn(QWidget& window, const std::function<void(QWidget&)>& action)
     action(window);
     if (guard && guard->isVisible() && QApplication::activeModalWidget() == guard) {
         ADD_FAILURE() << "the modal window " << guard->objectName().toStdString() << " was left open";
-        guard->close();
+        // A question that takes no Escape and no close box ends only by a button or by this.
+        if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
+            dialog->reject();
+        else
+            guard->close();
     }
 }
 

@@ -6,6 +6,7 @@ PromptAnswer ScriptedPrompts::show(const PromptRequest& request)
 {
     m_shown.push_back(request);
     if (onShow) onShow(request);
+    if (shownBy != nullptr) return shownBy->show(request);
     if (!m_answers.empty()) {
         const PromptAnswer a = m_answers.front();
         m_answers.pop_front();

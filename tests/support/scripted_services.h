@@ -28,6 +28,9 @@ class ScriptedPrompts final : public PromptService {
     void clear() { m_shown.clear(); }
     // Runs as each prompt is shown, while the code that shows it waits for the answer.
     std::function<void(const PromptRequest&)> onShow;
+    // When set, each prompt is recorded and then shown by this service, whose answer counts
+    // (the real message boxes, for a test that presses their keys).
+    PromptService* shownBy = nullptr;
 
     // The wait cursor: how many waits began, and how many are still open.
     void beginWait() override

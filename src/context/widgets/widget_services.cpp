@@ -2,13 +2,16 @@
 
 #include "platform/date_text.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTreeView>
@@ -140,13 +143,79 @@ QMessageBox::StandardButton buttonOf(PromptAnswer answer)
     return QMessageBox::Ok;
 }
 
+// The object names of the buttons, for whoever drives a box by its parts.
+const char* nameOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return "Yes";
+    case QMessageBox::No:
+        return "No";
+    case QMessageBox::Cancel:
+        return "Cancel";
+    case QMessageBox::Retry:
+        return "Retry";
+    case QMessageBox::Abort:
+        return "Abort";
+    case QMessageBox::Ignore:
+        return "Ignore";
+    default:
+        return "Ok";
+    }
+}
+
+// A message box that can be left without an answer only where it offers one for that: a
+// notice with its one button, a question with 取消. Qt would take No, or Abort, for Escape
+// and the close box, and a question such as "save your edits?" would lose them to a key
+// meant for the window behind; such a box stays up until a button is pressed.
+class PromptBox final : public QMessageBox {
+  public:
+    PromptBox(const PromptRequest& request, QWidget* parent)
+        : QMessageBox(iconOf(request.icon), request.title.isEmpty() ? programTitle() : request.title, request.text,
+                      buttonsOf(request.buttons), parent)
+    {
+        for (QAbstractButton* button : buttons())
+            button->setObjectName(QLatin1String(nameOf(standardButton(button))));
+        if (request.buttons == PromptButtons::Ok) {
+            setEscapeButton(QMessageBox::Ok);
+        } else if (QAbstractButton* cancel = button(QMessageBox::Cancel)) {
+            setEscapeButton(cancel);
+        } else {
+            m_answerRequired = true;
+            // Nor is a close box offered where it would do nothing.
+            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                           ~Qt::WindowCloseButtonHint);
+        }
+        if (request.defaultAnswer) setDefaultButton(buttonOf(*request.defaultAnswer));
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_answerRequired && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_answerRequired) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+  private:
+    bool m_answerRequired = false;
+};
+
 } // namespace
 
 PromptAnswer MessageBoxPrompts::show(const PromptRequest& request)
 {
-    QMessageBox box(iconOf(request.icon), request.title.isEmpty() ? programTitle() : request.title, request.text,
-                    buttonsOf(request.buttons), QApplication::activeWindow());
-    if (request.defaultAnswer) box.setDefaultButton(buttonOf(*request.defaultAnswer));
+    PromptBox box(request, QApplication::activeWindow());
     return answerOf(box.exec());
 }
 
