@@ -1,6 +1,7 @@
 #include "lookup_fixture_test.h"
 
 #include "platform/errors.h"
+#include "pricingdb/price_cell.h"
 #include "support/error_kind.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 
 using namespace tarvex;
@@ -244,6 +246,15 @@ TEST_F(LookupCycle, AFigureNoPriceCanBeEndsTheCalculationSayingWhere)
 
     // -0 is 0.
     EXPECT_EQ(lookups().GetPlatePrice(2, false), money(0));
+    // SQLite keeps a REAL -0.0 as the integer 0, so the cell above never reads as -0: a cell as
+    // the driver may hand it over, a double -0.0 or the text "-0" of a TEXT column, is 0 too.
+    for (const QVariant& cell : {QVariant(-0.0), QVariant(QStringLiteral("-0")), QVariant(QStringLiteral("－0.0"))}) {
+        SCOPED_TRACE(cell.toString().toStdString());
+        const std::optional<double> figure = priceCell::figureOf(cell, "B_BCpS_QZ", {}, "元/对开(块)");
+        ASSERT_TRUE(figure.has_value());
+        EXPECT_EQ(*figure, 0.0);
+        EXPECT_FALSE(std::signbit(*figure));
+    }
 
     const struct {
         std::function<void()> lookup;

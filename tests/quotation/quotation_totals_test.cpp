@@ -79,6 +79,21 @@ TEST_F(TotalsTest, TaxGrandTotalAndUnitPriceReachTheStatusBar)
     }
 }
 
+// The unit price keeps five decimals, as the quotation list hands it on; the status bar shows
+// four of them and the unit-price label its own short form.
+TEST_F(TotalsTest, TheUnitPriceKeepsItsFifthDecimal)
+{
+    open();
+    setSums(0, 0, 0, 0, 1.00);
+    f().strTxtYS[JobRow::Quantity].setText("3");
+    context.options.set(Opt::TaxRatePercent, "0");
+    panels().SumQuotation();
+    EXPECT_EQ(totals().QuoteTotals()[quoteTotals::UnitPrice], 0.33333f);
+    EXPECT_TRUE(status(StatusPanel::First).endsWith("合计金额(元):1.    单价(元):0.3333"))
+        << status(StatusPanel::First).toStdString();
+    EXPECT_EQ(f().labLadPrice.caption(), "0.33");
+}
+
 TEST_F(TotalsTest, AThinMarginBlinksInItsColourUntilAComfortableOneStopsIt)
 {
     open();

@@ -1,5 +1,7 @@
 #include "scripted_services.h"
 
+#include <gtest/gtest.h>
+
 namespace tarvex::testing {
 
 PromptAnswer ScriptedPrompts::show(const PromptRequest& request)
@@ -30,6 +32,16 @@ std::optional<QString> ScriptedPrompts::askText(const TextRequest& request)
     auto t = m_texts.front();
     m_texts.pop_front();
     return t;
+}
+
+const PromptRequest& ScriptedPrompts::last() const
+{
+    if (m_shown.empty()) {
+        ADD_FAILURE() << "no message was shown";
+        static const PromptRequest kNone;
+        return kNone;
+    }
+    return m_shown.back();
 }
 
 QStringList ScriptedPrompts::shownTexts() const

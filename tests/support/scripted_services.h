@@ -24,7 +24,8 @@ class ScriptedPrompts final : public PromptService {
 
     const std::vector<PromptRequest>& shown() const { return m_shown; }
     QStringList shownTexts() const;
-    const PromptRequest& last() const { return m_shown.back(); }
+    // The last prompt shown; none shown fails the test and answers an empty prompt.
+    const PromptRequest& last() const;
     void clear() { m_shown.clear(); }
     // Runs as each prompt is shown, while the code that shows it waits for the answer.
     std::function<void(const PromptRequest&)> onShow;
