@@ -219,21 +219,42 @@ bool PriceGridModel::setCellText(int row, int column, const QString& text)
     return true;
 }
 
-bool PriceGridModel::deleteRows(const std::vector<qint64>& rowids, QSqlError& error)
+QString PriceGridModel::asReadSql() const
+{
+    // "+" takes the column's affinity off the comparison: the value bound is the value read,
+    // storage class and all (an integer, a real, a text, bytes, a null), and compares equal to what
+    // is stored only when that is still the same.
+    QString sql = QStringLiteral("rowid = ?");
+    for (const QString& field : m_fields)
+        sql += QStringLiteral(" AND +%1 IS ?").arg(quotedName(field));
+    return sql;
+}
+
+QVariantList PriceGridModel::asReadValues(const Row& row) const
+{
+    QVariantList values{row.rowid};
+    values << row.original;
+    return values;
+}
+
+PriceGridModel::Outcome PriceGridModel::deleteRows(const std::vector<int>& rows, QSqlError& error)
 {
     QSqlQuery query(m_db);
-    if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quotedName(m_table)))) {
+    if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quotedName(m_table), asReadSql()))) {
         error = query.lastError();
-        return false;
+        return Outcome::Refused;
     }
-    for (const qint64 rowid : rowids) {
-        query.bindValue(0, rowid);
+    for (const int row : rows) {
+        const QVariantList values = asReadValues(m_rows[row]);
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values[i]);
         if (!query.exec()) {
             error = query.lastError();
-            return false;
+            return Outcome::Refused;
         }
+        if (query.numRowsAffected() != 1) return Outcome::NotAsRead;
     }
-    return true;
+    return Outcome::Done;
 }
 
 void PriceGridModel::dropRows(int first, int last)
@@ -248,9 +269,8 @@ PriceGridModel::CommitResult PriceGridModel::deleteCurrentRow()
     if (m_position < 1 || m_position > recordCount()) return {};
     const int row = m_position - 1;
     if (!m_rows[row].isNew()) {
-        const std::vector<qint64> rowids{m_rows[row].rowid};
         const CommitResult result = writeAtOnce(QStringLiteral("无法删除数据表“%1”中的这条数据").arg(m_table),
-                                                [&](QSqlError& error) { return deleteRows(rowids, error); });
+                                                [&](QSqlError& error) { return deleteRows({row}, error); });
         if (!result.ok()) return result;
     }
     // The cursor keeps the number it had: on the row that followed, or past the last. Taken
@@ -265,12 +285,12 @@ PriceGridModel::CommitResult PriceGridModel::deleteCurrentRow()
 PriceGridModel::CommitResult PriceGridModel::deleteAllButFirst()
 {
     if (recordCount() < 2) return {};
-    std::vector<qint64> rowids;
+    std::vector<int> stored;
     for (int row = 1; row < recordCount(); ++row)
-        if (!m_rows[row].isNew()) rowids.push_back(m_rows[row].rowid);
-    if (!rowids.empty()) {
+        if (!m_rows[row].isNew()) stored.push_back(row);
+    if (!stored.empty()) {
         const CommitResult result = writeAtOnce(QStringLiteral("无法清空数据表“%1”").arg(m_table),
-                                                [&](QSqlError& error) { return deleteRows(rowids, error); });
+                                                [&](QSqlError& error) { return deleteRows(stored, error); });
         if (!result.ok()) return result;
     }
     dropRows(1, recordCount() - 1);
@@ -279,7 +299,7 @@ PriceGridModel::CommitResult PriceGridModel::deleteAllButFirst()
     return {};
 }
 
-bool PriceGridModel::runCommit(QSqlError& error)
+PriceGridModel::Outcome PriceGridModel::runCommit(QSqlError& error)
 {
     const QString table = quotedName(m_table);
     QSqlQuery query(m_db);
@@ -306,20 +326,22 @@ bool PriceGridModel::runCommit(QSqlError& error)
                             .arg(table, columns.join(QStringLiteral(", ")),
                                  QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
         } else {
-            sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                      .arg(table, columns.join(QStringLiteral(" = ?, ")));
-            values << row.rowid;
+            sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
+                      .arg(table, columns.join(QStringLiteral(" = ?, ")), asReadSql());
+            values << asReadValues(row);
         }
         if (!run(sql, values)) {
             error = query.lastError();
-            return false;
+            return Outcome::Refused;
         }
+        // The edit belongs to the row as it was read and to no other.
+        if (!row.isNew() && query.numRowsAffected() != 1) return Outcome::NotAsRead;
     }
-    return true;
+    return Outcome::Done;
 }
 
 PriceGridModel::CommitResult PriceGridModel::writeAtOnce(const QString& what,
-                                                         const std::function<bool(QSqlError&)>& statements)
+                                                         const std::function<Outcome(QSqlError&)>& statements)
 {
     CommitResult result;
     try {
@@ -335,7 +357,18 @@ PriceGridModel::CommitResult PriceGridModel::writeAtOnce(const QString& what,
         return result;
     }
     QSqlError error;
-    if (!statements(error) || !m_db.commit()) {
+    const Outcome outcome = statements(error);
+    if (outcome == Outcome::NotAsRead) {
+        // Another program put other rows where the grid's were: whatever went before in this
+        // write may have landed on a row the user never saw.
+        m_db.rollback();
+        result.status = CommitResult::Status::Failed;
+        result.error =
+            pricingFile::replaced(what, m_db, QStringLiteral("a row of %1 is no longer as it was read").arg(m_table))
+                .message();
+        return result;
+    }
+    if (outcome == Outcome::Refused || !m_db.commit()) {
         if (!error.isValid()) error = m_db.lastError();
         // Told before the rollback, which would replace the engine's account of the failure.
         result.error = pricingFile::refused(what, error, m_db).message();

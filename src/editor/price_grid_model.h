@@ -19,8 +19,12 @@ struct FieldSpec;
 
 // The rows of one price table for the editor's grid. Edits stay in memory until
 // submitAll() writes them in one transaction; a refused write rolls back and leaves
-// every edit pending. The table is named only from the catalogue and every value is
-// bound, so nothing the user types becomes SQL text.
+// every edit pending. Every update and deletion addresses its row by its rowid and by
+// every value the grid read from it, and must change exactly that row: a row that another
+// program has changed, removed or put another row in place of (a library copied over the
+// open file) refuses the whole write as a library moved or replaced. The table is named
+// only from the catalogue and every value is bound, so nothing the user types becomes SQL
+// text.
 //
 // The cursor is 1-based like the old data control's: 1 to recordCount() are rows,
 // recordCount() + 1 is "past the last row" (the offered new row while adding is
@@ -86,7 +90,8 @@ class PriceGridModel : public QAbstractTableModel {
     bool setCellText(int column, const QString& text);
     bool setCellText(int row, int column, const QString& text);
     // Deletes the current row from the table at once and from the grid; the other rows'
-    // pending edits stay pending, neither written nor dropped. On failure nothing changes.
+    // pending edits stay pending, neither written nor dropped. On failure (the row no longer
+    // as read among them) nothing changes.
     // The cursor must stand on a row; it then keeps its number: on the row that followed, or
     // past the last.
     CommitResult deleteCurrentRow();
@@ -96,7 +101,9 @@ class PriceGridModel : public QAbstractTableModel {
     CommitResult deleteAllButFirst();
 
     // Writes every pending change in one transaction. On failure nothing is written and
-    // every edit stays pending; RequiredMissing when a required column was left empty.
+    // every edit stays pending; RequiredMissing when a required column was left empty,
+    // Failed with the library's "moved or replaced" sentence when a row to update is no
+    // longer as the grid read it.
     CommitResult submitAll();
 
     // QAbstractTableModel
@@ -124,15 +131,23 @@ class PriceGridModel : public QAbstractTableModel {
         bool changed() const { return isNew() || (edited && values != original); }
     };
 
+    // What a run of statements met: all done, refused by the engine (the error set), or a
+    // row that is no longer as the grid read it.
+    enum class Outcome { Done, Refused, NotAsRead };
+
     void read();
     cellValues::CellValue toStored(int column, const QString& text) const;
     const FieldSpec* fieldSpec(int column) const;
 
-    bool runCommit(QSqlError& error);
-    bool deleteRows(const std::vector<qint64>& rowids, QSqlError& error);
+    // The condition that finds a stored row only as the grid read it, and its values in order.
+    QString asReadSql() const;
+    QVariantList asReadValues(const Row& row) const;
+    Outcome runCommit(QSqlError& error);
+    // Deletes the rows at these places (0-based) of the grid.
+    Outcome deleteRows(const std::vector<int>& rows, QSqlError& error);
     // Runs `statements` in one transaction once the file is known to be sound, and commits
     // them; on any failure rolls everything back and says why, naming `what`.
-    CommitResult writeAtOnce(const QString& what, const std::function<bool(QSqlError&)>& statements);
+    CommitResult writeAtOnce(const QString& what, const std::function<Outcome(QSqlError&)>& statements);
     // Takes rows first to last (0-based) out of the grid, nothing else.
     void dropRows(int first, int last);
 

@@ -256,6 +256,13 @@ OperationError refused(const QString& what, const QSqlError& error, const QSqlDa
         QStringLiteral("%1:%2").arg(what, librarySentence(reasonOfCode(engine), db.databaseName())));
 }
 
+OperationError replaced(const QString& what, const QSqlDatabase& db, const QString& detail)
+{
+    failure::log(what, detail);
+    return OperationError::database(
+        QStringLiteral("%1:%2").arg(what, librarySentence(FailureReason::Moved, db.databaseName())));
+}
+
 void requireSound(QSqlDatabase& db, const QString& what)
 {
     QSqlDriver* driver = db.driver();

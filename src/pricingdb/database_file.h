@@ -79,6 +79,9 @@ QString librarySentence(FailureReason reason, const QString& path);
 // requireSound.
 OperationError refused(const QString& what, const QSqlError& error, const QString& path);
 OperationError refused(const QString& what, const QSqlError& error, const QSqlDatabase& db);
+// The error for a write that found a row of the library no longer as this program read it:
+// another program replaced the file, or its rows, since. `detail` goes to the log only.
+OperationError replaced(const QString& what, const QSqlDatabase& db, const QString& detail);
 
 // Before this program writes the file: when it cannot be sure the file is sound (a read
 // or write failed since it was opened, or the file's size, time or identity changed since

@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 
 #include "pricingdb/database_file.h"
+#include "pricingdb/schema.h"
 #include "support/child_process.h"
 #include "support/qt_printers.h"
 #include "support/stored_rows.h"
@@ -25,7 +26,17 @@ enum class Fault {
     Moved,       // renamed while the editor is open
     Overwritten, // bytes of another table overwritten by another program
     Truncated,   // cut to nothing by another program
+    // Another valid library written over the open file in place (the same file, no rename), as
+    // a restore or a sync tool copies one, its 纸张 rows permuted: every ID holding another
+    // row's contents, or the rows under IDs the open library never gave.
+    ReplacedSameIds,
+    ReplacedNewIds,
 };
+
+bool replaces(Fault fault)
+{
+    return fault == Fault::ReplacedSameIds || fault == Fault::ReplacedNewIds;
+}
 
 std::optional<FailureReason> reasonOf(Fault fault)
 {
@@ -37,6 +48,8 @@ std::optional<FailureReason> reasonOf(Fault fault)
     case Fault::Locked:
         return FailureReason::InUse;
     case Fault::Moved:
+    case Fault::ReplacedSameIds:
+    case Fault::ReplacedNewIds:
         return FailureReason::Moved;
     case Fault::Overwritten:
     case Fault::Truncated:
@@ -47,7 +60,8 @@ std::optional<FailureReason> reasonOf(Fault fault)
 
 const char* nameOf(Fault fault)
 {
-    static const char* const names[] = {"None", "DiskFull", "Locked", "Moved", "Overwritten", "Truncated"};
+    static const char* const names[] = {"None",        "DiskFull",  "Locked",          "Moved",
+                                        "Overwritten", "Truncated", "ReplacedSameIds", "ReplacedNewIds"};
     return names[static_cast<int>(fault)];
 }
 
@@ -55,17 +69,31 @@ const char* nameOf(Fault fault)
 // lie beyond, so the write fails when the file itself is written (at the commit).
 constexpr long kRoomLeft = 16 * 1024;
 
+const QString kPaper = QStringLiteral("A_CLseet_QZ");
 const QString kFilm = QStringLiteral("B_CLytM_QZ"); // 覆盖膜: rows may be deleted
 const QString kSpecialPaper = QStringLiteral("D_CLseet_QZ");
 const QString kRules = QStringLiteral("A_Opt_QZ");
-constexpr int kOrigin = 2; // 产地 of 覆盖膜
 const QString kTyped = QStringLiteral("别处");
+
+// A price table of the materials tab, by its button, and the column of origin typed into.
+struct PriceTable {
+    const char* caption;
+    QString table;
+    int origin;
+};
+const PriceTable kPaperTable{"纸张", kPaper, 3};
+const PriceTable kFilmTable{"覆盖膜", kFilm, 2};
+const PriceTable kSpecialPaperTable{"特种纸张", kSpecialPaper, 3};
 
 class LibraryFaults;
 
 struct RecordCommand {
     const char* name;
     QString table;
+    // Written over a library whose 纸张 rows were permuted: a write goes through when every
+    // row it changes is still as it was read, and the rules store writes the one settings
+    // row the page edits, as the user asked.
+    bool writtenOverPermutedPaper;
     std::function<void(LibraryFaults&)> prepare; // up to the moment the user acts
     std::function<void(LibraryFaults&)> run;
     // What is wrong with the library and the editor afterwards, the command having been
@@ -82,23 +110,94 @@ class LibraryFaults : public EditorTest, public ::testing::WithParamInterface<st
 
     QStringList rows(const QString& table) { return tarvex::testing::storedRows(context.priceDb.database(), table); }
 
-    // Types into row 2 of 覆盖膜 without saving.
-    void typeIntoFilm()
+    // Types into row 2 of the table without saving.
+    void typeInto(const PriceTable& table)
     {
-        show(0, "覆盖膜");
+        show(0, table.caption);
         editor->DataGrid1_Click();
         editor->grid().setPosition(2);
-        ASSERT_TRUE(editor->grid().setCellText(kOrigin, kTyped));
+        ASSERT_TRUE(editor->grid().setCellText(table.origin, kTyped));
     }
 
     // The typed text still in the grid, waiting to be saved or undone.
-    QStringList typedStillPending()
+    QStringList typedStillPending(const PriceTable& table)
     {
         QStringList wrong;
         PriceGridModel& grid = editor->grid();
         if (!grid.hasPendingChanges()) wrong << "the typed edit was dropped or written";
-        if (grid.index(1, kOrigin).data(Qt::EditRole).toString() != kTyped) wrong << "row 2 no longer shows the edit";
+        if (grid.index(1, table.origin).data(Qt::EditRole).toString() != kTyped)
+            wrong << "row 2 no longer shows the edit";
         return wrong;
+    }
+
+    // The library's 纸张 rows permuted in a copy of it, which is then written over the open
+    // file: opened for writing, cut and written again, the file's name and identity kept.
+    void replaceInPlace(bool newIds)
+    {
+        const QString other = library + QStringLiteral(".other");
+        ASSERT_TRUE(QFile::copy(library, other));
+        {
+            std::unique_ptr<SqlConnection> connection = SqlConnection::openExisting(other);
+            QSqlDatabase db = connection->database();
+            const QStringList before = tarvex::testing::storedRows(db, kPaper);
+            permutePaper(db, newIds);
+            m_replacedPaper = tarvex::testing::storedRows(db, kPaper);
+            ASSERT_EQ(m_replacedPaper.size(), before.size());
+            // No row of the grid is still there as it was read.
+            for (const QString& row : m_replacedPaper)
+                ASSERT_FALSE(before.contains(row)) << row.toStdString();
+        }
+        QFile source(other);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        m_replacement = source.readAll();
+        QFile target(library);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(target.write(m_replacement), m_replacement.size());
+    }
+
+    static void permutePaper(QSqlDatabase& db, bool newIds)
+    {
+        const QStringList fields = pricingFile::columnNames(db, kPaper);
+        const int idColumn = static_cast<int>(fields.indexOf(QStringLiteral("ID")));
+        ASSERT_GE(idColumn, 0);
+        QStringList contents = fields;
+        contents.removeAt(idColumn);
+        QStringList quoted;
+        for (const QString& field : contents)
+            quoted << quotedName(field);
+        std::vector<QVariantList> rows;
+        std::vector<qint64> ids;
+        {
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(quotedName(kPaper))));
+            while (query.next()) {
+                QVariantList row;
+                for (int i = 0; i < fields.size(); ++i)
+                    if (i != idColumn) row << query.value(i);
+                rows.push_back(row);
+                ids.push_back(query.value(idColumn).toLongLong());
+            }
+        }
+        ASSERT_GE(rows.size(), 5u);
+        SqlTransaction transaction(db);
+        const QString what = QStringLiteral("permute");
+        if (!newIds) {
+            // Every ID keeps its place and takes the next row's contents.
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?")
+                                    .arg(quotedName(kPaper), quoted.join(QStringLiteral(" = ?, ")));
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                pricingFile::exec(db, sql, rows[(i + 1) % rows.size()] + QVariantList{ids[i]}, what);
+        } else {
+            // The same rows the other way round, under IDs after the last one.
+            pricingFile::exec(db, QStringLiteral("DELETE FROM %1").arg(quotedName(kPaper)), {}, what);
+            const QString sql = QStringLiteral("INSERT INTO %1 (%2, ID) VALUES (%3?)")
+                                    .arg(quotedName(kPaper), quoted.join(QStringLiteral(", ")),
+                                         QStringLiteral("?, ").repeated(static_cast<int>(quoted.size())));
+            qint64 id = ids.back();
+            for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+                pricingFile::exec(db, sql, *row + QVariantList{++id}, what);
+        }
+        transaction.commit();
     }
 
     void applyFault(Fault fault)
@@ -132,6 +231,10 @@ class LibraryFaults : public EditorTest, public ::testing::WithParamInterface<st
         case Fault::Truncated:
             ASSERT_TRUE(QFile::resize(library, 0));
             break;
+        case Fault::ReplacedSameIds:
+        case Fault::ReplacedNewIds:
+            replaceInPlace(fault == Fault::ReplacedNewIds);
+            break;
         }
     }
 
@@ -146,10 +249,10 @@ class LibraryFaults : public EditorTest, public ::testing::WithParamInterface<st
 
     // What the user was told: nothing but the command's own question when it was written,
     // else the reason as the library's sentence, and a backup advised only for damage.
-    QStringList told(Fault fault, const RecordCommand& command)
+    QStringList told(Fault fault, const RecordCommand& command, bool written)
     {
         QStringList wrong;
-        const std::optional<FailureReason> reason = reasonOf(fault);
+        const std::optional<FailureReason> reason = written ? std::nullopt : reasonOf(fault);
         if (!reason) {
             for (const PromptRequest& shown : prompts.shown())
                 if (shown.buttons != PromptButtons::YesNo) wrong << "told: " + shown.text;
@@ -169,57 +272,95 @@ class LibraryFaults : public EditorTest, public ::testing::WithParamInterface<st
     {
         if (fault == Fault::Truncated)
             return QFileInfo(library).size() == 0 ? QStringList() : QStringList{"the cut library was written"};
+        if (replaces(fault)) {
+            QFile file(library);
+            if (!file.open(QIODevice::ReadOnly) || file.readAll() != m_replacement)
+                return {"the library is no longer as the replacement wrote it"};
+        }
         return rows(table) == before ? QStringList() : QStringList{"the library changed"};
     }
 
     std::unique_ptr<SqlConnection> m_holder;
     QStringList m_before;
+    QByteArray m_replacement;    // the bytes another program wrote over the library
+    QStringList m_replacedPaper; // its 纸张 rows
 };
 
+// 删 除 of row 4 with an edit typed into row 2.
+RecordCommand deleteIn(const char* name, const PriceTable& table, bool writtenOverPermutedPaper)
+{
+    return {name,
+            table.table,
+            writtenOverPermutedPaper,
+            [table](LibraryFaults& t) {
+                t.typeInto(table);
+                t.editor->grid().setPosition(4);
+                t.editor->DataGrid1_SelChange();
+                t.prompts.setNextAnswer(PromptAnswer::Yes);
+            },
+            [](LibraryFaults& t) { t.editor->cmdDelete_Click(); },
+            [table](LibraryFaults& t, bool written) {
+                QStringList wrong = t.typedStillPending(table);
+                if (t.rows(table.table).join(QLatin1Char('\n')).contains(kTyped))
+                    wrong << "the deletion saved the typed edit";
+                const int shown = t.editor->grid().recordCount();
+                if (shown != t.m_before.size() - (written ? 1 : 0))
+                    wrong << QStringLiteral("the grid shows %1 rows").arg(shown);
+                if (written && t.rows(table.table).size() != t.m_before.size() - 1) wrong << "the row was not deleted";
+                return wrong;
+            }};
+}
+
+// 清空记录.
+RecordCommand clearIn(const char* name, const PriceTable& table, bool writtenOverPermutedPaper)
+{
+    return {name,
+            table.table,
+            writtenOverPermutedPaper,
+            [table](LibraryFaults& t) {
+                t.show(0, table.caption);
+                t.prompts.setNextAnswer(PromptAnswer::Yes);
+            },
+            [](LibraryFaults& t) { t.editor->CmdNollSeet_Click(); },
+            [table](LibraryFaults& t, bool written) {
+                QStringList wrong;
+                const int kept = written ? 1 : static_cast<int>(t.m_before.size());
+                if (t.editor->grid().recordCount() != kept) wrong << "the grid shows another number of rows";
+                if (written && t.rows(table.table) != t.m_before.mid(0, 1)) wrong << "not only the first row is left";
+                return wrong;
+            }};
+}
+
+// 保 存 of an edit typed into row 2.
+RecordCommand saveIn(const char* name, const PriceTable& table, bool writtenOverPermutedPaper)
+{
+    return {name,
+            table.table,
+            writtenOverPermutedPaper,
+            [table](LibraryFaults& t) { t.typeInto(table); },
+            [](LibraryFaults& t) { t.editor->cmdUpdate_Click(); },
+            [table](LibraryFaults& t, bool written) {
+                QStringList wrong;
+                if (written) {
+                    const QString origin = t.editor->grid().fields().value(table.origin);
+                    if (t.column(table.table, origin).value(1) != kTyped) wrong << "the edit was not saved";
+                    if (t.editor->GridModified()) wrong << "still marked as changed";
+                } else {
+                    wrong << t.typedStillPending(table);
+                    if (!t.editor->GridModified()) wrong << "no longer marked as changed";
+                }
+                return wrong;
+            }};
+}
+
 const RecordCommand kCommands[] = {
-    {"Delete", kFilm,
-     [](LibraryFaults& t) {
-         t.typeIntoFilm();
-         t.editor->grid().setPosition(4);
-         t.editor->DataGrid1_SelChange();
-         t.prompts.setNextAnswer(PromptAnswer::Yes);
-     },
-     [](LibraryFaults& t) { t.editor->cmdDelete_Click(); },
-     [](LibraryFaults& t, bool written) {
-         QStringList wrong = t.typedStillPending();
-         if (t.rows(kFilm).join(QLatin1Char('\n')).contains(kTyped)) wrong << "the deletion saved the typed edit";
-         const int shown = t.editor->grid().recordCount();
-         if (shown != t.m_before.size() - (written ? 1 : 0))
-             wrong << QStringLiteral("the grid shows %1 rows").arg(shown);
-         if (written && t.rows(kFilm).size() != t.m_before.size() - 1) wrong << "the row was not deleted";
-         return wrong;
-     }},
-    {"Clear", kSpecialPaper,
-     [](LibraryFaults& t) {
-         t.show(0, "特种纸张");
-         t.prompts.setNextAnswer(PromptAnswer::Yes);
-     },
-     [](LibraryFaults& t) { t.editor->CmdNollSeet_Click(); },
-     [](LibraryFaults& t, bool written) {
-         QStringList wrong;
-         const int kept = written ? 1 : static_cast<int>(t.m_before.size());
-         if (t.editor->grid().recordCount() != kept) wrong << "the grid shows another number of rows";
-         if (written && t.rows(kSpecialPaper) != t.m_before.mid(0, 1)) wrong << "not only the first row is left";
-         return wrong;
-     }},
-    {"Save", kFilm, [](LibraryFaults& t) { t.typeIntoFilm(); }, [](LibraryFaults& t) { t.editor->cmdUpdate_Click(); },
-     [](LibraryFaults& t, bool written) {
-         QStringList wrong;
-         if (written) {
-             if (t.column(kFilm, QStringLiteral("产地")).value(1) != kTyped) wrong << "the edit was not saved";
-             if (t.editor->GridModified()) wrong << "still marked as changed";
-         } else {
-             wrong << t.typedStillPending();
-             if (!t.editor->GridModified()) wrong << "no longer marked as changed";
-         }
-         return wrong;
-     }},
-    {"StoreRules", kRules,
+    deleteIn("Delete", kFilmTable, true),
+    clearIn("Clear", kSpecialPaperTable, true),
+    saveIn("Save", kFilmTable, true),
+    deleteIn("DeletePaper", kPaperTable, false),
+    clearIn("ClearPaper", kPaperTable, false),
+    saveIn("SavePaper", kPaperTable, false),
+    {"StoreRules", kRules, true,
      [](LibraryFaults& t) {
          // The page is up after the load; the first rule turned over.
          t.editor->rules().CheOption_Click(0, !t.editor->rules().controls().CheOption[0]);
@@ -246,13 +387,16 @@ TEST_P(LibraryFaults, ACommandWritesWhatItShouldOrNothingAndSaysWhy)
 
     const auto runAndCheck = [&, fault = fault] {
         applyFault(fault);
+        // What the replacement holds is what the library holds before the command.
+        if (replaces(fault)) m_before = rows(command.table);
         command.run(*this);
         releaseFault(fault);
-        const bool written = fault == Fault::None;
-        QStringList wrong = told(fault, command);
+        const bool written = fault == Fault::None || (replaces(fault) && command.writtenOverPermutedPaper);
+        QStringList wrong = told(fault, command, written);
         // Under the limit the engine cannot even put back the pages it began to write: the
         // file is looked at once the limit is gone.
         if (!written && fault != Fault::DiskFull) wrong << unchanged(fault, command.table, m_before);
+        if (replaces(fault) && rows(kPaper) != m_replacedPaper) wrong << "a permuted paper row was written";
         wrong << command.check(*this, written);
         return wrong;
     };
@@ -272,7 +416,8 @@ TEST_P(LibraryFaults, ACommandWritesWhatItShouldOrNothingAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(CommandsUnderFaults, LibraryFaults,
                          ::testing::Combine(::testing::Values(Fault::None, Fault::DiskFull, Fault::Locked, Fault::Moved,
-                                                              Fault::Overwritten, Fault::Truncated),
+                                                              Fault::Overwritten, Fault::Truncated,
+                                                              Fault::ReplacedSameIds, Fault::ReplacedNewIds),
                                             ::testing::Range(0, static_cast<int>(std::size(kCommands)))),
                          [](const ::testing::TestParamInfo<std::tuple<Fault, int>>& info) {
                              return std::string(nameOf(std::get<0>(info.param))) + "_" +

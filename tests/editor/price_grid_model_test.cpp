@@ -1,6 +1,7 @@
 #include "editor/price_grid_model.h"
 #include "factory_copy.h"
 #include "platform/errors.h"
+#include "pricingdb/database_file.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -125,6 +126,67 @@ TEST_F(PriceGridModelTest, ARefusedBatchWritesNothingAndKeepsEveryEdit)
     ASSERT_TRUE(model.submitAll().ok());
     EXPECT_EQ(factory.column("D_YSkL_QZ", "毛料(元/开)").at(0), "7.5");
     EXPECT_EQ(factory.column("D_YSkL_QZ", "执行日期").at(1), "2026-12-17");
+}
+
+TEST_F(PriceGridModelTest, AWriteChangesOnlyTheRowsItReadAsItReadThemOrNothing)
+{
+    // What another program may have left in a row, one value of each kind the engine stores:
+    // a date as text, the largest whole number, money held as a whole number and as a fraction
+    // no binary number holds exactly, a rate, nothing, an empty text and bytes.
+    factory.exec("UPDATE [A_CLseet_QZ] SET [报价日期] = '2024-03-01', [克数] = 2147483647, [元/吨] = 6500, "
+                 "[元/张] = 0.1 + 0.2, [元/平米] = NULL, [加工损耗比%] = 1.1, [备 注] = X'00FF' WHERE ID = 2");
+    factory.exec("UPDATE [A_CLseet_QZ] SET [备 注] = '' WHERE ID = 3");
+    load("A_CLseet_QZ");
+    ASSERT_EQ(model.index(3, 12).data().toString(), "4");
+    const QString replaced = pricingFile::librarySentence(FailureReason::Moved, factory.path());
+    const auto origins = [&] { return factory.column("A_CLseet_QZ", "品牌/产地"); };
+
+    // Read back and bound again, every value finds its row.
+    for (const int row : {2, 3}) {
+        model.setPosition(row);
+        ASSERT_TRUE(model.setCellText(3, "别处"));
+    }
+    ASSERT_TRUE(model.submitAll().ok());
+    EXPECT_EQ(origins().mid(1, 2), QStringList({"别处", "别处"}));
+
+    // Another program changes row 4 under the grid: the whole batch is refused, row 2's
+    // update with it, and both edits wait.
+    const QStringList stored = factory.column("A_CLseet_QZ", "元/吨");
+    for (const int row : {2, 4}) {
+        model.setPosition(row);
+        ASSERT_TRUE(model.setCellText(7, "4800"));
+    }
+    factory.exec("UPDATE [A_CLseet_QZ] SET [元/张] = 0.5 WHERE ID = 4");
+    PriceGridModel::CommitResult result = model.submitAll();
+    EXPECT_EQ(result.status, PriceGridModel::CommitResult::Status::Failed);
+    EXPECT_TRUE(result.error.endsWith("无法保存数据表“A_CLseet_QZ”的更改:" + replaced)) << result.error.toStdString();
+    EXPECT_EQ(factory.column("A_CLseet_QZ", "元/吨"), stored);
+    EXPECT_TRUE(model.hasPendingChanges());
+    EXPECT_EQ(model.index(1, 7).data(Qt::EditRole).toString(), "4800");
+    EXPECT_EQ(model.index(3, 7).data(Qt::EditRole).toString(), "4800");
+
+    // Neither that row nor, in a clearing, the rows before it are deleted.
+    const int rows = factory.count("A_CLseet_QZ");
+    model.setPosition(4);
+    result = model.deleteCurrentRow();
+    EXPECT_TRUE(result.error.endsWith("无法删除数据表“A_CLseet_QZ”中的这条数据:" + replaced))
+        << result.error.toStdString();
+    result = model.deleteAllButFirst();
+    EXPECT_TRUE(result.error.endsWith("无法清空数据表“A_CLseet_QZ”:" + replaced)) << result.error.toStdString();
+    EXPECT_EQ(factory.count("A_CLseet_QZ"), rows);
+    EXPECT_EQ(model.recordCount(), rows);
+
+    // Read again, the grid writes what it now shows; a row removed meanwhile is no row to delete.
+    model.refresh();
+    factory.exec("DELETE FROM [A_CLseet_QZ] WHERE ID = 5");
+    model.setPosition(5);
+    result = model.deleteCurrentRow();
+    EXPECT_TRUE(result.error.endsWith("无法删除数据表“A_CLseet_QZ”中的这条数据:" + replaced))
+        << result.error.toStdString();
+    EXPECT_EQ(model.recordCount(), rows);
+    model.refresh();
+    ASSERT_TRUE(model.deleteAllButFirst().ok());
+    EXPECT_EQ(factory.count("A_CLseet_QZ"), 1);
 }
 
 TEST_F(PriceGridModelTest, TheOfferedRowPastTheLastBecomesANewRow)
