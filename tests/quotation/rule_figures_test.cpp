@@ -1,5 +1,6 @@
 #include "cost_panels_fixture.h"
 #include "support/error_kind.h"
+#include "support/qt_printers.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
