@@ -6,6 +6,7 @@
 #include "platform/config_file.h"
 #include "platform/failure_reasons.h"
 #include "platform/prompt_service.h"
+#include "platform/rule_percent.h"
 #include "platform/settings_keys.h"
 #include "price_grid_model.h"
 #include "pricing/schema_names.h"
@@ -140,8 +141,25 @@ bool RulesPage::txtGLF_Change(int index, const QString& text)
                                   .icon = PromptIcon::Exclamation});
         return false;
     }
+    // The paper management fee and the tax rate are priced by: a text a quotation would stop
+    // at is not stored. An erased box reads 0, and the row holds that 0, as the wizard stores
+    // it: the settings row takes no empty rule.
+    QString field = text;
+    if (index == 0 || index == 1) {
+        const rulePercent::Fault fault = rulePercent::read(text).fault;
+        if (text.trimmed().isEmpty()) field = QStringLiteral("0");
+        if (fault != rulePercent::Fault::None) {
+            const QString why = fault == rulePercent::Fault::BelowZero   ? QStringLiteral("百分比不能小于0")
+                                : fault == rulePercent::Fault::NotNumber ? QStringLiteral("百分比必须是数字")
+                                                                         : QStringLiteral("百分比超出允许的范围");
+            m_context.prompts().show({.title = kNoticeTitle,
+                                      .text = why + QStringLiteral(",请重新输入    "),
+                                      .icon = PromptIcon::Exclamation});
+            return false;
+        }
+    }
     // A text longer than its field is refused (the grid says so) and the box keeps its text.
-    if (!writeField(17 + index, text)) return false;
+    if (!writeField(17 + index, field)) return false;
     m_controls.txtGLF[index] = text;
     ruleChanged();
     return true;

@@ -66,7 +66,9 @@ class RulesPage {
     void LoadRulesPage();
     // The user's acts on the page.
     void CheOption_Click(int index, bool ticked);
-    // False when the text was refused (the box keeps its former text).
+    // False when the text was refused (the box keeps its former text): a "^", a text longer than
+    // its field, and in the boxes of the paper management fee and the tax rate a text that a
+    // quotation would stop at (rulePercent::read). There an erased box writes "0" into the row.
     bool txtGLF_Change(int index, const QString& text);
     void Picture1_Click(int index);
     void CmdRef_Click();

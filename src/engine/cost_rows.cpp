@@ -164,7 +164,9 @@ AmountResult MaterialRowPricer::next(const QString& name)
 
 QStringList chargedMaterialRows(const OptionArray& options, QStringList names)
 {
-    if (options[Opt::PaperFeePercent] == QStringLiteral("0")) names.removeAll(kFee);
+    // An erased fee reads as 0, as the quotation reads it, and takes no row either.
+    const QString fee = options[Opt::PaperFeePercent];
+    if (fee == QStringLiteral("0") || fee.trimmed().isEmpty()) names.removeAll(kFee);
     return names;
 }
 

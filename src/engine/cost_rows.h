@@ -114,7 +114,7 @@ class MaterialRowPricer {
     bool m_first = true;
 };
 
-// The materials rows of a job: without "管理费" when the fee (option 17) is "0".
+// The materials rows of a job: without "管理费" when the fee (option 17) is "0" or empty.
 QStringList chargedMaterialRows(const OptionArray& options, QStringList names);
 
 // One message for every row the price tables had no price for, so that a quotation with
@@ -125,10 +125,10 @@ void reportMissingPrices(PromptService& prompts, const std::vector<PricedRow>& r
 // order the panels fill: prepress, finishing, printing (the start-up fees first), films and
 // plates, materials. Within a category the list order holds. "其它" rows are not priced. The
 // "管理费" row is priced from the paper total of the rows above it (the first row at its shown
-// unit price, the later paper rows as priced) and is left out when the fee is "0"; its note is
-// "管理费". Entries of another category are ignored. Rows the price tables hold no price for stay
-// at 0 and are listed in one message once all rows are priced. Throws OperationError when a
-// row cannot be priced; the rows priced before are then of no use.
+// unit price, the later paper rows as priced) and is left out when the fee is "0" or empty; its
+// note is "管理费". Entries of another category are ignored. Rows the price tables hold no price
+// for stay at 0 and are listed in one message once all rows are priced. Throws OperationError
+// when a row cannot be priced; the rows priced before are then of no use.
 std::vector<PricedRow> priceRows(AmountContext& ctx, const QStringList& items, const PanelPricing& panels);
 
 } // namespace tarvex::costRows

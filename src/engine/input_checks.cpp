@@ -292,6 +292,12 @@ bool CheckRowNumberText(FormControl& txt, PromptService& prompts)
     return refuseTyped(txt, prompts);
 }
 
+bool RowBoxTakes(double figure)
+{
+    // NaN fails both comparisons.
+    return figure >= 0.0 && figure <= kLargestAmount;
+}
+
 bool TakeTypedFigure(FormControl& txt, PromptService& prompts, QString& lastTaken)
 {
     const std::optional<double> value = num::groupedReading(txt.text());

@@ -27,6 +27,11 @@ bool CheckRowNumberText(FormControl& txt, PromptService& prompts);
 // as 0 and is not one to return to.
 bool TakeTypedFigure(FormControl& txt, PromptService& prompts, QString& lastTaken);
 
+// True when a row box of a cost panel takes `figure`, as CheckRowNumberText judges a typed one:
+// not below 0 and not beyond what money holds. A figure the engine would write into a row that
+// its box refuses stops the calculation instead.
+bool RowBoxTakes(double figure);
+
 // Before a single product is read. A box the job reads as a count, size, weight, percentage
 // or price holding a number below 0 is refused at the step that refuses its empty or 0 value
 // (where 0 may pass, at the step of its material or colours), and so is a spot-colour count

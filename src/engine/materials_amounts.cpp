@@ -1,6 +1,7 @@
 #include "materials_amounts.h"
 
 #include "pricing/paper_sheets.h"
+#include "pricing/rule_percentages.h"
 
 namespace tarvex::productCost {
 
@@ -117,7 +118,7 @@ AmountResult PaperFeeRow(AmountContext& ctx, float paperTotal)
     AmountResult r;
     r.quantity = paperTotal;
     r.unit = QStringLiteral("提取率");
-    r.unitPrice = num::Money::fromDouble(num::strictNumber(ctx.options[Opt::PaperFeePercent]) / 100.0);
+    r.unitPrice = num::Money::fromDouble(rulePercentages::percentOf(ctx.options, Opt::PaperFeePercent) / 100.0);
     r.note = QStringLiteral("纸张总额");
     return r;
 }

@@ -23,7 +23,8 @@ AmountResult laminatingFilm(AmountContext& ctx, const QString& size, qint32 coun
 // stamping price includes it.
 AmountResult foilMaterial(AmountContext& ctx, double squareMetres);
 
-// The management fee row: the paper total at the percentage of option 17.
+// The management fee row: the paper total at the percentage of option 17, which stops the
+// calculation naming the rule when it is no number, below 0 or beyond what money holds.
 AmountResult PaperFeeRow(AmountContext& ctx, float paperTotal);
 
 // Price of one sheet of `size` from the paper's price per tonne or per square metre; nothing

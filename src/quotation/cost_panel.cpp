@@ -3,6 +3,7 @@
 #include "context/program_context.h"
 #include "cost_panels.h"
 #include "engine/input_checks.h"
+#include "platform/errors.h"
 #include "platform/numeric.h"
 #include "quotation_controller.h"
 
@@ -216,6 +217,11 @@ void CostPanel::addRow(int index, const QString& name)
 
 void CostPanel::showPriced(int index, const costRows::AmountResult& r)
 {
+    // A figure the row's box would refuse as typed stops the calculation with the range
+    // sentence before it is written: no message about typing nobody did, and no row left
+    // priced from the figure its box held before.
+    if (!inputChecks::RowBoxTakes(static_cast<double>(r.quantity)) || !inputChecks::RowBoxTakes(r.unitPrice.toDouble()))
+        throw OperationError::overflow();
     m_rows.A.at(index).setText(num::plainText(r.quantity));
     m_rows.B.at(index).setText(r.unit);
     m_rows.C.at(index).setText(r.unitPrice.formatGrouped());

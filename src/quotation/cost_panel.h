@@ -72,7 +72,8 @@ class CostPanel {
     // The fill of a calculation: selects the panel's tab, replaces the rows by one per name,
     // prices each through `price` in list order (its note is the kind of a materials row) and
     // keeps a quote record of each as priced; ends with row 0 ticked. An empty list leaves
-    // row 0 hidden with its amount 0.
+    // row 0 hidden with its amount 0. A quantity or unit price that a row box would refuse
+    // (below 0, beyond what money holds) stops the fill with the range sentence.
     using Pricer = std::function<costRows::AmountResult(const QString& name)>;
     void fillRows(const QStringList& names, bool bookMode, const Pricer& price);
     // The headings over row 0 and the sum label's right edge at the reference-price buttons.

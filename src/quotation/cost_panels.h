@@ -42,6 +42,7 @@ class CostPanels final : public ResultPanels {
     void ShowCancelledList() override { m_totals.ShowCancelledList(); }
     void RebuildQuoteItems() override;
     void ShowPlateParams(bool createLines) override { m_totals.ShowPlateParams(createLines); }
+    void ClearResult() override { m_totals.ClearResult(); }
 
     // Switches the rows of the panel with the cost code "CL", "BC" or "YS" on and off by the
     // pricing rules and the start-up fee boxes; nothing in free pricing mode or for another code.

@@ -65,6 +65,8 @@ class ResultPanels {
     virtual void ShowCancelledList() = 0;
     virtual void RebuildQuoteItems() = 0;
     virtual void ShowPlateParams(bool createLines) = 0;
+    // No figure of a result on screen: unit price, money summary, gross profit.
+    virtual void ClearResult() = 0;
 };
 
 // What the job inputs do for the rest of the window: the material lists from the pricing

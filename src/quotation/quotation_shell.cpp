@@ -164,17 +164,17 @@ void QuotationShell::LabInputOK_MouseUp()
         closeResultTabs();
     } else {
         bool checked = false;
-        const bool done = m_window.guarded([&] { checked = calculate(); });
-        if (!done) {
-            // An engine or database error: no record of a half-priced job stays behind, nor a
-            // total of the rows priced before it or a half-filled panel; the job's input and its
-            // sheets show again.
-            f.QuoteItems.clear();
-            closeResultTabs();
-            f.labLadPrice.setVisible(false);
-            m_window.results().ShowPlateParams(false);
-            f.SSTab1.setValue(int(QuoteTab::Input));
-        } else if (checked) {
+        const bool done = m_window.guarded([&] {
+            try {
+                checked = calculate();
+            } catch (...) {
+                // The message of the stop shows once this is done: by then no figure of the last
+                // result or of the rows priced before the stop is on screen.
+                clearStoppedCalculation();
+                throw;
+            }
+        });
+        if (done && checked) {
             enableResultTabs(f, true);
             f.InputsChanged = false;
             f.SSTab1.setValue(int(QuoteTab::Materials));
@@ -216,6 +216,18 @@ bool QuotationShell::calculate()
     }
     m_window.results().SortCostItems(items);
     return true;
+}
+
+void QuotationShell::clearStoppedCalculation()
+{
+    // An engine or database error, a rule or a figure beyond money: no record of a half-priced
+    // job stays behind, nor a total, tax, unit price or gross profit, of this calculation or the
+    // last, nor a half-filled panel; the job's input and its sheets show again.
+    TarvexForm& f = m_window.form();
+    f.QuoteItems.clear();
+    closeResultTabs();
+    m_window.results().ClearResult();
+    f.SSTab1.setValue(int(QuoteTab::Input));
 }
 
 void QuotationShell::endCalculation()

@@ -43,6 +43,8 @@ class QuotationShell {
   private:
     // Checks, reads and prices the job; false when the check refused it.
     bool calculate();
+    // The calculation stopped: nothing of a result stays, before the user is told why.
+    void clearStoppedCalculation();
     // The calculation ended, whichever way: Done waits for the next change.
     void endCalculation();
     void closeResultTabs();

@@ -3,9 +3,14 @@
 #include "context/program_context.h"
 #include "cost_panels.h"
 #include "engine/book_geometry.h"
+#include "engine/input_checks.h"
+#include "platform/errors.h"
 #include "platform/numeric.h"
 #include "pricing/display_names.h"
+#include "pricing/rule_percentages.h"
 #include "quotation_controller.h"
+
+#include <cmath>
 
 namespace tarvex {
 
@@ -19,20 +24,31 @@ double numberOrZero(const QString& text)
     return num::groupedNumber(text).value_or(0.0);
 }
 
+// A figure of the quotation beyond what money holds (or not finite) is no quotation: the
+// calculation stops with the range sentence. Only the size is judged: no row or rule is below
+// 0 (each is checked), and a tax base that rounding leaves a hair below 0 stays as it was.
+double quotable(double figure)
+{
+    if (!inputChecks::RowBoxTakes(std::abs(figure))) throw OperationError::overflow();
+    return figure;
+}
+
 } // namespace
 
-Totals totalsOf(const CategorySums& sums, const QString& taxRate, const QString& quantity)
+Totals totalsOf(const CategorySums& sums, double taxRatePercent, const QString& quantity)
 {
     Totals t{};
+    // Every sum is at least 0, so the two parts and the rounded total are within the whole.
+    const double sum = quotable(sums.materials + sums.plates + sums.printing + sums.finishing + sums.prepress);
     t[Materials] = static_cast<float>(sums.materials + sums.plates);
     t[Processing] = static_cast<float>(sums.printing + sums.finishing + sums.prepress);
-    const double total =
-        num::roundHalfEven(sums.materials + sums.plates + sums.printing + sums.finishing + sums.prepress, 2);
+    const double total = num::roundHalfEven(sum, 2);
     // The tax is levied on what is added to the raw materials: the films and plates stay in.
-    const float rate = static_cast<float>(numberOrZero(taxRate));
-    const double tax = static_cast<double>(rate / 100.0f) * (total - sums.materials);
+    const float rate = static_cast<float>(taxRatePercent);
+    const double tax = quotable(static_cast<double>(rate / 100.0f) * (total - sums.materials));
     t[Tax] = static_cast<float>(tax);
-    const double grandTotal = tax + total;
+    // A unit price is at most the grand total: the copies are at least one.
+    const double grandTotal = quotable(tax + total);
     t[GrandTotal] = static_cast<float>(grandTotal);
     const double copies = num::roundHalfEven(numberOrZero(quantity), 0);
     t[UnitPrice] = copies == 0.0 ? 0.0f : static_cast<float>(num::roundHalfEven(grandTotal / copies, 5));
@@ -117,14 +133,34 @@ void QuotationTotals::SumQuotation()
     const CategorySums sums{m_panels.categorySum(CostCategory::Materials), m_panels.categorySum(CostCategory::Plates),
                             m_panels.categorySum(CostCategory::Printing), m_panels.categorySum(CostCategory::Finishing),
                             m_panels.categorySum(CostCategory::Prepress)};
-    m_totals =
-        totalsOf(sums, m_panels.window().context().options[Opt::TaxRatePercent], f.strTxtYS[JobRow::Quantity].text());
+    try {
+        m_totals = totalsOf(sums, rulePercentages::percentOf(m_panels.window().context().options, Opt::TaxRatePercent),
+                            f.strTxtYS[JobRow::Quantity].text());
+    } catch (...) {
+        // No total stays on screen behind the message that says why there is none.
+        ClearResult();
+        throw;
+    }
     f.labLadPrice.setCaption(displayNames::FormatAmount(m_totals[UnitPrice]));
     f.LabDJShow.setCaption(f.labLadPrice.caption());
     f.labLadPrice.setVisible(true);
     ShowStatusSummary(QStringLiteral("B"), QString());
     if (num::leadingNumber(f.labLadPrice.caption()) == 0.0) f.labLadPrice.setVisible(false);
     ShowGrossProfit();
+}
+
+void QuotationTotals::ClearResult()
+{
+    TarvexForm& f = m_panels.window().form();
+    m_totals = {};
+    f.labLadPrice.setCaption(QString());
+    f.labLadPrice.setVisible(false);
+    f.LabDJShow.setCaption(QString());
+    f.LabmLl[ProfitLabel::Profit].setCaption(QString());
+    f.LabmLl[ProfitLabel::Margin].setCaption(QString());
+    setBlinking(false);
+    // The production summary in place of the money summary.
+    ShowPlateParams(false);
 }
 
 void QuotationTotals::ShowStatusSummary(const QString& mode, const QString& prefix)

@@ -25,11 +25,11 @@ struct CategorySums {
 enum Total { Materials, Processing, Tax, GrandTotal, UnitPrice };
 using Totals = std::array<float, 5>;
 
-// Materials (with films and plates), processing, the business tax at `taxRate` percent on the
+// Materials (with films and plates), processing, the business tax at `taxRatePercent` on the
 // total less the materials panel, the grand total and the unit price for `quantity` copies
-// (rounded to five places; 0 for a quantity that is empty, no number or rounds to 0). A rate
-// that is no number levies no tax.
-Totals totalsOf(const CategorySums& sums, const QString& taxRate, const QString& quantity);
+// (rounded to five places; 0 for a quantity that is empty, no number or rounds to 0). A figure
+// beyond what money holds throws the range error (OperationError of kind Overflow).
+Totals totalsOf(const CategorySums& sums, double taxRatePercent, const QString& quantity);
 
 // A single-precision figure in a number pattern ("##0.##"), at the decimal it shows.
 QString patternText(float value, QStringView pattern);
@@ -60,8 +60,13 @@ class QuotationTotals {
     explicit QuotationTotals(CostPanels& panels);
 
     // The totals from the category sums, the unit price shown, the money summary and the gross
-    // profit.
+    // profit. A tax rate the rules hold that is no number, below 0 or beyond what money holds,
+    // or a total beyond it, throws OperationError with every figure of the result cleared.
     void SumQuotation();
+    // No figure of a result on screen: the unit price, the money summary (the production
+    // summary in its place), the gross profit and its blinking margin, and the totals that the
+    // quotation list would print.
+    void ClearResult();
     // Mode "A" the production summary (after `text` for a book), "B" the money summary.
     void ShowStatusSummary(const QString& mode, const QString& text);
     // The production summary of the job's sheet counts, and a book's extra-plate and blank-page

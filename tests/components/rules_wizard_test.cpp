@@ -323,6 +323,37 @@ TEST_F(RulesWizardTest, NumberBoxesRefuseWhatIsNotANumber)
     });
 }
 
+TEST_F(RulesWizardTest, TheFeeAndTaxRateBoxesRefuseWhatAQuotationWouldStopAt)
+{
+    const QString refused = QStringLiteral("非法字符,请重新输入    ");
+    run(joined(kStored, {{17, "-50"}, {18, "-90"}}), [&](const WizardWindow& w) {
+        // Stored so by another program: refused as the window opens.
+        EXPECT_EQ(m_prompts.shownTexts(), QStringList({refused, refused}));
+        EXPECT_EQ(w.box(QStringLiteral("txtGLF_0"))->text(), QStringLiteral("0"));
+        EXPECT_EQ(w.box(QStringLiteral("txtGLF_1"))->text(), QStringLiteral("0"));
+        w.next(4);
+        for (const char* name : {"txtGLF_0", "txtGLF_1"}) {
+            QLineEdit* box = w.box(QString::fromUtf8(name));
+            // Pasted whole, as a minus sign typed first is refused already.
+            for (const char* text : {"-5", "-0.5", "1e30", "1e400", "nan"}) {
+                SCOPED_TRACE(std::string(name) + " " + text);
+                m_prompts.clear();
+                box->setText(QString::fromUtf8(text));
+                ASSERT_EQ(m_prompts.shown().size(), 1u);
+                EXPECT_EQ(m_prompts.last().text, refused);
+                EXPECT_EQ(box->text(), QStringLiteral("0"));
+            }
+            m_prompts.clear();
+            box->setText(QStringLiteral("12.5"));
+            EXPECT_TRUE(m_prompts.shown().empty()) << name;
+        }
+        // The warning thresholds are not priced by.
+        w.box(QStringLiteral("txtGLF_2"))->setText(QStringLiteral("-5"));
+        EXPECT_TRUE(m_prompts.shown().empty());
+        w.click(QStringLiteral("CmdExit"));
+    });
+}
+
 TEST_F(RulesWizardTest, TaxRateZeroWarnsMovesOnAndKeepsTheRestOfPageFour)
 {
     const QString input = joined(kStored, {});

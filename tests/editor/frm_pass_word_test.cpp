@@ -250,6 +250,10 @@ TEST_F(RulesPageWindowTest, TheRulesPageWritesThroughItsControlsAndRefreshStores
     fee->selectAll();
     QTest::keyClicks(fee, "8^");
     EXPECT_EQ(fee->text(), "8") << "the ^ is refused";
+    fee->selectAll();
+    QTest::keyClick(fee, Qt::Key_Minus);
+    EXPECT_EQ(fee->text(), "8") << "no fee is below 0";
+    EXPECT_EQ(prompts.last().text, "百分比必须是数字,请重新输入    ");
     driver.click("CheOption_17");
 
     driver.click("CmdRef");

@@ -158,6 +158,63 @@ TEST_F(RulesPageTest, EachControlWritesItsFieldAndTheChangeWaitsForRefresh)
     EXPECT_TRUE(editor->SSTab1_Click(0));
 }
 
+TEST_F(RulesPageTest, TheFeeAndTaxBoxesRefuseAsTypedWhatAQuotationWouldStopAt)
+{
+    load();
+    const struct {
+        const char* text;
+        const char* message; // empty: taken
+    } cases[] = {
+        {"-90", "百分比不能小于0,请重新输入    "},
+        {"-200", "百分比不能小于0,请重新输入    "},
+        {"-50", "百分比不能小于0,请重新输入    "},
+        {"-", "百分比必须是数字,请重新输入    "},
+        {"abc", "百分比必须是数字,请重新输入    "},
+        {"inf", "百分比必须是数字,请重新输入    "},
+        {"nan", "百分比必须是数字,请重新输入    "},
+        {"1e400", "百分比必须是数字,请重新输入    "},
+        {"1e30", "百分比超出允许的范围,请重新输入    "},
+        {"", ""},
+        {" ", ""},
+        {"12.5", ""},
+        {"０.５", ""},
+    };
+    for (const int box : {0, 1}) {
+        for (const auto& typed : cases) {
+            SCOPED_TRACE(QStringLiteral("txtGLF(%1) \"%2\"").arg(box).arg(typed.text).toStdString());
+            // Stored again, so that a refused text leaves no change waiting.
+            prompts.clear();
+            page().CmdRef_Click();
+            ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+            ASSERT_FALSE(c().CmdRefEnabled);
+            const QString held = c().txtGLF[box];
+            const QString heldField = gridField(17 + box);
+            prompts.clear();
+            const bool taken = page().txtGLF_Change(box, QString::fromUtf8(typed.text));
+            if (*typed.message == '\0') {
+                EXPECT_TRUE(taken);
+                EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+                // An erased box is a rate of 0, which the row holds: it takes no empty rule.
+                const QString field = QString::fromUtf8(typed.text);
+                EXPECT_EQ(gridField(17 + box), field.trimmed().isEmpty() ? QStringLiteral("0") : field);
+                EXPECT_EQ(c().txtGLF[box], field) << "the box shows what was typed";
+                EXPECT_TRUE(c().CmdRefEnabled);
+                continue;
+            }
+            EXPECT_FALSE(taken);
+            ASSERT_EQ(prompts.shown().size(), 1u);
+            EXPECT_EQ(prompts.last().text, QString::fromUtf8(typed.message));
+            EXPECT_EQ(prompts.last().title, "提示");
+            EXPECT_EQ(prompts.last().icon, PromptIcon::Exclamation);
+            EXPECT_EQ(c().txtGLF[box], held) << "the box keeps its text";
+            EXPECT_EQ(gridField(17 + box), heldField) << "nothing written into the row";
+            EXPECT_FALSE(c().CmdRefEnabled);
+        }
+    }
+    // The warning thresholds are not priced by: they keep taking any text.
+    EXPECT_TRUE(page().txtGLF_Change(2, "-5"));
+}
+
 TEST_F(RulesPageTest, TheRedRectanglesCycleTheSchemeAndTheTaxRule)
 {
     setLibraryOption(Opt::StartupIncludesFilms, "No");

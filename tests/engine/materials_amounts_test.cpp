@@ -257,8 +257,13 @@ TEST(PaperFeeRow, ChargesThePercentageOfThePaperTotal)
     EXPECT_EQ(r.unitPrice, num::Money::fromText("0.05"));
     EXPECT_EQ(r.note, "纸张总额");
 
+    // An erased fee reads 0; one no quotation can be priced by stops the calculation.
     h.setOption(Opt::PaperFeePercent, "");
-    EXPECT_EQ(errorKindOf([&] { PaperFeeRow(h.ctx, 1234.5f); }), OperationError::Kind::Conversion);
+    EXPECT_EQ(PaperFeeRow(h.ctx, 1234.5f).unitPrice, num::Money());
+    for (const char* fee : {"abc", "-5"}) {
+        h.setOption(Opt::PaperFeePercent, fee);
+        EXPECT_EQ(errorKindOf([&] { PaperFeeRow(h.ctx, 1234.5f); }), OperationError::Kind::Conversion) << fee;
+    }
 }
 
 // A sheet price or film weight held in single precision is rounded as the decimal it shows,

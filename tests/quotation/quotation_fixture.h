@@ -97,6 +97,7 @@ class RecordingResults final : public ResultPanels {
     {
         calls << QStringLiteral("ShowPlateParams:%1").arg(int(createLines));
     }
+    void ClearResult() override { calls << QStringLiteral("ClearResult"); }
     int count(const QString& call) const { return int(calls.count(call)); }
 
     QStringList calls;

@@ -4,6 +4,7 @@
 #include "option_button.h"
 #include "platform/numeric.h"
 #include "platform/prompt_service.h"
+#include "platform/rule_percent.h"
 #include "platform/widgets/window_keys.h"
 
 #include <QCheckBox>
@@ -210,7 +211,10 @@ void FrmOptWizard::CheGL_Click(int index)
 void FrmOptWizard::txtGLF_Change(int index)
 {
     QLineEdit* box = txtGLF[index];
-    if (num::isNumeric(box->text())) return;
+    // The fee and the tax rate are priced by: what a quotation would stop at is no figure for
+    // them either (below 0, beyond what money holds).
+    const bool priced = index == PaperFeeText || index == TaxRateText;
+    if (num::isNumeric(box->text()) && (!priced || rulePercent::read(box->text()).isSound())) return;
     m_prompts.show({.title = QStringLiteral("输入"),
                     .text = QStringLiteral("非法字符,请重新输入    "),
                     .icon = PromptIcon::Critical});
