@@ -1,13 +1,15 @@
 // A cell of the editor's grid takes whatever the user types or pastes. Whatever the text and
 // the column: the reading never crashes, a refusal names the column, and what a column takes
-// fits it: a text within its size, a finite number within its type, not below 0 unless the
-// column takes negative values.
+// fits it: a text within its size, a finite number within the limits its refusal names, not
+// below 0 unless the column takes negative values, and only a clerk's figure (digits, one
+// point, grouping commas; no exponent), read as the rest of the program reads one.
+#include "platform/numeric.h"
 #include "pricingdb/cell_values.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 using namespace tarvex;
 
@@ -27,9 +29,9 @@ const Column kColumns[] = {
     {FieldType::Integer, 2, 0, 32767},
     {FieldType::Long, 2, 0, 2147483647},
     {FieldType::Long, 1, 0, 0},
-    {FieldType::Single, 2, 0, FLT_MAX},
-    {FieldType::Double, 2, 0, DBL_MAX},
-    {FieldType::Currency, 2, 0, 922337203685477.5807},
+    {FieldType::Single, 2, 0, num::kLargestAmount},
+    {FieldType::Double, 2, 0, num::kLargestAmount},
+    {FieldType::Currency, 2, 0, num::kLargestAmount},
 };
 
 } // namespace
@@ -63,5 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!std::isfinite(value) || value > column.highest || value < lowest) std::abort();
     const bool whole = field.type == FieldType::Integer || field.type == FieldType::Long;
     if (whole && value != std::trunc(value)) std::abort();
+    // The figure the rest of the program reads, rounded to a whole one in a whole-number column.
+    const std::optional<double> figure =
+        num::writtenFigure(text, field.takesNegative ? num::FigureSign::MinusTaken : num::FigureSign::None);
+    if (!figure || value != (whole ? num::roundHalfEven(*figure, 0) : *figure)) std::abort();
     return 0;
 }

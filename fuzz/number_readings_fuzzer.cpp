@@ -1,6 +1,8 @@
 // Numbers are typed and pasted by the user. Whatever the text: the readings never
 // crash, a text that passes the check reads as the same number in all three readings,
-// and rounding and money of what was read stay within half a unit of it.
+// a clerk's figure (the reading of the amount boxes and the editor's cells) is one with no
+// exponent, sign or word, read as the grouped reading reads it, and rounding and money of what
+// was read stay within half a unit of it.
 #include "platform/errors.h"
 #include "platform/numeric.h"
 
@@ -27,12 +29,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    // The grouped reading a check refuses by names what groupedNumber leaves out, and nothing else.
-    const std::optional<double> reading = groupedReading(text);
     const std::optional<double> grouped = groupedNumber(text);
-    if (grouped.has_value() != (reading.has_value() && std::isfinite(*reading))) std::abort();
-    if (grouped && *grouped != *reading) std::abort();
+    if (grouped && !std::isfinite(*grouped)) std::abort();
     if (isNumeric(text) && grouped != strictNumber(text)) std::abort();
+
+    // A clerk's figure, as the cost panels' boxes and the editor's number cells read one: finite,
+    // never below 0, read as the grouped reading reads it where that takes the text too, and
+    // never a figure half typed at once.
+    const std::optional<double> figure = writtenFigure(text);
+    const bool begun = isFigureBegun(text);
+    if (figure) {
+        if (!std::isfinite(*figure) || *figure < 0.0 || std::signbit(*figure) || begun) std::abort();
+        if (grouped && *grouped != *figure) std::abort();
+        // No exponent, sign or word reaches a figure.
+        for (const QChar c : text)
+            if (c.isLetter() || c == u'+' || c == u'-') std::abort();
+        // A minus before it, where one is taken, gives the figure below 0.
+        const std::optional<double> negative = writtenFigure(u'-' + text.trimmed(), FigureSign::MinusTaken);
+        if (!negative || *negative != (*figure == 0.0 ? 0.0 : -*figure)) std::abort();
+        // What the program writes of a figure, the boxes read back.
+        if (writtenFigure(plainText(*figure)) != strictNumber(plainText(*figure))) std::abort();
+        if (*figure < 1e12 && writtenFigure(formatPattern(*figure, u"#,##0.00")) != roundHalfEven(*figure, 2))
+            std::abort();
+    }
+    if (writtenFigure(text, FigureSign::MinusTaken) != figure && !text.trimmed().startsWith(u'-') &&
+        !text.trimmed().startsWith(QChar(0xFF0D)))
+        std::abort();
+    // A figure half typed is one a digit after it completes.
+    if (begun && (figure || !writtenFigure(text + u'0'))) std::abort();
+
+    // Whatever the program writes as plain text of a number is a figure a box reads back.
+    if (writtenFigure(plainText(std::fabs(leading))) != strictNumber(plainText(std::fabs(leading)))) std::abort();
 
     for (int places = 0; places <= 6; ++places) {
         const double rounded = roundHalfEven(leading, places);
@@ -49,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (std::fabs(leading) < 3e38) {
         const float single = static_cast<float>(leading);
         const double shown = strictNumber(plainText(single));
+        if (writtenFigure(plainText(std::fabs(single))) != std::fabs(shown)) std::abort();
         if (std::fabs(single) >= 1e7f && shown != static_cast<double>(single)) std::abort();
     }
     return 0;

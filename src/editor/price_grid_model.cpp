@@ -1,6 +1,7 @@
 #include "price_grid_model.h"
 
 #include "platform/errors.h"
+#include "platform/numeric.h"
 #include "pricingdb/cell_values.h"
 #include "pricingdb/database_file.h"
 #include "pricingdb/editor_catalogue.h"
@@ -419,6 +420,8 @@ QVariant PriceGridModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return laidOut ? columnLayout::formatCell(value, m_layout[column].format) : value.toString();
     case Qt::EditRole:
+        // A stored figure is offered in the form a cell takes: 100000, never "1e+05".
+        if (value.typeId() == QMetaType::Double) return num::exactText(value.toDouble());
         return value.toString();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue((laidOut ? m_layout[column].alignment : Qt::AlignHCenter) | Qt::AlignVCenter);

@@ -260,10 +260,6 @@ bool checkBookFigures(QuoteForm& frm, PromptService& prompts, bool mixed)
                           QStringLiteral("内页其中含专色数 %1 多于内页的色数 %2,请改正后再计算"));
 }
 
-// The largest amount money holds (ten-thousandths in 64 bits): a figure beyond it could only
-// make the sums and totals infinite or meaningless.
-constexpr double kLargestAmount = 922337203685477.0;
-
 // A typed text that is refused: the user is told, and the text stays, all of it selected.
 bool refuseTyped(FormControl& txt, PromptService& prompts)
 {
@@ -283,28 +279,21 @@ bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped)
     return refuseTyped(txt, prompts);
 }
 
-bool CheckRowNumberText(FormControl& txt, PromptService& prompts)
-{
-    const QString text = txt.text();
-    if (text.isEmpty()) return false;
-    const std::optional<double> value = num::groupedNumber(text);
-    if (value && *value >= 0.0 && *value <= kLargestAmount) return false;
-    return refuseTyped(txt, prompts);
-}
-
 bool RowBoxTakes(double figure)
 {
     // NaN fails both comparisons.
-    return figure >= 0.0 && figure <= kLargestAmount;
+    return figure >= 0.0 && figure <= num::kLargestAmount;
 }
 
 bool TakeTypedFigure(FormControl& txt, PromptService& prompts, QString& lastTaken)
 {
-    const std::optional<double> value = num::groupedReading(txt.text());
-    if (!value) return false;
-    // NaN fails both comparisons.
-    if (*value >= 0.0 && *value <= kLargestAmount) {
-        lastTaken = txt.text();
+    const QString text = txt.text();
+    if (const std::optional<double> value = num::writtenFigure(text)) {
+        if (*value <= num::kLargestAmount) {
+            lastTaken = text;
+            return false;
+        }
+    } else if (num::isFigureBegun(text)) {
         return false;
     }
     refuseTyped(txt, prompts);

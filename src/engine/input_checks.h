@@ -14,20 +14,16 @@ namespace tarvex::inputChecks {
 // that shows its number grouped ("1,250.00") passes with `grouped`.
 bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped = false);
 
-// Guards a quantity, unit price or amount typed into a cost panel's row: as
-// CheckNumericText with the number grouped, and a number below 0, which no row is charged by,
-// or beyond what money holds (about 9.2 × 10^14), is refused the same way.
-bool CheckRowNumberText(FormControl& txt, PromptService& prompts);
-
-// Guards a figure that is charged as the user types it (a start-up fee, the amount of a "其它"
-// row): only a text that reads as a number below 0, beyond what money holds or not finite
-// ("inf", "1e400") is refused, as CheckRowNumberText refuses it, and the box returns to
-// `lastTaken`, selected for the user to type over; true then. A number taken becomes
-// `lastTaken`. Any other text is a figure half typed ("", "1,", ".", "-"), which passes, counts
-// as 0 and is not one to return to.
+// Guards a figure of a cost panel as it is typed (a row's quantity or unit price, the amount of a
+// "其它" row, a start-up fee or its plate sets): the box takes a clerk's figure only
+// (num::writtenFigure: digits, one point, grouping commas) up to what money holds, and the
+// figure taken becomes `lastTaken`. A figure half typed ("", ".", "1,") passes, counts as 0 and
+// is not one to return to. Anything else (a sign, an exponent, a word, "inf", a figure beyond
+// money) is refused with "非法字符,请重新输入", and the box returns to `lastTaken`, selected for
+// the user to type over; true then.
 bool TakeTypedFigure(FormControl& txt, PromptService& prompts, QString& lastTaken);
 
-// True when a row box of a cost panel takes `figure`, as CheckRowNumberText judges a typed one:
+// True when a row box of a cost panel takes `figure`, as TakeTypedFigure judges a typed one:
 // not below 0 and not beyond what money holds. A figure the engine would write into a row that
 // its box refuses stops the calculation instead.
 bool RowBoxTakes(double figure);

@@ -172,7 +172,7 @@ bool isNumeric(const QString& text)
     return readWhole(text, value) && std::isfinite(value);
 }
 
-std::optional<double> groupedReading(const QString& text)
+std::optional<double> groupedNumber(const QString& text)
 {
     QString plain = withoutOuterBlanks(withHalfWidthFigures(text)).toString();
     // The whole part ends at the decimal point or the exponent; each separator stands between
@@ -187,20 +187,63 @@ std::optional<double> groupedReading(const QString& text)
         plain.remove(i, 1);
     }
     double value = 0.0;
-    if (readWhole(plain, value)) return value;
-    const bool negative = plain.startsWith(u'-');
-    const QString name = (negative || plain.startsWith(u'+') ? plain.mid(1) : plain).toLower();
-    if (name == QLatin1String("inf") || name == QLatin1String("infinity"))
-        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    if (name == QLatin1String("nan")) return std::numeric_limits<double>::quiet_NaN();
-    return std::nullopt;
+    if (!readWhole(plain, value) || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
-std::optional<double> groupedNumber(const QString& text)
+namespace {
+
+// The digits and point of a clerk's figure without its separators ("1,250.5" -> "1250.5"), or
+// nothing when `s` is no such figure: a separator that does not stand between two digits of the
+// whole part, a second point, any other character, or no digit at all.
+std::optional<std::string> clerkDigits(QStringView s)
 {
-    const std::optional<double> value = groupedReading(text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return *value;
+    std::string digits;
+    qsizetype i = 0;
+    bool anyDigit = false;
+    for (; i < s.size() && (isDigit(s[i]) || s[i] == u','); ++i) {
+        if (s[i] == u',') {
+            if (i == 0 || i + 1 >= s.size() || !isDigit(s[i - 1]) || !isDigit(s[i + 1])) return std::nullopt;
+            continue;
+        }
+        digits += char(s[i].unicode());
+        anyDigit = true;
+    }
+    if (i < s.size() && s[i] == u'.') {
+        digits += '.';
+        for (++i; i < s.size() && isDigit(s[i]); ++i) {
+            digits += char(s[i].unicode());
+            anyDigit = true;
+        }
+    }
+    if (i != s.size() || !anyDigit) return std::nullopt;
+    return digits;
+}
+
+} // namespace
+
+std::optional<double> writtenFigure(const QString& text, FigureSign sign)
+{
+    QString converted;
+    QStringView s = withoutOuterBlanks(halfWidthView(text, converted));
+    const bool negative = sign == FigureSign::MinusTaken && s.startsWith(u'-');
+    if (negative) s = s.mid(1);
+    // The full-width comma of a Chinese input method groups as the comma does.
+    QString commas;
+    if (s.contains(u'\uFF0C')) {
+        commas = s.toString().replace(u'\uFF0C', u',');
+        s = commas;
+    }
+    const std::optional<std::string> digits = clerkDigits(s);
+    if (!digits) return std::nullopt;
+    const double value = readScanned(*digits);
+    if (!std::isfinite(value)) return std::nullopt;
+    return negative && value != 0.0 ? -value : value;
+}
+
+bool isFigureBegun(const QString& text)
+{
+    return !writtenFigure(text) && writtenFigure(text + u'0');
 }
 
 namespace {
@@ -521,10 +564,37 @@ qint32 intDivide(double numerator, double denominator)
     return a / b;
 }
 
+namespace {
+
+// A number's text in the 'g' form with its exponent worked into the digits ("1.5e-05" ->
+// "0.000015", "1.2e+20" -> "120000000000000000000"); a text without one as it is.
+QString withoutExponent(const QString& text)
+{
+    const qsizetype e = text.indexOf(u'e');
+    if (e < 0) return text;
+    const bool negative = text.startsWith(u'-');
+    const QString mantissa = text.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
+    const qsizetype point = mantissa.indexOf(u'.');
+    QString digits = mantissa;
+    digits.remove(u'.');
+    // Where the point falls among the digits.
+    const qsizetype whole = (point < 0 ? mantissa.size() : point) + text.mid(e + 1).toInt();
+    QString plain;
+    if (whole <= 0)
+        plain = QStringLiteral("0.") + QString(-whole, u'0') + digits;
+    else if (whole >= digits.size())
+        plain = digits + QString(whole - digits.size(), u'0');
+    else
+        plain = digits.left(whole) + u'.' + digits.mid(whole);
+    return negative ? u'-' + plain : plain;
+}
+
+} // namespace
+
 QString plainText(double value)
 {
     if (value == 0.0) return QStringLiteral("0");
-    return QString::number(value, 'g', 15);
+    return withoutExponent(QString::number(value, 'g', 15));
 }
 
 QString plainText(float value)
@@ -534,7 +604,18 @@ QString plainText(float value)
     // whole number, and all of its digits are shown rather than an exponent that drops some.
     const double v = static_cast<double>(value);
     if (std::fabs(v) >= 1e7) return QString::number(v, 'f', 0);
-    return QString::number(v, 'g', 7);
+    return withoutExponent(QString::number(v, 'g', 7));
+}
+
+QString exactText(double value)
+{
+    if (value == 0.0) return QStringLiteral("0");
+    if (!std::isfinite(value)) return plainText(value);
+    // The largest double has 309 whole digits, the smallest 324 places after the point.
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (written.ec != std::errc()) return plainText(value);
+    return QString::fromLatin1(buffer, written.ptr - buffer);
 }
 
 QString formatTrimmed(double value, int decimals)

@@ -26,10 +26,21 @@ bool isNumeric(const QString& text);
 // Strict reading that also takes thousands separators in the whole part, as a number the
 // program showed grouped reads back ("1,250", "1,500.00"); nothing when the text is no number.
 std::optional<double> groupedNumber(const QString& text);
-// The same reading for a check that refuses what no figure can be: a number too large for a
-// double reads as an infinity ("1e400"), and "inf", "infinity" and "nan" (any case, with a
-// sign) as what they name, where groupedNumber answers nothing.
-std::optional<double> groupedReading(const QString& text);
+
+// Whether a figure may carry a minus sign: only where a value below 0 is one to take.
+enum class FigureSign { None, MinusTaken };
+
+// A figure as a clerk writes an amount, a quantity or a price: digits with at most one decimal
+// point, the whole part's digits grouped by commas between them ("1,250.5", ".5", "3."), blanks
+// around it and full-width digits, point and comma allowed. No exponent, no word and no sign
+// ("1e3", "inf", "-5" are none), but a leading minus with `MinusTaken`. Nothing when the text is
+// no such figure or its digits are too many for a double. The one reading of the cost panels'
+// boxes and of the editor's number cells, so that what their checks take is what they charge
+// and store.
+std::optional<double> writtenFigure(const QString& text, FigureSign sign = FigureSign::None);
+// A text on its way to such a figure without being one: a digit typed after it makes one
+// ("", ".", "1,"). A box counts it as 0 while it is typed.
+bool isFigureBegun(const QString& text);
 
 // Round at `places` decimals (0 to 15; others throw Overflow) with ties to the even
 // neighbour (0.125 -> 0.12, 0.375 -> 0.38, 2.5 -> 2). The tie is judged on the
@@ -59,11 +70,16 @@ double divide(double numerator, double denominator);
 // Integer division: both operands rounded to 32-bit integers first, the quotient truncated.
 qint32 intDivide(double numerator, double denominator);
 
-// Plain text of a value in its shortest decimal form ("12", "0.35", "-1.5").
+// Plain text of a value in its shortest decimal form at 15 significant digits ("12", "0.35",
+// "-1.5"), never with an exponent ("0.00001", "1000000000000000"), so that a figure the program
+// writes into a box is one the box reads back.
 QString plainText(double value);
 // A single as it shows itself: seven significant digits, and every digit of a
-// figure of 10^7 and above ("12345678", never "1.234568e+07").
+// figure of 10^7 and above ("12345678", never "1.234568e+07"), none with an exponent.
 QString plainText(float value);
+// The shortest decimal that reads back as exactly `value`, without an exponent ("100000",
+// "0.00001", "0.30000000000000004"): a stored number offered for editing as it is.
+QString exactText(double value);
 
 // A value with at most `decimals` places, trailing zero decimals dropped.
 QString formatTrimmed(double value, int decimals);
@@ -76,6 +92,11 @@ QString formatPattern(double value, QStringView pattern);
 
 // The leading-number reading with thousands separators accepted: "1,234.5" is 1234.5.
 double leadingNumberGrouped(const QString& text);
+
+// The largest whole amount money holds (ten-thousandths in 64 bits): the most a box of the cost
+// panels or a number cell of the editor takes, since a figure beyond it could only make the sums
+// and totals infinite or meaningless.
+inline constexpr double kLargestAmount = 922337203685477.0;
 
 // Money: a fixed-point amount with 4 decimal places (ten-thousandths in an int64).
 class Money {

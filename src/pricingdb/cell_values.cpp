@@ -3,11 +3,18 @@
 #include "platform/errors.h"
 #include "platform/numeric.h"
 
+#include <cmath>
+#include <optional>
+
 namespace tarvex::cellValues {
 
 namespace {
 
-// The limits of a number type as the refusal names them.
+// The limits of a number type as the refusal names them, each a figure the cell takes when it
+// is typed, and the first one past it one the cell refuses. A single, a double and a currency
+// column alike hold what money holds: every figure of the price tables is a price, a charge, a
+// rate or a count that a quotation turns into money, and the types' own limits cannot be typed
+// as a clerk writes a figure.
 struct Limits {
     const char* lowest;
     const char* highest;
@@ -20,12 +27,8 @@ Limits limitsOf(FieldType type)
         return {"-32768", "32767"};
     case FieldType::Long:
         return {"-2147483648", "2147483647"};
-    case FieldType::Single:
-        return {"-3.402823E+38", "3.402823E+38"};
-    case FieldType::Double:
-        return {"-1.79769313486232E+308", "1.79769313486232E+308"};
     default:
-        return {"-922337203685477.5808", "922337203685477.5807"};
+        return {"-922337203685477", "922337203685477"};
     }
 }
 
@@ -43,24 +46,23 @@ bool isNumber(FieldType type)
     }
 }
 
-// The value the column stores for a number already read; throws OperationError when the
-// type cannot hold it.
-QVariant storedNumber(FieldType type, double number)
+// The value the column stores for a number already read; nothing when its type, within the
+// limits the refusal names, cannot hold it.
+std::optional<QVariant> storedNumber(FieldType type, double number)
 {
-    switch (type) {
-    case FieldType::Integer:
-        return QVariant(qlonglong(num::toInt16(number)));
-    case FieldType::Long:
-        return QVariant(qlonglong(num::toInt32(number)));
-    case FieldType::Single:
-        num::toSingle(number);
-        break;
-    case FieldType::Currency:
-        num::Money::fromDouble(number);
-        break;
-    default:
-        break;
+    try {
+        switch (type) {
+        case FieldType::Integer:
+            return QVariant(qlonglong(num::toInt16(number)));
+        case FieldType::Long:
+            return QVariant(qlonglong(num::toInt32(number)));
+        default:
+            break;
+        }
+    } catch (const OperationError&) {
+        return std::nullopt;
     }
+    if (std::fabs(number) > num::kLargestAmount) return std::nullopt;
     // "-0" is 0, not a negative figure in the grid.
     return QVariant(number == 0.0 ? 0.0 : number);
 }
@@ -90,14 +92,14 @@ CellValue readCell(const FieldSpec& field, const QString& text)
     const QString range =
         QStringLiteral("[%1] 只能输入 %2 到 %3 之间的数字,请重新输入    ")
             .arg(field.name, QLatin1String(field.takesNegative ? limits.lowest : "0"), QLatin1String(limits.highest));
-    try {
-        const double number = num::strictNumber(text);
-        if (!field.takesNegative && number < 0.0) return refused(range);
-        return {storedNumber(field.type, number), {}};
-    } catch (const OperationError&) {
-        // Not a number, not finite, or beyond what the type holds.
-        return refused(range);
-    }
+    // A figure as the rest of the program reads one: digits, one point and grouping commas, a
+    // minus only where the column takes values below 0; no exponent, word or infinity.
+    const std::optional<double> number =
+        num::writtenFigure(text, field.takesNegative ? num::FigureSign::MinusTaken : num::FigureSign::None);
+    if (!number) return refused(range);
+    const std::optional<QVariant> stored = storedNumber(field.type, *number);
+    if (!stored) return refused(range);
+    return {*stored, {}};
 }
 
 } // namespace tarvex::cellValues

@@ -17,11 +17,13 @@ struct CellValue {
     bool ok() const { return refusal.isEmpty(); }
 };
 
-// Reads a typed text for the column. Numbers are read by the program's strict reading
-// (blanks around them and full-width figures allowed) and must lie within the column's
-// type: Integer -32768 to 32767, Long -2147483648 to 2147483647 (both rounded half to
-// even), Single and Double within their finite range, Currency within the money type;
-// from 0 up unless the column takes values below 0. A Text(n) column takes n characters,
+// Reads a typed text for the column. Numbers are read as a clerk writes a figure
+// (num::writtenFigure: digits, one point, grouping commas, blanks around and full-width figures
+// allowed; a minus only in a column that takes values below 0; no exponent) and must lie
+// within the limits the refusal names: Integer -32768 to 32767, Long -2147483648 to 2147483647
+// (both rounded half to even), Single, Double and Currency the whole amounts money holds
+// (-922337203685477 to 922337203685477); from 0 up unless the column takes values below 0.
+// A Text(n) column takes n characters,
 // counted as the table counts them (a character outside the basic plane is one). The
 // engine's own numbering column takes nothing. An empty text empties the cell.
 CellValue readCell(const FieldSpec& field, const QString& text);

@@ -33,9 +33,19 @@ QString recordField(const QString& text)
     return field.replace(u'@', u'＠');
 }
 
+namespace {
+
+float asSingle(std::optional<double> number)
+{
+    const double value = number.value_or(0.0);
+    return std::abs(value) <= FLT_MAX ? static_cast<float>(value) : 0.0f;
+}
+
+} // namespace
+
 double boxNumber(const FormControl& box)
 {
-    return num::groupedNumber(box.text()).value_or(0.0);
+    return num::writtenFigure(box.text()).value_or(0.0);
 }
 
 double amountNumber(const FormControl& box)
@@ -45,13 +55,12 @@ double amountNumber(const FormControl& box)
 
 float singleOf(const QString& text)
 {
-    const double value = num::groupedNumber(text).value_or(0.0);
-    return std::abs(value) <= FLT_MAX ? static_cast<float>(value) : 0.0f;
+    return asSingle(num::groupedNumber(text));
 }
 
 float boxSingle(const FormControl& box)
 {
-    return singleOf(box.text());
+    return asSingle(num::writtenFigure(box.text()));
 }
 
 QString amountText(double amount)
@@ -132,7 +141,8 @@ void CostPanel::showSum(const QString& sumText)
 
 void CostPanel::fillRows(const QStringList& names, bool bookMode, const Pricer& price)
 {
-    m_acceptedAmounts.clear();
+    for (QHash<int, QString>* taken : {&m_takenQuantities, &m_takenPrices, &m_takenAmounts})
+        taken->clear();
     m_form.SSTab1.setValue(int(m_spec.tab));
     for (int i = rowCount() - 1; i >= 1; --i)
         for (ControlArray* array : {&m_rows.Che, m_rows.E, &m_rows.A, &m_rows.B, &m_rows.C, &m_rows.D, &m_rows.Sel})
@@ -316,30 +326,33 @@ void CostPanel::Che_Click(int index)
     m_owner.UpdateQuoteItem(record, mode);
 }
 
-void CostPanel::numberChanged(FormControl& box, int index)
+void CostPanel::numberChanged(FormControl& box, int index, QHash<int, QString>& taken)
 {
     if (box.text().isEmpty()) {
         box.setText(QStringLiteral("0"));
         return;
     }
-    if (inputChecks::CheckRowNumberText(box, m_owner.window().context().prompts())) return;
+    // A refused entry returns the box to the figure the row's amount was worked from, so that
+    // the row never shows a figure it is not charged by.
+    if (!taken.contains(index)) taken.insert(index, QStringLiteral("0"));
+    if (inputChecks::TakeTypedFigure(box, m_owner.window().context().prompts(), taken[index])) return;
     CalcRow(index);
 }
 
 void CostPanel::txtA_Change(int index)
 {
-    numberChanged(m_rows.A.at(index), index);
+    numberChanged(m_rows.A.at(index), index, m_takenQuantities);
 }
 
 void CostPanel::txtC_Change(int index)
 {
-    numberChanged(m_rows.C.at(index), index);
+    numberChanged(m_rows.C.at(index), index, m_takenPrices);
 }
 
 void CostPanel::txtC_LostFocus(int index)
 {
     FormControl& price = m_rows.C.at(index);
-    if (const std::optional<double> value = num::groupedNumber(price.text())) price.setText(amountText(*value));
+    if (const std::optional<double> value = num::writtenFigure(price.text())) price.setText(amountText(*value));
 }
 
 void CostPanel::CalcRow(int index)
@@ -354,15 +367,14 @@ void CostPanel::txtD_Change(int index)
 {
     FormControl& amount = m_rows.D.at(index);
     if (isFreeRow(index)) {
-        // A typed amount below 0, beyond what money holds or not finite is refused, and the box
-        // returns to the last amount it took, which the sum and the record hold again, selected
-        // for the user to type over. Any other text is the user's own (a number half typed),
-        // counted as 0 while it is no number.
-        if (!m_acceptedAmounts.contains(index)) m_acceptedAmounts.insert(index, QStringLiteral("0"));
-        if (inputChecks::TakeTypedFigure(amount, m_owner.window().context().prompts(), m_acceptedAmounts[index]))
-            return;
+        // A typed amount that is no clerk's figure (a sign, an exponent, a word) or beyond what
+        // money holds is refused, and the box returns to the last amount it took, which the sum
+        // and the record hold again, selected for the user to type over. A figure half typed
+        // counts as 0 while it is one.
+        if (!m_takenAmounts.contains(index)) m_takenAmounts.insert(index, QStringLiteral("0"));
+        if (inputChecks::TakeTypedFigure(amount, m_owner.window().context().prompts(), m_takenAmounts[index])) return;
     } else {
-        if (const std::optional<double> value = num::groupedNumber(amount.text())) {
+        if (const std::optional<double> value = num::writtenFigure(amount.text())) {
             const QString formatted = amountText(*value);
             // Writing the formatted text runs this handler again, which does the rest.
             if (formatted != amount.text()) {
@@ -380,8 +392,7 @@ void CostPanel::txtD_LostFocus(int index)
 {
     if (!isFreeRow(index)) return;
     FormControl& amount = m_rows.D.at(index);
-    const std::optional<double> value = num::groupedNumber(amount.text());
-    if (value && *value >= 0.0) amount.setText(amountText(*value));
+    if (const std::optional<double> value = num::writtenFigure(amount.text())) amount.setText(amountText(*value));
 }
 
 } // namespace tarvex

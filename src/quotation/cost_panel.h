@@ -113,7 +113,9 @@ class CostPanel {
     void addRow(int index, const QString& name);
     void showPriced(int index, const costRows::AmountResult& r);
     QString pricedRecord(int index, const costRows::AmountResult& r) const;
-    void numberChanged(FormControl& box, int index);
+    // A quantity or unit price typed: taken or refused (the box back at `taken`'s figure for the
+    // row), and the row repriced from what it took.
+    void numberChanged(FormControl& box, int index, QHash<int, QString>& taken);
 
     CostPanels& m_owner;
     TarvexForm& m_form;
@@ -121,8 +123,11 @@ class CostPanel {
     PanelRows m_rows;
     int m_sumTop; // the sum label's place in the design
     double m_sum = 0.0;
-    // The last number each free row took, by row, which a refused amount gives way to.
-    QHash<int, QString> m_acceptedAmounts;
+    // The last figure each row's quantity, unit price and free amount took, by row, which a
+    // refused entry gives way to.
+    QHash<int, QString> m_takenQuantities;
+    QHash<int, QString> m_takenPrices;
+    QHash<int, QString> m_takenAmounts;
 };
 
 // The modes of a quote record's update and of the cancelled-items log: the row counts ("Add")
@@ -134,14 +139,15 @@ inline const QString kFreeRowItem = QStringLiteral("其它");
 
 // A quote record field: "@" separates the fields, so one inside a text becomes "＠".
 QString recordField(const QString& text);
-// A number box as a number, thousands separators taken; 0 when it is no number.
+// A box of the cost panels as the figure it charges, read as its check reads it
+// (num::writtenFigure); 0 when it holds none, a figure half typed.
 double boxNumber(const FormControl& box);
-// An amount box as the sums count it: 0 when it is no number or below 0, an entry its row
-// refused.
+// An amount box as the sums count it: 0 when it is no figure or below 0.
 double amountNumber(const FormControl& box);
-// A number text (thousands separators taken) as a single; 0 when it is no number or too
-// large for one.
+// A number text of the job's boxes (thousands separators taken) as a single; 0 when it is no
+// number or too large for one.
 float singleOf(const QString& text);
+// A box of the cost panels as boxNumber reads it, as a single.
 float boxSingle(const FormControl& box);
 // An amount as the panels show it: "#,##0.00".
 QString amountText(double amount);

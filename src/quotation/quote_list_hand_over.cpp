@@ -23,7 +23,7 @@ QStringList printList(const QStringList& records, const QString& summary)
         for (const QString& record : records) {
             const QStringList fields = record.split(u'@');
             if (fields.value(0) == QString::fromUtf8(category) &&
-                num::groupedNumber(fields.value(5)).value_or(0.0) != 0.0)
+                num::writtenFigure(fields.value(5)).value_or(0.0) != 0.0)
                 group.append(record);
         }
         listRoutines::SortKeyedCollection(group, 6, listRoutines::SortOrder::Ascending, QStringLiteral("@"));

@@ -153,14 +153,19 @@ void StartupFeeBoxes::TxtYSopenF_Change(int element)
 
 void StartupFeeBoxes::feeChanged(FormControl& feeSwitch, int element)
 {
-    if (element == int(StartupRow::Fee)) {
-        // A fee is refused as the amount of a "其它" row is (below 0, beyond what money holds, not
-        // finite), and the box returns to the fee it last took, which the sum and the record
-        // still hold, selected for the user to type over. A fee half typed counts as 0 and is
-        // not one to return to.
-        FormControl& fee = feeBoxOf(feeSwitch);
-        QString& accepted = &feeSwitch == &m_panels.window().form().CheYSopenF ? m_acceptedCoverFee : m_acceptedFee;
-        if (inputChecks::TakeTypedFigure(fee, m_panels.window().context().prompts(), accepted)) return;
+    if (element == int(StartupRow::Fee) || element == int(StartupRow::SetUps)) {
+        // A fee or its plate sets are refused as the amount of a "其它" row is (no clerk's figure,
+        // or beyond what money holds), and the box returns to the figure it last took, which the
+        // sum and the record still hold, selected for the user to type over. A figure half typed
+        // counts as 0 and is not one to return to.
+        TarvexForm& f = m_panels.window().form();
+        const bool cover = &feeSwitch == &f.CheYSopenF;
+        NamedControls<StartupRow>& boxes = cover ? f.TxtYSopenF : f.TxtYSopen;
+        const bool fee = element == int(StartupRow::Fee);
+        QString& accepted =
+            fee ? (cover ? m_acceptedCoverFee : m_acceptedFee) : (cover ? m_acceptedCoverSets : m_acceptedSets);
+        FormControl& box = boxes[fee ? StartupRow::Fee : StartupRow::SetUps];
+        if (inputChecks::TakeTypedFigure(box, m_panels.window().context().prompts(), accepted)) return;
     }
     showPrintingSum(m_rowsSum);
     // The record of a charged fee follows the fee, so that the printed line is the fee shown.

@@ -20,8 +20,9 @@ class StartupFeeBoxes {
     // films, plates and printing rows that depend on it and the fee's record.
     void CheYSopen_Click();
     void CheYSopenF_Click();
-    // A fee or plate-set text changed: the printing sum, and the fee's record. A fee refused as
-    // a "其它" row's amount is returns to the last one taken; one half typed counts as 0.
+    // A fee or plate-set text changed: the printing sum, and the fee's record. A fee or a count
+    // of plate sets refused as a "其它" row's amount is returns to the last one taken; one half
+    // typed counts as 0.
     void TxtYSopen_Change(int element);
     void TxtYSopenF_Change(int element);
 
@@ -52,9 +53,11 @@ class StartupFeeBoxes {
 
     CostPanels& m_panels;
     double m_rowsSum = 0.0; // SumYSRows
-    // The fees the boxes last took, which a refused fee gives way to.
+    // The fees and plate sets the boxes last took, which a refused entry gives way to.
     QString m_acceptedFee = QStringLiteral("0");
     QString m_acceptedCoverFee = QStringLiteral("0");
+    QString m_acceptedSets = QStringLiteral("0");
+    QString m_acceptedCoverSets = QStringLiteral("0");
 };
 
 } // namespace tarvex

@@ -160,7 +160,7 @@ TEST_F(DieCutPanelTest, AValueItsColumnCannotHoldStoresNothing)
     panel.TxtGd_Change(1, "-5");
     panel.CmdGDSave_Click();
     EXPECT_EQ(prompts.last().title, "提示");
-    EXPECT_EQ(prompts.last().text, "[P递增(元)] 只能输入 0 到 922337203685477.5807 之间的数字,请重新输入    ");
+    EXPECT_EQ(prompts.last().text, "[P递增(元)] 只能输入 0 到 922337203685477 之间的数字,请重新输入    ");
     EXPECT_EQ(rows(), before);
     EXPECT_TRUE(shown().CmdGDSaveEnabled);
 

@@ -145,7 +145,7 @@ TEST_F(FrmAccEditTest, ACellRefusesWhatItsColumnCannotHoldAsItIsTyped)
 
     typeInto(7, QString::fromUtf8("－５"));
     ASSERT_EQ(prompts.shown().size(), 2u);
-    EXPECT_EQ(prompts.last().text, "[元/吨] 只能输入 0 到 922337203685477.5807 之间的数字,请重新输入    ");
+    EXPECT_EQ(prompts.last().text, "[元/吨] 只能输入 0 到 922337203685477 之间的数字,请重新输入    ");
     EXPECT_EQ(model.index(0, 7).data().toString(), perTonne);
 
     typeInto(7, QString::fromUtf8("４８００"));

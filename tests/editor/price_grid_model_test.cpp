@@ -277,9 +277,12 @@ TEST_F(PriceGridModelTest, ACellRefusesWhatItsColumnCannotHoldAndWhatItTakesIsSa
         {7, "-5", false},
         {7, "inf", false},
         {7, "1e308", false},
-        {7, "９２２３３７２０３６８５４７７", true},
-        {10, "3.5e38", false},
-        {10, "3.4e38", true},
+        {7, "1e3", false},
+        {7, "1,000", true},
+        {7, "９２２３３７２０３６８５４７８", false},
+        {7, "９２２，３３７，２０３，６８５，４７７", true},
+        {10, "3.4e38", false},
+        {10, "100000", true},
         {12, "99", false}, // the engine's own numbering
     };
     for (const Typed& t : typed) {
@@ -303,5 +306,13 @@ TEST_F(PriceGridModelTest, ACellRefusesWhatItsColumnCannotHoldAndWhatItTakesIsSa
     EXPECT_EQ(model.index(0, 1).data(Qt::EditRole).toString(), kind);
     EXPECT_EQ(model.index(0, 6).data(Qt::EditRole).toLongLong(), 2147483647);
     EXPECT_EQ(model.index(0, 7).data(Qt::EditRole).toDouble(), 922337203685477.0);
-    EXPECT_FLOAT_EQ(model.index(0, 10).data(Qt::EditRole).toFloat(), 3.4e38f);
+    // Offered for editing as a cell takes it, so that Enter on it changes nothing.
+    EXPECT_EQ(model.index(0, 10).data(Qt::EditRole).toString(), "100000");
+    refusals.clear();
+    for (int column : {7, 10}) {
+        const QModelIndex cell = model.index(0, column);
+        EXPECT_TRUE(model.setData(cell, cell.data(Qt::EditRole))) << column;
+    }
+    EXPECT_TRUE(refusals.isEmpty());
+    EXPECT_FALSE(model.hasPendingChanges());
 }

@@ -776,23 +776,51 @@ TEST(CheckBookInput, APartHasNoMoreSpotColoursThanItPrints)
     }
 }
 
-TEST(CheckRowNumberText, RefusesANumberBelowZeroAsItRefusesNoNumber)
+TEST(TakeTypedFigure, TakesAClerksFigureOnlyAndGoesBackToTheLastOneTaken)
 {
     QuoteForm f;
     ScriptedPrompts prompts;
     FormControl& box = f.strTxtYS[JobRow::Quantity];
-    for (const char* ok : {"", "0", "12.5", "1,250.00", "９９", "922337203685477"}) {
-        box.setText(ok);
-        EXPECT_FALSE(inputChecks::CheckRowNumberText(box, prompts)) << ok;
+    QString lastTaken = "600";
+    const struct {
+        const char16_t* text;
+        bool taken; // a figure to return to; otherwise half typed
+    } passing[] = {
+        {u"0", true},
+        {u"12.5", true},
+        {u"1,250.00", true},
+        {u"９９", true},
+        {u"１，０００．５", true},
+        {u" 7 ", true},
+        {u".5", true},
+        {u"3.", true},
+        {u"922337203685477", true},
+        {u"", false},
+        {u"1,", false},
+        {u".", false},
+        {u"  ", false},
+        {u"１，", false},
+    };
+    for (const auto& c : passing) {
+        const QString text = QString::fromUtf16(c.text);
+        const QString before = lastTaken;
+        box.setText(text);
+        EXPECT_FALSE(inputChecks::TakeTypedFigure(box, prompts, lastTaken)) << text.toStdString();
+        EXPECT_EQ(lastTaken, c.taken ? text : before) << text.toStdString();
+        EXPECT_EQ(box.text(), text);
     }
     EXPECT_TRUE(prompts.shown().empty());
-    // Beyond what money holds, a figure could only make the totals infinite.
-    for (const char* refused : {"-0.01", "-1,250", "－５", "12a", "922337203685478", "1e308", "inf"}) {
+
+    // An exponent, a sign, a word or a figure beyond what money holds: the box goes back.
+    lastTaken = "600";
+    for (const char* refused : {"1e3", "1e308", "1e400", "1E3", "2D2", "inf", "-Infinity", "nan", "-0.01", "+5", "－５",
+                                "12a", "一千", "1,,000", ",500", "1 000", "1.2.3", "922337203685478"}) {
         prompts.clear();
         f.clearFocusRequest();
         box.setText(refused);
-        expectRefusal(inputChecks::CheckRowNumberText(box, prompts), prompts, f,
+        expectRefusal(inputChecks::TakeTypedFigure(box, prompts, lastTaken), prompts, f,
                       {"非法字符,请重新输入    ", "输入", PromptIcon::Critical, "strTxtYS", 0}, refused);
-        EXPECT_EQ(box.text(), QString::fromUtf8(refused));
+        EXPECT_EQ(box.text(), "600") << refused;
+        EXPECT_EQ(lastTaken, "600") << refused;
     }
 }

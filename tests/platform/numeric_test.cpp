@@ -90,23 +90,84 @@ TEST(GroupedNumber, TakesThousandsSeparatorsBetweenDigitsOfTheWholePart)
     };
     for (const auto& c : cases)
         EXPECT_EQ(groupedNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
 
-    // The reading a check refuses by: what no figure can be reads as what it names, so that it
-    // is told apart from a figure half typed.
-    constexpr double inf = std::numeric_limits<double>::infinity();
+TEST(WrittenFigure, TakesDigitsOnePointAndCommasBetweenDigitsOnly)
+{
+    // What a clerk writes as an amount, a quantity or a price, as a box and a cell take it, and
+    // what none of them may take: an exponent, a sign, a word, or digits beyond a double.
     const struct {
-        const char* text;
-        std::optional<double> expected;
-    } readings[] = {
-        {"1,250", 1250},      {"1e400", inf},      {"-1,000e400", -inf},   {" Inf ", inf},       {"-infinity", -inf},
-        {"1,", std::nullopt}, {"-", std::nullopt}, {"infx", std::nullopt}, {"1e", std::nullopt},
+        const char16_t* text;
+        std::optional<double> figure;
+        bool begun; // no figure yet, but one once a digit is typed after it
+    } cases[] = {
+        {u"1,000", 1000, false},
+        {u"1,500.00", 1500, false},
+        {u" 12,345.5 ", 12345.5, false},
+        {u"１，２５０．５", 1250.5, false},
+        {u"\u3000７\u00A0", 7, false},
+        {u".5", 0.5, false},
+        {u"3.", 3, false},
+        {u"0", 0, false},
+        {u"007", 7, false},
+        {u"922337203685477", 922337203685477, false},
+        {u"", std::nullopt, true},
+        {u"  ", std::nullopt, true},
+        {u".", std::nullopt, true},
+        {u"1,", std::nullopt, true},
+        {u"1,000,", std::nullopt, true},
+        {u"１，", std::nullopt, true},
+        {u"1e3", std::nullopt, false},
+        {u"1E3", std::nullopt, false},
+        {u"2D2", std::nullopt, false},
+        {u"1e308", std::nullopt, false},
+        {u"1e400", std::nullopt, false},
+        {u"1e", std::nullopt, false},
+        {u"1,000e3", std::nullopt, false},
+        {u"inf", std::nullopt, false},
+        {u"Infinity", std::nullopt, false},
+        {u"nan", std::nullopt, false},
+        {u"-5", std::nullopt, false},
+        {u"+5", std::nullopt, false},
+        {u"－５", std::nullopt, false},
+        {u"-", std::nullopt, false},
+        {u"abc", std::nullopt, false},
+        {u"一千", std::nullopt, false},
+        {u"12a", std::nullopt, false},
+        {u",5", std::nullopt, false},
+        {u"1,,2", std::nullopt, false},
+        {u"1.2,5", std::nullopt, false},
+        {u"1.2.3", std::nullopt, false},
+        {u"1 000", std::nullopt, false},
+        {u"1, ", std::nullopt, false},
     };
-    for (const auto& c : readings) {
-        EXPECT_EQ(groupedReading(QString::fromUtf8(c.text)), c.expected) << c.text;
-        const bool finite = c.expected && std::isfinite(*c.expected);
-        EXPECT_EQ(groupedNumber(QString::fromUtf8(c.text)), finite ? c.expected : std::nullopt) << c.text;
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(writtenFigure(text), c.figure) << text.toStdString();
+        EXPECT_EQ(isFigureBegun(text), c.begun) << text.toStdString();
+        // Where both take the text, the grouped reading reads the same figure.
+        if (c.figure && groupedNumber(text)) {
+            EXPECT_EQ(groupedNumber(text), c.figure) << text.toStdString();
+        }
     }
-    EXPECT_TRUE(std::isnan(groupedReading("NaN").value_or(0.0)));
+    // Digits beyond a double are no figure; digits below its smallest one are 0.
+    EXPECT_EQ(writtenFigure("1" + QString(400, u'0')), std::nullopt);
+    EXPECT_EQ(writtenFigure("0." + QString(400, u'0') + "1"), 0.0);
+
+    // A minus only where it is taken, before the figure.
+    const struct {
+        const char16_t* text;
+        std::optional<double> figure;
+    } withSign[] = {
+        {u"-1,250.5", -1250.5},  {u" －５ ", -5},        {u"-.5", -0.5},         {u"-0", 0},
+        {u"+5", std::nullopt},   {u"--5", std::nullopt}, {u"- 5", std::nullopt}, {u"5-", std::nullopt},
+        {u"-1e3", std::nullopt},
+    };
+    for (const auto& c : withSign) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(writtenFigure(text, FigureSign::MinusTaken), c.figure) << text.toStdString();
+    }
+    EXPECT_FALSE(std::signbit(*writtenFigure("-0", FigureSign::MinusTaken)));
 }
 
 TEST(NumberReadings, ShareOneRuleForBlanks)
@@ -236,6 +297,26 @@ TEST(PlainText, ShortestDecimalForm)
     EXPECT_EQ(plainText(0.35), "0.35");
     EXPECT_EQ(plainText(0.0f), "0");
     EXPECT_EQ(plainText(0.8094f), "0.8094");
+    // Never an exponent, so that a figure written into a box is one the box reads back.
+    const struct {
+        double value;
+        const char* text;
+    } plain[] = {
+        {0.00001, "0.00001"},       {-2.5e-7, "-0.00000025"},          {1.5e-5, "0.000015"},
+        {1e15, "1000000000000000"}, {1.5e20, "150000000000000000000"}, {123456789012.5, "123456789012.5"},
+    };
+    for (const auto& c : plain) {
+        EXPECT_EQ(plainText(c.value), c.text) << c.value;
+        EXPECT_EQ(writtenFigure(plainText(std::fabs(c.value))), std::fabs(c.value)) << c.value;
+    }
+    EXPECT_EQ(plainText(0.00001f), "0.00001");
+    EXPECT_EQ(plainText(-1.234568e-5f), "-0.00001234568");
+    // A stored number offered for editing: every digit it holds, never an exponent.
+    EXPECT_EQ(exactText(100000.0), "100000");
+    EXPECT_EQ(exactText(0.00001), "0.00001");
+    EXPECT_EQ(exactText(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(exactText(-0.0), "0");
+    EXPECT_EQ(exactText(1e20), "100000000000000000000");
     EXPECT_EQ(formatTrimmed(2.50, 2), "2.5");
     EXPECT_EQ(formatTrimmed(-0.001, 2), "0");
 }

@@ -1,6 +1,7 @@
 #include "pricingdb/cell_values.h"
 #include "pricingdb/schema.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace tarvex;
@@ -42,7 +43,7 @@ QString repeated(const char* piece, int times)
 
 } // namespace
 
-TEST(CellValues, EachColumnTakesWhatItsTypeHoldsUpToBothLimits)
+TEST(CellValues, EachColumnTakesAClerksFigureItsTypeHolds)
 {
     const FieldSpec kind = templateColumn("A_CLseet_QZ", "品 种");          // Text(14)
     const FieldSpec grams = templateColumn("A_CLseet_QZ", "克数");          // Long
@@ -61,45 +62,46 @@ TEST(CellValues, EachColumnTakesWhatItsTypeHoldsUpToBothLimits)
         {"emptied text", kind, "", QVariant(), nullptr},
         {"memo has no size", remark, QString(1000, u'x'), QString(1000, u'x'), nullptr},
 
-        {"Integer at its top", kInteger, "32767", qlonglong(32767), nullptr},
-        {"Integer one past", kInteger, "32768", {}, "0 到 32767"},
         {"Integer full-width", kInteger, "３２７６７", qlonglong(32767), nullptr},
         {"Integer rounds past its top", kInteger, "32767.5", {}, "0 到 32767"},
         {"Integer below 0", kInteger, "-1", {}, "0 到 32767"},
-        {"Integer at its bottom", takingNegatives(kInteger), "-32768", qlonglong(-32768), nullptr},
-        {"Integer one below", takingNegatives(kInteger), "-32769", {}, "-32768 到 32767"},
 
-        {"Long at its top", grams, "2147483647", qlonglong(2147483647), nullptr},
-        {"Long one past", grams, "2147483648", {}, "0 到 2147483647"},
         {"Long blanks around", grams, " 157 ", qlonglong(157), nullptr},
         {"Long below 0", grams, "-5", {}, "0 到 2147483647"},
-        {"Long at its bottom", takingNegatives(grams), "-2147483648", qlonglong(-2147483648LL), nullptr},
-        {"Long one below", takingNegatives(grams), "-2147483649", {}, "-2147483648 到 2147483647"},
+
+        {"Integer grouped", kInteger, "32,767", qlonglong(32767), nullptr},
+        {"Long grouped", grams, "1,000", qlonglong(1000), nullptr},
+        {"Long full-width grouped", grams, "１，０００", qlonglong(1000), nullptr},
+        {"Long an exponent", grams, "1e3", {}, "0 到 2147483647"},
 
         {"Single", wastage, "1.1", 1.1, nullptr},
-        {"Single near its top", wastage, "3.4e38", 3.4e38, nullptr},
-        {"Single past its top", wastage, "3.5e38", {}, "0 到 3.402823E+38"},
-        {"Single below 0", wastage, "-5", {}, "0 到 3.402823E+38"},
-        {"Single infinite", wastage, "inf", {}, "0 到 3.402823E+38"},
-        {"Single not a number", wastage, "nan", {}, "0 到 3.402823E+38"},
+        {"Single grouped", wastage, "1,000.5", 1000.5, nullptr},
+        {"Single an exponent", wastage, "3.4e38", {}, "0 到 922337203685477"},
+        {"Single below 0", wastage, "-5", {}, "0 到 922337203685477"},
+        {"Single infinite", wastage, "inf", {}, "0 到 922337203685477"},
+        {"Single not a number", wastage, "nan", {}, "0 到 922337203685477"},
 
-        {"Double", thickness, "1e308", 1e308, nullptr},
-        {"Double past its top", thickness, "1e309", {}, "0 到 1.79769313486232E+308"},
-        {"Double below 0", thickness, "-5", {}, "0 到 1.79769313486232E+308"},
-        {"Double infinite", thickness, "inf", {}, "0 到 1.79769313486232E+308"},
-        {"Double not a number", thickness, "nan", {}, "0 到 1.79769313486232E+308"},
+        {"Double", thickness, "0.00001", 0.00001, nullptr},
+        {"Double grouped", thickness, "1,000", 1000.0, nullptr},
+        {"Double an exponent", thickness, "1e308", {}, "0 到 922337203685477"},
+        {"Double below 0", thickness, "-5", {}, "0 到 922337203685477"},
+        {"Double infinite", thickness, "inf", {}, "0 到 922337203685477"},
+        {"Double not a number", thickness, "nan", {}, "0 到 922337203685477"},
 
         {"Currency, full-width", perTonne, "６０００．５", 6000.5, nullptr},
-        {"Currency's last whole yuan", perTonne, "922337203685477", 922337203685477.0, nullptr},
-        {"Currency one yuan past", perTonne, "922337203685478", {}, "0 到 922337203685477.5807"},
-        {"Currency far past", perTonne, "1e308", {}, "0 到 922337203685477.5807"},
-        {"Currency below 0", perTonne, "-5", {}, "0 到 922337203685477.5807"},
-        {"Currency minus zero", perTonne, "-0", 0.0, nullptr},
-        {"Currency infinite", perTonne, "inf", {}, "0 到 922337203685477.5807"},
-        {"Currency not a number", perTonne, "nan", {}, "0 到 922337203685477.5807"},
-        {"Currency a word", perTonne, "十二", {}, "0 到 922337203685477.5807"},
+        {"Currency grouped", perTonne, "1,000", 1000.0, nullptr},
+        {"Currency grouped with decimals", perTonne, " 4,800.50 ", 4800.5, nullptr},
+        {"Currency a separator not between digits", perTonne, "1,,000", {}, "0 到 922337203685477"},
+        {"Currency an exponent", perTonne, "1e3", {}, "0 到 922337203685477"},
+        {"Currency far past", perTonne, "1e308", {}, "0 到 922337203685477"},
+        {"Currency below 0", perTonne, "-5", {}, "0 到 922337203685477"},
+        {"Currency minus zero", perTonne, "-0", {}, "0 到 922337203685477"},
+        {"Currency infinite", perTonne, "inf", {}, "0 到 922337203685477"},
+        {"Currency not a number", perTonne, "nan", {}, "0 到 922337203685477"},
+        {"Currency a word", perTonne, "十二", {}, "0 到 922337203685477"},
         {"Currency emptied", perTonne, "", QVariant(), nullptr},
-        {"Currency at its bottom", takingNegatives(perTonne), "-922337203685477", -922337203685477.0, nullptr},
+        {"Currency below 0 where taken", takingNegatives(perTonne), "-1,250.5", -1250.5, nullptr},
+        {"Currency minus zero where taken", takingNegatives(perTonne), "-0", 0.0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,12 +119,49 @@ TEST(CellValues, EachColumnTakesWhatItsTypeHoldsUpToBothLimits)
     }
 }
 
+TEST(CellValues, TheLimitsARefusalNamesAreTakenAndOneStepPastThemIsRefused)
+{
+    const std::vector<FieldSpec> columns = {
+        kInteger,
+        templateColumn("A_CLseet_QZ", "克数"),        // Long
+        templateColumn("A_CLseet_QZ", "加工损耗比%"), // Single
+        templateColumn("B_CLytM_QZ", "厚度(丝)"),     // Double
+        templateColumn("A_CLseet_QZ", "元/吨"),       // Currency
+    };
+    const QRegularExpression named(QStringLiteral("只能输入 (\\S+) 到 (\\S+) 之间的数字"));
+    // The whole number one step farther from 0 than `limit`.
+    const auto pastIt = [](const QString& limit) {
+        const qlonglong value = limit.toLongLong();
+        return QString::number(value < 0 ? value - 1 : value + 1);
+    };
+    for (const FieldSpec& plain : columns) {
+        for (const FieldSpec& field : {plain, takingNegatives(plain)}) {
+            SCOPED_TRACE(field.name.toStdString() + (field.takesNegative ? " taking negatives" : ""));
+            const QRegularExpressionMatch limits = named.match(readCell(field, "abc").refusal);
+            ASSERT_TRUE(limits.hasMatch());
+            for (const QString& limit : {limits.captured(1), limits.captured(2)}) {
+                SCOPED_TRACE(limit.toStdString());
+                const cellValues::CellValue atLimit = readCell(field, limit);
+                EXPECT_TRUE(atLimit.ok()) << atLimit.refusal.toStdString();
+                EXPECT_EQ(atLimit.value.toDouble(), limit.toDouble());
+                if (limit == "0") {
+                    EXPECT_FALSE(readCell(field, "-1").ok());
+                    continue;
+                }
+                const cellValues::CellValue past = readCell(field, pastIt(limit));
+                EXPECT_FALSE(past.ok()) << pastIt(limit).toStdString();
+                EXPECT_EQ(past.refusal, readCell(field, "abc").refusal);
+            }
+        }
+    }
+}
+
 TEST(CellValues, RefusalsNameTheColumnAndItsLimitInTheProgramsWords)
 {
     const FieldSpec kind = templateColumn("A_CLseet_QZ", "品 种");
     EXPECT_EQ(readCell(kind, repeated("纸", 15)).refusal, "[品 种] 最多只能输入 14 个字符,请重新输入    ");
     EXPECT_EQ(readCell(templateColumn("A_CLseet_QZ", "元/吨"), "-5").refusal,
-              "[元/吨] 只能输入 0 到 922337203685477.5807 之间的数字,请重新输入    ");
+              "[元/吨] 只能输入 0 到 922337203685477 之间的数字,请重新输入    ");
     // The engine numbers the rows; a typed number would clash with one it gave.
     EXPECT_EQ(readCell(templateColumn("A_CLseet_QZ", "ID"), "5").refusal, "[ID] 由程序自动编号,不能修改    ");
 }

@@ -209,8 +209,8 @@ TEST_F(CostPanelWidgetsTest, ARefusedFeeOrFreeAmountGoesBackToTheLastOneTakenSel
     quoteSampleJob();
     ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
 
-    // The free row of the finishing panel takes 1500; a minus sign typed over it is a number
-    // half typed, a 7 after it a number below 0.
+    // The free row of the finishing panel takes 1500; a minus sign typed over it is no figure a
+    // clerk writes, and is refused at once.
     selectTab(QuoteTab::Finishing);
     const int other = int(f().CheGJ.size()) - 1;
     ASSERT_EQ(f().CheGJ.at(other).caption(), "其它");
@@ -219,7 +219,7 @@ TEST_F(CostPanelWidgetsTest, ARefusedFeeOrFreeAmountGoesBackToTheLastOneTakenSel
     const QString finishingSum = find<QLabel>("LabStyleSum_3")->text();
     const QString record = "后加工@其它@0@@0.00@1500@" + QString::number(other);
     ASSERT_TRUE(f().QuoteItems.contains(record));
-    retype(free, "-7");
+    retype(free, "-");
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
     EXPECT_EQ(free->text(), "1500");
@@ -227,8 +227,8 @@ TEST_F(CostPanelWidgetsTest, ARefusedFeeOrFreeAmountGoesBackToTheLastOneTakenSel
     EXPECT_EQ(find<QLabel>("LabStyleSum_3")->text(), finishingSum);
     EXPECT_TRUE(f().QuoteItems.contains(record));
 
-    // The start-up fee the same: typed key by key through "1," it takes 1,200; a minus sign
-    // typed over it waits for its figure, and the 7 after it is refused.
+    // The start-up fee the same: typed key by key through "1," it takes 1,200; an exponent typed
+    // after it is refused at once.
     selectTab(QuoteTab::Printing);
     auto* fee = find<QLineEdit>("TxtYSopen_0");
     prompts.clear();
@@ -237,7 +237,8 @@ TEST_F(CostPanelWidgetsTest, ARefusedFeeOrFreeAmountGoesBackToTheLastOneTakenSel
     EXPECT_EQ(fee->text(), "1,200");
     EXPECT_TRUE(f().QuoteItems.contains("印刷@印刷开机费@0@0@0@1200@0"));
     const QString printingSum = find<QLabel>("LabStyleSum_2")->text();
-    retype(fee, "-7");
+    QTest::keyClick(fee, Qt::Key_End);
+    QTest::keyClicks(fee, "e");
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
     EXPECT_EQ(fee->text(), "1,200");

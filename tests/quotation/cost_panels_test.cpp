@@ -2,6 +2,7 @@
 #include "engine/product_items.h"
 #include "engine/product_pricing.h"
 #include "platform/numeric.h"
+#include "sample_book.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -43,6 +44,83 @@ class CostPanelsTest : public CostPanelsFixture {
     QStringList recordsOf(const QString& category)
     {
         return f().QuoteItems.filter(QRegularExpression(QStringLiteral("^%1@").arg(category)));
+    }
+    // Every category sum and the totals: the status bar's 合计金额 and the unit price.
+    QStringList sums()
+    {
+        QStringList shown;
+        for (CostCategory c : {CostCategory::Materials, CostCategory::Plates, CostCategory::Printing,
+                               CostCategory::Finishing, CostCategory::Prepress})
+            shown << f().LabStyleSum[c].caption();
+        return shown << f().StatusBar2[StatusPanel::First].caption() << f().labLadPrice.caption();
+    }
+    // What a refused entry must leave as it was: the sums, the totals and every record (in any
+    // order: the list is sorted when it is printed).
+    std::string result()
+    {
+        QStringList records = f().QuoteItems;
+        records.sort();
+        return (sums() + records).join(u'\n').toStdString();
+    }
+    // A box of the cost panels, typed into as a whole (pasted, or an input method's commit):
+    // an exponent, a sign, a word or a figure beyond money is refused as illegal text and the
+    // box goes back to the figure it held, which the sums, 合计 and the records still charge;
+    // a figure grouped or full width charges what its digits do; a figure half typed counts as
+    // 0 and is no figure to go back to.
+    void expectClerksFiguresOnly(const std::vector<FormControl*>& boxes)
+    {
+        const char* const refused[] = {"1e3",       "1e308", "1e400",  "1,000e3", "inf",   "-INF",
+                                       "nan",       "abc",   "一千",   "-700",    "+7",    "－２",
+                                       "-1,250.00", "1 000", "1,,000", ",500",    "1.2.3", "922337203685478"};
+        const char16_t* const grouped[] = {u"1,000", u"１，０００", u" 1,000.00 "};
+        for (FormControl* box : boxes) {
+            SCOPED_TRACE(box->name().toStdString());
+            const QString shown = box->text();
+            const std::string before = result();
+            for (const char* typed : refused) {
+                SCOPED_TRACE(typed);
+                prompts.clear();
+                box->setText(QString::fromUtf8(typed));
+                ASSERT_EQ(prompts.shown().size(), 1u);
+                EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+                EXPECT_EQ(prompts.last().title, "输入");
+                EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
+                EXPECT_EQ(box->text(), shown);
+                EXPECT_EQ(result(), before);
+            }
+
+            prompts.clear();
+            box->setText("1000");
+            const QStringList thousand = sums();
+            for (const char16_t* typed : grouped) {
+                box->setText(QString::fromUtf16(typed));
+                EXPECT_EQ(box->text(), QString::fromUtf16(typed));
+                EXPECT_EQ(sums(), thousand) << QString::fromUtf16(typed).toStdString();
+            }
+            box->setText("0");
+            const QStringList zero = sums();
+            box->setText(shown);
+            EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+            EXPECT_EQ(result(), before);
+
+            for (const char* typed : {"1,", ".", "", " "}) {
+                SCOPED_TRACE(std::string("\"") + typed + "\"");
+                box->setText(QString::fromUtf8(typed));
+                EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+                EXPECT_EQ(sums(), zero);
+                if (*typed == '\0' && box->text() == "0") {
+                    // A row's quantity or unit price emptied shows 0, a figure it took.
+                    box->setText(shown);
+                    continue;
+                }
+                EXPECT_EQ(box->text(), QString::fromUtf8(typed));
+                box->setText("1e3");
+                EXPECT_EQ(prompts.shown().size(), 1u);
+                EXPECT_EQ(box->text(), shown);
+                EXPECT_EQ(result(), before);
+                prompts.clear();
+            }
+        }
     }
 };
 
@@ -257,7 +335,7 @@ TEST_F(CostPanelsTest, TypedNumbersAreCheckedAndThePrintedLineFollowsThem)
     EXPECT_EQ(f().LabStyleSum[CostCategory::Prepress].caption(), "印前费用合计:33.3300018310547元");
 }
 
-TEST_F(CostPanelsTest, NumbersBelowZeroOrBeyondMoneyAreRefusedAndFiguresHalfTypedCountAsZero)
+TEST_F(CostPanelsTest, EveryFigureBoxTakesAClerksFigureOnlyAndARefusedOneGoesBack)
 {
     open();
     fillFullPackagingJob();
@@ -269,96 +347,39 @@ TEST_F(CostPanelsTest, NumbersBelowZeroOrBeyondMoneyAreRefusedAndFiguresHalfType
     FormControl& fee = f().TxtYSopen[StartupRow::Fee];
     ASSERT_TRUE(f().CheYSopen.isTicked());
     const QString feeShown = fee.text();
-    free.setText("1500");
+    free.setText("50");
     ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    const QStringList records = f().QuoteItems;
+    ASSERT_TRUE(records.contains("后加工@其它@0@@0.00@50@" + QString::number(other))) << result();
+    ASSERT_TRUE(records.contains("印刷@印刷开机费@0@0@0@" + feeShown + "@0"));
 
-    // What a refused entry must leave as it was: every sum, the totals and every record (in any
-    // order: the list is sorted when it is printed).
-    const auto sums = [&] {
-        QStringList shown;
-        for (CostCategory c : {CostCategory::Materials, CostCategory::Plates, CostCategory::Printing,
-                               CostCategory::Finishing, CostCategory::Prepress})
-            shown << f().LabStyleSum[c].caption();
-        return shown << f().StatusBar2[StatusPanel::First].caption() << f().labLadPrice.caption();
-    };
-    const auto result = [&] {
-        QStringList records = f().QuoteItems;
-        records.sort();
-        return sums() + records;
-    };
-    const QStringList before = result();
-    ASSERT_TRUE(before.contains("后加工@其它@0@@0.00@1500@" + QString::number(other)))
-        << before.join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(before.contains("印刷@印刷开机费@0@0@0@" + feeShown + "@0"));
-
-    const struct {
-        FormControl* box;
-        const char* typed;
-        QString left; // what the box shows afterwards
-    } cases[] = {
-        // A row's quantity or unit price keeps the refused text for the user to mend.
-        {&prepress.A.at(0), "-1", "-1"},
-        {&prepress.C.at(0), "-1,250.00", "-1,250.00"},
-        {&prepress.C.at(0), "－２", "－２"},
-        {&prepress.A.at(0), "1e308", "1e308"},
-        // The start-up fee and the free row's amount are what the record prints: they return to
-        // the figure the sum and the record hold.
-        {&fee, "-5000", feeShown},
-        {&fee, "1e308", feeShown},
-        {&fee, "1e400", feeShown},
-        {&fee, "inf", feeShown},
-        {&free, "-700", "1500"},
-        {&free, "1e308", "1500"},
-        {&free, "-INF", "1500"},
-        {&free, "nan", "1500"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box->name().toStdString() + " " + c.typed);
-        prompts.clear();
-        c.box->setText(QString::fromUtf8(c.typed));
-        ASSERT_EQ(prompts.shown().size(), 1u);
-        EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
-        EXPECT_EQ(prompts.last().title, "输入");
-        EXPECT_EQ(prompts.last().icon, PromptIcon::Critical);
-        EXPECT_EQ(c.box->text(), c.left);
-        EXPECT_EQ(result().join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString());
-    }
-
-    // A figure half typed (a fee backspaced to "1," on its way to empty) is no number yet: it
-    // counts as 0, and a refused figure after it returns to the last number, not to it.
-    std::map<const FormControl*, QStringList> zeroSums;
-    for (FormControl* box : {&fee, &free}) {
-        const QString kept = box->text();
-        box->setText("0");
-        zeroSums[box] = sums();
-        box->setText(kept);
-    }
-    const struct {
-        FormControl* box;
-        const char* typed;
-    } halfTyped[] = {
-        {&fee, ""}, {&fee, "1,"}, {&fee, "."}, {&fee, "-"}, {&free, ""}, {&free, "1,"}, {&free, "."}, {&free, "-"},
-    };
-    for (const auto& c : halfTyped) {
-        SCOPED_TRACE(c.box->name().toStdString() + " \"" + c.typed + "\"");
-        const QString kept = c.box->text();
-        prompts.clear();
-        c.box->setText(QString::fromUtf8(c.typed));
-        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
-        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(sums(), zeroSums[c.box]);
-        c.box->setText("-5");
-        EXPECT_EQ(prompts.shown().size(), 1u);
-        EXPECT_EQ(c.box->text(), kept);
-        EXPECT_EQ(result().join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString());
-    }
+    // The quantity and unit price of a row, the start-up fee and the free row's amount.
+    expectClerksFiguresOnly({&prepress.A.at(0), &prepress.C.at(0), &fee, &free});
 
     // Left, the free row's amount shows as every amount does.
     prompts.clear();
     quotation->raise(free, UserEvent::LostFocus);
-    EXPECT_EQ(free.text(), "1,500.00");
+    EXPECT_EQ(free.text(), "50.00");
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(panel(CostCategory::Finishing).amountsTotal(), panel(CostCategory::Finishing).sum());
+}
+
+TEST_F(CostPanelsTest, ABooksCoverFeeTakesAClerksFigureOnlyAsTheInnerFeeDoes)
+{
+    setLibraryOption(Opt::PrintScheme, "B"); // both fees charged
+    open();
+    f().BookMode = true;
+    {
+        // As the book road leaves it; choosing the type from here would run that road.
+        QuietFill quietly(f());
+        samples::fillApartBook(f(), context.engine.bookHandOver);
+    }
+    calculate();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    ASSERT_TRUE(f().CheYSopenF.isTicked());
+    ASSERT_NE(f().TxtYSopenF[StartupRow::Fee].text(), "0");
+
+    expectClerksFiguresOnly({&f().TxtYSopenF[StartupRow::Fee], &f().TxtYSopen[StartupRow::Fee]});
 }
 
 TEST_F(CostPanelsTest, UntickingARowCancelsItAndTickingItRecordsItOnceAtTheEnd)

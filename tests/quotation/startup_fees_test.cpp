@@ -55,9 +55,19 @@ TEST_F(StartupFeesTest, TheFeeEntersThePrintingSumAsTheSchemeSays)
     EXPECT_EQ(printingSum(), "印刷费用合计:850元");
     f().TxtYSopen[StartupRow::SetUps].setText("2");
     EXPECT_EQ(printingSum(), "印刷费用合计:600元");
-    // A fee or a set count that is no number counts 0.
-    f().TxtYSopen[StartupRow::SetUps].setText("x");
+    // A set count half typed counts 0; one that is no figure is refused, and the box goes back
+    // to the count the sum was worked from.
+    f().TxtYSopen[StartupRow::SetUps].setText(".");
     EXPECT_EQ(printingSum(), "印刷费用合计:100元");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    for (const char* refused : {"x", "1e3", "-2"}) {
+        f().TxtYSopen[StartupRow::SetUps].setText("2");
+        prompts.clear();
+        f().TxtYSopen[StartupRow::SetUps].setText(refused);
+        EXPECT_EQ(prompts.shown().size(), 1u) << refused;
+        EXPECT_EQ(f().TxtYSopen[StartupRow::SetUps].text(), "2") << refused;
+        EXPECT_EQ(printingSum(), "印刷费用合计:600元") << refused;
+    }
 }
 
 TEST_F(StartupFeesTest, UntickingTheFeeCancelsItAndBringsBackWhatItIncluded)
