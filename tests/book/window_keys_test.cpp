@@ -20,8 +20,8 @@ class BookKeysTest : public BookTest {
 
 } // namespace
 
-// No button of the book windows is pressed by Enter, Tab reads them row by row from the top,
-// and Escape leaves them.
+// No button of the book windows is pressed by Enter but the one that has the focus, Tab reads
+// them row by row from the top, and Escape leaves them.
 TEST_F(BookKeysTest, TheBookWindowsTakeEnterEscapeAndTabAsTheirLayoutReads)
 {
     const KeyboardRow rows[] = {
@@ -31,13 +31,15 @@ TEST_F(BookKeysTest, TheBookWindowsTakeEnterEscapeAndTabAsTheirLayoutReads)
          "TxtYsSL",
          {"TxtYsSL", "ComCpKF", "LeftRighe", "Image2", "Image1", "txtBookInput_0", "txtBookInput_1", "Option1_0",
           "CmdTest", "TxtFm_0", "Option1_1", "CmdExit"},
-         true},
+         true,
+         "CmdExit"},
         {"frmKFjC",
          [this] { return std::make_unique<FrmKFjC>(prompts, nullptr, &popups, &cursor); },
          {},
          "ComKF",
          {"ComKF", "LeftRighe", "LabKFoK", "CmdExit"},
-         true},
+         true,
+         "CmdExit"},
     };
     for (const KeyboardRow& row : rows)
         testing::checkKeyboard(row);

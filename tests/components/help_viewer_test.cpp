@@ -297,7 +297,8 @@ TEST_F(HelpViewerTest, EnterAndEscapeCloseTheHelpAndTabReachesItsText)
                          {"CmdExit"},
                          "RichTextBox1",
                          {"RichTextBox1", "LabML_0", "LabML_1", "LabML_2", "LabML_3", "LabML_4", "LabML_9", "CmdExit"},
-                         true});
+                         true,
+                         {}});
     });
     show(QString(), QString(), [](const HelpWindow& w) {
         tarvex::testing::activate(w.window());

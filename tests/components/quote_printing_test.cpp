@@ -219,14 +219,14 @@ TEST_F(QuotePrintingComponent, ThePromptTakesEnterEscapeAndTabAsItReads)
         caption = window.windowTitle();
         window.close();
     };
-    print(sampleLines(), {[](QWidget& prompt) {
-                              tarvex::testing::activate(prompt);
-                              typeInto(prompt, "TxtKhName", QStringLiteral("鸿运"));
-                              tarvex::testing::checkKeyboard(
-                                  prompt,
-                                  {"frmKhInfo", {}, {"CmdOK"}, "TxtKhName", {"TxtKhName", "txtCpName", "CmdOK"}, true});
-                          },
-                          report});
+    print(sampleLines(),
+          {[](QWidget& prompt) {
+               tarvex::testing::activate(prompt);
+               typeInto(prompt, "TxtKhName", QStringLiteral("鸿运"));
+               tarvex::testing::checkKeyboard(
+                   prompt, {"frmKhInfo", {}, {"CmdOK"}, "TxtKhName", {"TxtKhName", "txtCpName", "CmdOK"}, true, {}});
+           },
+           report});
 
     print(sampleLines(), {[](QWidget& prompt) {
                               tarvex::testing::activate(prompt);

@@ -426,9 +426,10 @@ TEST_F(RulesWizardTest, PanelsNeverOverlapWhateverSchemeOrTaxIsChosen)
     }
 }
 
-// Enter moves on through the steps, and Tab reads each step from the top, its buttons last; on
-// the last step, where "完成" hands the rules over to be stored, Enter presses nothing. Escape
-// hands the input back.
+// Enter moves on through the steps from "开 始", where the window opens, and Tab reads each step
+// from the top, its buttons last; on the last step, where "完成" hands the rules over to be
+// stored, Enter presses nothing: the button that became "完成" under the focus has handed the
+// focus to the step's first control. Escape hands the input back.
 TEST_F(RulesWizardTest, EnterMovesOnThroughTheStepsButNeverFinishes)
 {
     const QString input = joined(kStored, {});
@@ -437,10 +438,14 @@ TEST_F(RulesWizardTest, EnterMovesOnThroughTheStepsButNeverFinishes)
         tarvex::testing::activate(window);
         QStringList pages;
         for (int page = 0; page <= 5; ++page) {
+            // Enter is pressed where the last Enter left the focus: the window opens on "开 始".
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
             pages << QStringLiteral("%1: %2 | %3")
                          .arg(page)
                          .arg(tarvex::testing::enterButtons(window).join(u' '))
                          .arg(tarvex::testing::tabStops(*w.button(QStringLiteral("CmdHelp"))).join(u' '));
+            focus->setFocus();
             tarvex::testing::press(window, Qt::Key_Return);
             QApplication::processEvents();
         }
@@ -457,6 +462,10 @@ TEST_F(RulesWizardTest, EnterMovesOnThroughTheStepsButNeverFinishes)
                 "CheGL_3",
         };
         EXPECT_EQ(pages.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+        // Enter on "上一步" with the focus goes back a step, where Enter moves on again.
+        tarvex::testing::checkEnterOnFocusedButton(window, QStringLiteral("CmdLast"));
+        QApplication::processEvents();
+        EXPECT_EQ(tarvex::testing::enterButtons(window).join(u' ').toStdString(), "CmdNext");
         EXPECT_TRUE(window.isVisible());
         tarvex::testing::press(window, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());

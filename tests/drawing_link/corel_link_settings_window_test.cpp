@@ -422,8 +422,8 @@ TEST_F(LinkSettingsWindowTest, HelpOpensTheTopicOrSaysWhyNot)
 
 #include "corel_link_settings_window_test.moc"
 
-// Enter presses no button, Tab reads the window from the versions down to its buttons, and
-// Escape leaves as the close box does, changing nothing.
+// Enter presses no button but a focused one, Tab reads the window from the versions down to its
+// buttons, and Escape leaves as the close box does, changing nothing.
 TEST_F(LinkSettingsWindowTest, TheKeysFollowTheLayoutAndEscapeChangesNothing)
 {
     startOfficial({QStringLiteral("12"), QStringLiteral("13")}, QStringLiteral("13"));
@@ -433,7 +433,8 @@ TEST_F(LinkSettingsWindowTest, TheKeysFollowTheLayoutAndEscapeChangesNothing)
                                     {},
                                     "OptVer_1",
                                     {"OptVer_1", "txtPath", "CmdHelp", "CmdExit"},
-                                    true});
+                                    true,
+                                    "CmdExit"});
     EXPECT_EQ(link.CorelVersion, QStringLiteral("13"));
     EXPECT_EQ(link.CorelInstalls, installs);
     EXPECT_TRUE(prompts.shown().empty());

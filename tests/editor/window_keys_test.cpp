@@ -79,9 +79,9 @@ class EditorKeysTest : public EditorTest {
 
 } // namespace
 
-// Enter presses only a button that stores and deletes nothing, Tab follows the reading order
-// (the change-password boxes from the old password down), and Escape leaves a window with
-// nothing pending.
+// Enter presses only a button that stores and deletes nothing, or the push button that has the
+// focus; Tab follows the reading order (the change-password boxes from the old password down),
+// and Escape leaves a window with nothing pending.
 TEST_F(EditorKeysTest, TheEditorAndItsLoginTakeEnterEscapeAndTabAsTheirLayoutReads)
 {
     const auto login = [this](const QString& passContext) {
@@ -99,7 +99,8 @@ TEST_F(EditorKeysTest, TheEditorAndItsLoginTakeEnterEscapeAndTabAsTheirLayoutRea
          "SSTab1",
          {"SSTab1", "OptCL_0", "OptCL_1", "OptCL_2", "OptCL_3", "CheAutoOk", "CmdNollSeet", "Cmdflexible", "DataGrid1",
           "cmdAdd", "cmdClose", "ComTable"},
-         true},
+         true,
+         "cmdClose"},
         {"frmAccEdit (rules)",
          [this] {
              auto window = std::make_unique<FrmAccEdit>(context);
@@ -112,19 +113,22 @@ TEST_F(EditorKeysTest, TheEditorAndItsLoginTakeEnterEscapeAndTabAsTheirLayoutRea
           "CheOption_6",  "CheOption_7",  "CheOption_8", "CheOption_16", "Picture1_0",   "CheOption_9", "CheOption_10",
           "CheOption_15", "txtGLF_0",     "Picture1_1",  "txtGLF_1",     "CheOption_12", "txtGLF_2",    "txtGLF_3",
           "CheOption_11", "CheOption_17", "CmdGuide",    "CmdGuide2",    "ComTable"},
-         true},
+         true,
+         {}},
         {"FrmPassWord (login)",
          [&] { return login("GJ"); },
          {"CmdOk"},
          "TxtPassWord",
          {"TxtPassWord", "Check1", "CmdOk", "CmdChangPess", "CmdExit"},
-         true},
+         true,
+         "CmdExit"},
         {"FrmPassWord (password settings)",
          [&] { return login("Opt"); },
          {"CmdOk"},
          "Text1_3",
          {"Text1_3", "Text1_1", "Text1_2", "LabXGPess_0", "LabXGPess_1", "CmdExit"},
-         true},
+         true,
+         "CmdExit"},
     };
     for (const KeyboardRow& row : rows)
         tarvex::testing::checkKeyboard(row);
@@ -149,6 +153,35 @@ TEST_F(EditorKeysTest, EnterInTheGridEditsACellAndNeverDeletes)
     EXPECT_EQ(cell(0, kTonnePrice).toDouble(), 5871);
     EXPECT_TRUE(driver.window->isVisible());
     EXPECT_TRUE(driver.window->logic().GridModified());
+}
+
+// A cell that refuses what was typed says why in a message box; once Enter has answered it, the
+// focus is back on that cell (not on the window's first control), and the next keys edit it.
+TEST_F(EditorKeysTest, ARefusedCellHasTheFocusOnceItsMessageIsAnswered)
+{
+    FrmAccEdit& window = openOnPaper();
+    MessageBoxPrompts boxes;
+    prompts.onShow = [&boxes](const PromptRequest& request) {
+        // The box comes to the front with the focus, as on the desktop, and Enter answers it.
+        tarvex::testing::NextModalWindow answer([](QWidget& box) {
+            activate(box);
+            press(box, Qt::Key_Return);
+        });
+        boxes.show(request);
+        EXPECT_TRUE(answer.acted());
+    };
+    typeIntoCell("abc");
+    prompts.onShow = nullptr;
+    ASSERT_EQ(prompts.shown().size(), 1u) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(prompts.last().text.startsWith(QStringLiteral("[元/吨] 只能输入")))
+        << prompts.last().text.toStdString();
+    // The desktop brings the window back to the front once the box has gone.
+    activate(window);
+    EXPECT_EQ(tarvex::testing::focusName(), "DataGrid1");
+    EXPECT_EQ(grid()->currentIndex(), grid()->model()->index(0, kTonnePrice));
+    typeIntoCell("5871");
+    EXPECT_EQ(cell(0, kTonnePrice).toDouble(), 5871);
+    EXPECT_EQ(prompts.shown().size(), 1u);
 }
 
 // Escape with a price typed runs the window's unload step, as its close box and "关 闭" do:

@@ -29,8 +29,8 @@ class StartupKeysTest : public tarvex::testing::StartupFixture {
 
 } // namespace
 
-// Enter presses only a button that stores and deletes nothing, Tab follows the reading order,
-// and Escape leaves a window that has nothing to ask.
+// Enter presses only a button that stores and deletes nothing, or the push button that has the
+// focus; Tab follows the reading order, and Escape leaves a window that has nothing to ask.
 TEST_F(StartupKeysTest, EveryWindowTakesEnterEscapeAndTabAsItsLayoutReads)
 {
     const KeyboardRow rows[] = {
@@ -41,39 +41,45 @@ TEST_F(StartupKeysTest, EveryWindowTakesEnterEscapeAndTabAsItsLayoutReads)
          {},
          "LabOrder_0",
          {"LabOrder_0", "LabOrder_1", "ImgExit"},
-         false},
+         false,
+         {}},
         // No library yet: Escape asks as "退 出" does, and the scripted No keeps the window.
         {"FrmOpt2",
          [&] { return std::make_unique<FrmOpt2>(context); },
          {},
          "txtCorp",
          {"txtCorp", "txtAccMdb", "CmdImEx1", "CmdSave2", "CmdCopyMdb", "CmdExit"},
-         false},
+         false,
+         "CmdImEx1"},
         {"FrmCreateTab2",
          [&] { return std::make_unique<FrmCreateTab2>(context); },
          {},
          "Combo1",
          {"Combo1", "Combo2", "CmdDel", "SSTab1", "ComTabeType", "ComTabe", "List1_0", "CmdMoveFiled_0",
           "CmdMoveFiled_1", "CmdMoveFiled_2", "CmdMove_0", "CmdMove_1", "List1_1", "CmdExit"},
-         true},
+         true,
+         "CmdExit"},
         {"frmOnlySy2",
          [&] { return std::make_unique<FrmOnlySy2>(context); },
          {"CmdOk_0"},
          "Option1",
          {"Option1", "Command2", "CmdOk_0"},
-         true},
+         true,
+         "Command2"},
         {"frmModHelp",
          [&] { return std::make_unique<FrmModHelp>(prompts); },
          {"Command1"},
          "RichTextBox1",
          {"RichTextBox1", "Command1"},
-         true},
+         true,
+         {}},
         {"frmAbout",
          [&] { return std::make_unique<FrmAbout>(context.services, "https://tarvex.example.org/", "栎价通"); },
          {"Command2"},
          "Command3",
          {"Command3", "Command2"},
-         true},
+         true,
+         "Command3"},
     };
     for (const KeyboardRow& row : rows)
         tarvex::testing::checkKeyboard(row);

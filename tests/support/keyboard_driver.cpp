@@ -1,10 +1,16 @@
 #include "keyboard_driver.h"
 
+#include "modal_window.h"
+
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace tarvex::testing {
 
@@ -70,11 +76,38 @@ void checkKeyboard(QWidget& window, const KeyboardRow& row)
     EXPECT_EQ(!window.isVisible(), row.escapeCloses);
 }
 
+void checkEnterOnFocusedButton(QWidget& window, const QString& name)
+{
+    SCOPED_TRACE(name.toStdString());
+    auto* button = window.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr);
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+    for (QPushButton* each : window.findChildren<QPushButton*>())
+        spies.emplace_back(each->objectName(), std::make_unique<QSignalSpy>(each, &QPushButton::clicked));
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    // A window that the button opens is closed at once.
+    const NextModalWindow opened([](QWidget& other) { other.close(); });
+    press(window, Qt::Key_Return);
+    QStringList pressed;
+    for (const auto& [each, spy] : spies)
+        for (int i = 0; i < spy->count(); ++i)
+            pressed << each;
+    EXPECT_EQ(pressed.join(u' ').toStdString(), name.toStdString());
+}
+
 void checkKeyboard(const KeyboardRow& row)
 {
+    {
+        const std::unique_ptr<QWidget> window = row.open();
+        activate(*window);
+        checkKeyboard(*window, row);
+    }
+    if (row.focusedButton.isEmpty()) return;
+    SCOPED_TRACE(row.window.toStdString());
     const std::unique_ptr<QWidget> window = row.open();
     activate(*window);
-    checkKeyboard(*window, row);
+    checkEnterOnFocusedButton(*window, row.focusedButton);
 }
 
 } // namespace tarvex::testing

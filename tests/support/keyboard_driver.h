@@ -36,9 +36,15 @@ struct KeyboardRow {
     QString first;                                  // where Tab starts
     QStringList tab;                                // the controls Tab visits from there
     bool escapeCloses = true;                       // with nothing pending, Escape leaves the window
+    QString focusedButton;                          // a push button Enter presses when it has the focus
 };
 
-// Shows the row's window and checks Enter's buttons, the Tab order and Escape.
+// Presses Enter on the push button `name`, focused, and checks that this button and no other
+// was pressed. A window the button opens is closed.
+void checkEnterOnFocusedButton(QWidget& window, const QString& name);
+
+// Shows the row's window and checks Enter's buttons, the Tab order and Escape; then, on the
+// window made again, Enter on the row's focused button.
 void checkKeyboard(const KeyboardRow& row);
 // The same on a window that is already up (a component's modal window).
 void checkKeyboard(QWidget& window, const KeyboardRow& row);

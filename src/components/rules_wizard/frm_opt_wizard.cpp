@@ -151,8 +151,11 @@ void FrmOptWizard::UpdateWizardButtons()
         CmdNext->setText(QStringLiteral("完成"));
     }
     // Enter moves on through the steps; "完成" hands the rules over to be stored, and only a
-    // click or Space takes it.
+    // click, Space or Enter on it with the focus takes it. The button that has just become
+    // "完成" under the focus gives the focus to the step's first control, so that Enter pressed
+    // through the steps never stores the rules.
     setDefaultButton(*this, page < kLastPage ? CmdNext : nullptr);
+    if (page == kLastPage && focusWidget() == CmdNext) focusNextChild();
     // 退 出 moved with the page.
     requestReadingTabOrder(*this);
 }

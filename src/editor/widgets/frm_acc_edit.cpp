@@ -40,11 +40,13 @@ QFrame* makeFrame(QWidget* parent, const char* name, const QRect& geometry)
 }
 
 // The grid's cell editing, which says when the model took what was typed: what follows a
-// cell's update (the paper prices converted from it) must not follow a text the cell refused.
+// cell's update (the paper prices converted from it) must not follow a text the cell refused,
+// and a refused cell, once its message is answered, is where the user goes on.
 class CellDelegate final : public QStyledItemDelegate {
   public:
-    CellDelegate(std::function<void(int column)> taken, QObject* parent)
-        : QStyledItemDelegate(parent), m_taken(std::move(taken))
+    CellDelegate(std::function<void(int column)> taken, std::function<void(const QModelIndex&)> refused,
+                 QObject* parent)
+        : QStyledItemDelegate(parent), m_taken(std::move(taken)), m_refused(std::move(refused))
     {
     }
 
@@ -54,13 +56,15 @@ class CellDelegate final : public QStyledItemDelegate {
         if (property.isEmpty()) return QStyledItemDelegate::setModelData(editor, model, index);
         // Only a cell the grid took and that changed sets off what follows an edit.
         const QVariant before = model->data(index, Qt::EditRole);
-        if (model->setData(index, editor->property(property), Qt::EditRole) &&
-            model->data(index, Qt::EditRole) != before)
+        if (!model->setData(index, editor->property(property), Qt::EditRole))
+            m_refused(index);
+        else if (model->data(index, Qt::EditRole) != before)
             m_taken(index.column());
     }
 
   private:
     std::function<void(int column)> m_taken;
+    std::function<void(const QModelIndex&)> m_refused;
 };
 
 } // namespace
@@ -132,7 +136,7 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent)
     m_grid->installEventFilter(this);
     m_grid->setItemDelegate(new CellDelegate(
         [this](int column) { act([this, column] { m_logic.cellEditors().DataGrid1_AfterColUpdate(column); }); },
-        m_grid));
+        [this](const QModelIndex& cell) { returnToCell(cell); }, m_grid));
 
     m_picButtons = makeFrame(this, "picButtons", QRect(37, 486, 690, 34));
     m_cmdAdd = makeButton(m_picButtons, "cmdAdd", QStringLiteral("添 加"), QRect(0, 2, 84, 30));
@@ -261,6 +265,15 @@ void FrmAccEdit::act(const std::function<void()>& handler)
 {
     runShowingErrors(m_prompts, handler);
     showControls();
+}
+
+void FrmAccEdit::returnToCell(const QModelIndex& cell)
+{
+    // The message box took the focus while the cell's editor went; without this, the window
+    // would hand it to its first control when it is active again, and the next keys go astray.
+    if (!cell.isValid() || !m_grid->isVisible()) return;
+    m_grid->setCurrentIndex(cell);
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmAccEdit::followCursor(int position)

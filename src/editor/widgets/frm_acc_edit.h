@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -50,6 +51,8 @@ class FrmAccEdit final : public UnloadingDialog, public PriceEditor {
     // True when buttons were made for the group.
     bool showTableButtons(int group);
     void followCursor(int position);
+    // The grid's focus back on a cell that refused what was typed.
+    void returnToCell(const QModelIndex& cell);
     void showCellCombo();
 
     PromptService& m_prompts;

@@ -1,6 +1,7 @@
 #include "window_keys.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -216,6 +217,53 @@ class LabelButtonKeys final : public QObject {
     bool m_keptFocus = false;
 };
 
+// Marks a window whose focused push buttons take Enter.
+const char* const kButtonsTakeEnter = "focusedButtonsTakeEnter";
+
+// Enter on a focused push button of one window presses that button. A button that is not the
+// default leaves the key to its parents, and the window sees it before the dialog would press
+// its default button with it; buttons made later are served too.
+class FocusedButtonEnter final : public QObject {
+  public:
+    explicit FocusedButtonEnter(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && window->focusWidget() == nullptr) openOnDefault(*window);
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (button == nullptr || button->window() != watched || !button->isEnabled() || !button->isVisible())
+            return false;
+        // A key held down presses once.
+        if (!key->isAutoRepeat()) button->click();
+        return true;
+    }
+
+  private:
+    // A window whose first stop in the Tab order is a push button opens on its default button,
+    // so that Enter pressed at once presses the default and not the button that comes first.
+    static void openOnDefault(QWidget& window)
+    {
+        QPushButton* fallback = nullptr;
+        for (QPushButton* each : window.findChildren<QPushButton*>())
+            if (each->isDefault() && each->window() == &window && each->isVisible() && each->isEnabled())
+                fallback = each;
+        if (fallback == nullptr) return;
+        for (QWidget* next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain()) {
+            if (next->isWindow() || next->window() != &window || !takesTab(next) || next->focusProxy() != nullptr ||
+                !next->isVisible() || !next->isEnabled())
+                continue;
+            if (qobject_cast<QPushButton*>(next) != nullptr && next != fallback) fallback->setFocus();
+            return;
+        }
+    }
+};
+
 } // namespace
 
 void setLabelButton(QWidget& label)
@@ -227,6 +275,10 @@ void setLabelButton(QWidget& label)
 
 void setDefaultButton(QWidget& window, QPushButton* button)
 {
+    if (!window.property(kButtonsTakeEnter).toBool()) {
+        window.setProperty(kButtonsTakeEnter, true);
+        new FocusedButtonEnter(window);
+    }
     for (QPushButton* each : window.findChildren<QPushButton*>()) {
         each->setAutoDefault(false);
         if (each != button) each->setDefault(false);

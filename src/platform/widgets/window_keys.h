@@ -8,9 +8,11 @@ class QWidget;
 // What Enter, Escape and Tab do in every window, the program's and the components' alike.
 namespace tarvex {
 
-// Enter presses `button` and no other: every push button of `window` loses its auto-default, so
-// that a focused button, box or grid never hands Enter to a button that stores or deletes. With
-// no button, Enter presses none. Call it again for buttons made later.
+// Enter in a box, list or any control but a push button presses `button` and no other: every
+// push button of `window` loses its auto-default, so that a focused box or grid never hands Enter
+// to a button that stores or deletes. With no button, Enter presses none there. A focused push
+// button, made before or after the call, is pressed by Enter as by Space, as on the desktop.
+// Call it again for buttons made later.
 void setDefaultButton(QWidget& window, QPushButton* button = nullptr);
 
 // Chains the window's controls for Tab in reading order: top to bottom and, within a row, left

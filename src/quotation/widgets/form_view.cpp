@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -322,6 +323,8 @@ QWidget* FormView::createGrid(FormControl& control, QWidget* parent)
     grid->verticalHeader()->setMinimumSectionSize(kGridRowPixels);
     grid->verticalHeader()->setDefaultSectionSize(kGridRowPixels);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the next control; the arrow keys move the highlight.
+    grid->setTabKeyNavigation(false);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setWordWrap(false);
@@ -337,6 +340,20 @@ QWidget* FormView::createGrid(FormControl& control, QWidget* parent)
     };
     connect(model, &QAbstractItemModel::modelReset, grid, applyWidths);
     applyWidths();
+    // The highlight is on the current row however the row was reached: the keys move the
+    // current cell in the header column too, whose cells are never selected, and a move there
+    // leaves no row selected.
+    const auto highlightCurrentRow = [grid, model] {
+        const QModelIndex current = grid->currentIndex();
+        const int last = model->columnCount() - 1;
+        if (!current.isValid() || last < 1 || grid->selectionModel()->isSelected(model->index(current.row(), last)))
+            return;
+        grid->selectionModel()->select(
+            QItemSelection(model->index(current.row(), 0), model->index(current.row(), last)),
+            QItemSelectionModel::ClearAndSelect);
+    };
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid, highlightCurrentRow);
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, grid, highlightCurrentRow);
     return grid;
 }
 
@@ -414,7 +431,61 @@ void FormView::connectUserEdits(FormControl& control, QWidget* widget)
         });
         connect(grid, &QTableView::doubleClicked, this,
                 [this, &control] { m_logic.raise(control, UserEvent::DblClick); });
+        grid->installEventFilter(this);
     }
+}
+
+bool FormView::gridKey(FormControl& control, QTableView& grid, const QKeyEvent& key)
+{
+    const bool space = key.key() == Qt::Key_Space;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    const bool escape = key.key() == Qt::Key_Escape;
+    if (!(space || enter || escape) || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    // A key held down acts once.
+    if (key.isAutoRepeat()) return true;
+    const QModelIndex current = grid.currentIndex();
+    if ((space || enter) && current.isValid()) {
+        userEdit([&] { control.setValue(current.row()); });
+        m_logic.raise(control, UserEvent::Click);
+    }
+    // The grid closes as on a double click; the focus goes on from where it stood.
+    if (enter || escape) m_logic.raise(control, UserEvent::DblClick);
+    return true;
+}
+
+namespace {
+
+// Whether one of the grids lies over the widget: the grid is shown above what stands in its
+// container, the widget inside that container and meeting the grid's place.
+bool underGrids(const std::vector<QWidget*>& grids, const QWidget& widget)
+{
+    for (QWidget* grid : grids) {
+        QWidget* room = grid->parentWidget();
+        if (grid == &widget || grid->isAncestorOf(&widget) || room == nullptr || !room->isAncestorOf(&widget)) continue;
+        if (QRect(widget.mapTo(room, QPoint(0, 0)), widget.size()).intersects(grid->geometry())) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool FormView::focusPastOpenGrids(bool next)
+{
+    std::vector<QWidget*> open;
+    for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it)
+        if (it.key()->kind() == ControlKind::Grid && it.value()->isVisible()) open.push_back(it.value());
+    if (open.empty()) return false;
+    QWidget* from = m_window.focusWidget() != nullptr ? m_window.focusWidget() : &m_window;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != nullptr && w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        const bool takesTab = (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        if (w->isWindow() || w->window() != &m_window || !takesTab || w->focusProxy() != nullptr || !w->isVisible() ||
+            !w->isEnabled() || underGrids(open, *w))
+            continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        break;
+    }
+    return true;
 }
 
 void FormView::watchUserEvents(FormControl& control, QWidget* widget)
@@ -435,6 +506,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
     FormControl* control = m_controls.value(watched);
     if (control == nullptr) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto* grid = qobject_cast<QTableView*>(watched);
+        return grid != nullptr && gridKey(*control, *grid, *static_cast<QKeyEvent*>(event));
+    }
     // Moving over a page of the tab control is moving over the tab control.
     if (control->kind() == ControlKind::Tab && control->array() == &m_logic.form().SSTab1Tab)
         control = &m_logic.form().SSTab1;

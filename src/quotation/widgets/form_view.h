@@ -8,9 +8,11 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QMainWindow;
 class QMenu;
 class QTabBar;
+class QTableView;
 
 namespace tarvex {
 
@@ -71,6 +73,10 @@ class FormView final : public QObject, public QuoteFormObserver {
     QAction* action(const FormControl& control) const { return m_actions.value(&control); }
     QMenu* menu(const FormControl& control) const { return m_menus.value(&control); }
 
+    // While a grid is open, Tab and Shift+Tab pass over the controls it covers: the focus goes
+    // to the next control in the Tab order that can be seen. False when no grid is open.
+    bool focusPastOpenGrids(bool next);
+
     void controlChanged(FormControl& control, ControlProperty property) override;
     void elementLoaded(ControlArray& array, int index) override;
     void elementUnloading(ControlArray& array, int index) override;
@@ -85,6 +91,9 @@ class FormView final : public QObject, public QuoteFormObserver {
     void createMenuItem(FormControl& control);
     void connectUserEdits(FormControl& control, QWidget* widget);
     void watchUserEvents(FormControl& control, QWidget* widget);
+    // A grid takes from the keyboard what it takes from the mouse: Space on the highlighted row
+    // is a click on it, Enter that click and then a double click, Escape the double click alone.
+    bool gridKey(FormControl& control, QTableView& grid, const QKeyEvent& key);
     void applyAll(FormControl& control);
     TabControlWidget* tabControlOf(const FormControl& page) const;
     void applyPicture(FormControl& control, QWidget* widget);

@@ -59,6 +59,8 @@ FrmTarvex::FrmTarvex(ProgramContext& context, PopupService* popups, std::functio
     setFixedSize(size());
 
     m_logic->shell().Form_Load();
+    // No button is pressed by Enter but the one that has the focus.
+    setDefaultButton(*this);
     setReadingTabOrder(*this);
 }
 
@@ -66,7 +68,7 @@ FrmTarvex::~FrmTarvex()
 {
     // The widgets go with the window after the logic: neither may reach the other then.
     m_logic->setView(nullptr);
-    delete m_view;
+    delete std::exchange(m_view, nullptr);
 }
 
 void FrmTarvex::dressWidgets()
@@ -186,6 +188,11 @@ void FrmTarvex::unloadBookWindow()
     if (!m_bookWindow || !m_bookWindow->queryUnload()) return;
     m_bookWindow.reset();
     m_context.startup.BookFormLoaded = false;
+}
+
+bool FrmTarvex::focusNextPrevChild(bool next)
+{
+    return (m_view != nullptr && m_view->focusPastOpenGrids(next)) || QMainWindow::focusNextPrevChild(next);
 }
 
 void FrmTarvex::closeEvent(QCloseEvent* event)

@@ -46,6 +46,7 @@ class FrmTarvex final : public QMainWindow, public QuotationWindows {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     // What the design gives some widgets beyond their state: pictures and faces.
