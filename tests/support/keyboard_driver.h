@@ -36,7 +36,7 @@ struct KeyboardRow {
     QString first;                                  // where Tab starts
     QStringList tab;                                // the controls Tab visits from there
     bool escapeCloses = true;                       // with nothing pending, Escape leaves the window
-    QString focusedButton;                          // a push button Enter presses when it has the focus
+    QString focusedButton = {};                     // a push button Enter presses when it has the focus
 };
 
 // Presses Enter on the push button `name`, focused, and checks that this button and no other
