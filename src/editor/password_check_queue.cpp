@@ -29,15 +29,19 @@ constexpr int kCheckNiceness = 10;
 
 } // namespace
 
-PasswordCheckQueue::PasswordCheckQueue(Answer answer)
-    : m_answer(std::move(answer)), m_watcher(std::make_unique<QFutureWatcher<PasswordDigest::Check>>())
+PasswordCheckQueue::PasswordCheckQueue(Answer answer, Checker checker)
+    : m_answer(std::move(answer)), m_checker(std::move(checker)),
+      m_watcher(std::make_unique<QFutureWatcher<PasswordDigest::Check>>())
 {
     QObject::connect(m_watcher.get(), &QFutureWatcherBase::finished, m_watcher.get(), [this] { finished(); });
 }
 
 // The watcher goes first and takes its connection with it; a check still running finishes
-// into a future that nobody watches.
-PasswordCheckQueue::~PasswordCheckQueue() = default;
+// into a future that nobody watches, and one still waiting for the thread is not made.
+PasswordCheckQueue::~PasswordCheckQueue()
+{
+    m_gone->store(true);
+}
 
 void PasswordCheckQueue::ask(const QString& stored, const QString& password)
 {
@@ -66,13 +70,18 @@ void PasswordCheckQueue::start(const Request& request)
     auto promise = std::make_shared<QPromise<PasswordDigest::Check>>();
     promise->start();
     const QFuture<PasswordDigest::Check> future = promise->future();
-    checkThread()->start([promise, request] {
+    checkThread()->start([promise, request, checker = m_checker, gone = m_gone] {
+        // Its window has closed: dropped, so that the checks asked after it do not wait behind it.
+        if (gone->load()) {
+            promise->finish();
+            return;
+        }
         // Lowered for this thread alone; it only ever runs checks.
         setpriority(PRIO_PROCESS, 0, kCheckNiceness);
         // A check that cannot be made lets nobody in.
         PasswordDigest::Check answer = PasswordDigest::Check::DoesNotMatch;
         try {
-            answer = PasswordDigest::check(request.stored, request.password);
+            answer = checker(request.stored, request.password);
         } catch (...) {
         }
         promise->addResult(answer);

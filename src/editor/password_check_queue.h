@@ -3,6 +3,7 @@
 #include "pricingdb/password_digest.h"
 
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,13 +18,17 @@ namespace tarvex {
 // waiting, so a burst of keystrokes costs at most two checks. The answer comes back through
 // the event loop of the thread that asked, and only for the text asked for last.
 //
-// Destroyed with a check running, it is never called back: the check ends on its own on the
-// checks' thread, which the application waits for before it ends.
+// Destroyed, it is never called back. Its check still waiting for the checks' thread (behind
+// another window's) is not made at all, so a window opened after many quick closes waits at
+// most for the one check running; that one ends on its own on the checks' thread, which the
+// application waits for before it ends.
 class PasswordCheckQueue {
   public:
     using Answer = std::function<void(PasswordDigest::Check)>;
+    // Compares a password with a stored record, on the checks' thread.
+    using Checker = std::function<PasswordDigest::Check(const QString& stored, const QString& password)>;
 
-    explicit PasswordCheckQueue(Answer answer);
+    explicit PasswordCheckQueue(Answer answer, Checker checker = &PasswordDigest::check);
     ~PasswordCheckQueue();
     PasswordCheckQueue(const PasswordCheckQueue&) = delete;
     PasswordCheckQueue& operator=(const PasswordCheckQueue&) = delete;
@@ -44,6 +49,9 @@ class PasswordCheckQueue {
     void finished();
 
     Answer m_answer;
+    Checker m_checker;
+    // Set when the queue goes; a check of its own not yet started then is dropped.
+    std::shared_ptr<std::atomic<bool>> m_gone = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<QFutureWatcher<PasswordDigest::Check>> m_watcher;
     bool m_running = false;
     // The running check is for the text asked for last.

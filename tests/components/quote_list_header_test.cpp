@@ -3,6 +3,7 @@
 #include "report_fixture.h"
 #include "support/modal_window.h"
 #include "support/scripted_services.h"
+#include "support/waits.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,7 +25,7 @@ QString pdfText(const QString& file)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(tarvex::testing::kHangMs) || process.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext (poppler-utils) failed: " << process.readAllStandardError().toStdString();
         return {};
     }

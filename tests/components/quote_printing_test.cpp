@@ -5,6 +5,7 @@
 #include "support/keyboard_driver.h"
 #include "support/modal_window.h"
 #include "support/scripted_services.h"
+#include "support/waits.h"
 
 #include <QAction>
 #include <QInputMethodEvent>
@@ -140,7 +141,7 @@ TEST_F(QuotePrintingComponent, SavePdfWritesTheListToTheFileTheUserNames)
     ASSERT_TRUE(QFileInfo::exists(file));
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    ASSERT_TRUE(pdftotext.waitForFinished(tarvex::testing::kHangMs));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("岚舟印务"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("按纸张的15%提取")));

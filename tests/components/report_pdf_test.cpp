@@ -4,6 +4,7 @@
 #include "report_fixture.h"
 #include "support/child_process.h"
 #include "support/scripted_services.h"
+#include "support/waits.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -32,7 +33,7 @@ QString pdfText(const QString& file, int page = 0)
     arguments << file << QStringLiteral("-");
     QProcess process;
     process.start(QStringLiteral("pdftotext"), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(tarvex::testing::kHangMs) || process.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext (poppler-utils) failed: " << process.readAllStandardError().toStdString();
         return {};
     }

@@ -2,6 +2,7 @@
 #include "context/widgets/widget_services.h"
 #include "support/modal_window.h"
 #include "support/qt_printers.h"
+#include "support/waits.h"
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
@@ -75,7 +76,7 @@ TEST(ChineseQtTexts, WithNoLanguageSetTheFileDialogsDateColumnIsChinese)
         ASSERT_NE(view, nullptr);
         QModelIndex row;
         // The dialog reads the folder on a thread of its own.
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(tarvex::testing::waitUntil([&] {
             const QAbstractItemModel* model = view->model();
             for (int i = 0; i < model->rowCount(view->rootIndex()); ++i)
                 if (model->index(i, 0, view->rootIndex()).data().toString() == QStringLiteral("list.pdf"))

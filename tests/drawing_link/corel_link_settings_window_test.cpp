@@ -5,6 +5,7 @@
 #include "platform/profile_file.h"
 #include "scripted_corel_application.h"
 #include "support/keyboard_driver.h"
+#include "support/waits.h"
 #include "support/window_driver.h"
 
 #include <QGroupBox>
@@ -243,7 +244,7 @@ TEST_F(LinkSettingsWindowTest, PathOfAnotherVersionIsRefusedAndTakesTheFocus)
     startOfficial({"12", "13"}, QStringLiteral("12"));
     open();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), tarvex::testing::kHangMs));
     typePath(folders.value("13"));
     ASSERT_TRUE(enabled("CmdSaveExit"));
 

@@ -2,10 +2,12 @@
 
 #include "context/program_context.h"
 #include "editor/factory_copy.h"
+#include "editor/password_check_queue.h"
 #include "editor/price_table_editor.h"
 #include "platform/install_settings.h"
 #include "platform/profile_file.h"
 #include "support/fake_machine.h"
+#include "support/waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,17 @@ inline InstallSettings installSettingsIn(const testing::TempProgramFolder& home)
 {
     QFile::copy(testing::builtProgramFile(QStringLiteral("installation.ini")), home.file(InstallSettings::fileName()));
     return InstallSettings::load();
+}
+
+// Waits until every check of a password box already under way on the checks' thread is over
+// and its answer, if it has one, handed back: the checks run there one after another and
+// answer through the event loop in that order, so a check asked now answers after them.
+[[nodiscard]] inline bool passwordChecksUnderWayAreOver()
+{
+    bool answered = false;
+    PasswordCheckQueue later([&answered](PasswordDigest::Check) { answered = true; });
+    later.ask(QString(), QString());
+    return testing::waitUntil([&answered] { return answered; });
 }
 
 // A program folder with a fresh copy of the factory database, opened, and the

@@ -120,7 +120,7 @@ TEST_F(FrmAccEditTest, ACellRefusesWhatItsColumnCannotHoldAsItIsTyped)
     // F2 opens the cell, the input method hands over what was typed, Enter ends the cell.
     const auto typeInto = [&](int column, const QString& text) {
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, tarvex::testing::kHangMs));
         grid->setFocus();
         grid->setCurrentIndex(model.index(0, column));
         QTest::keyClick(grid, Qt::Key_F2);

@@ -56,7 +56,7 @@ TEST_F(FrmPassWordTest, TheLoginBoxTellsThePasswordByItsPadlockAndLogsIn)
     EXPECT_FALSE(driver.visible("imgLock_0"));
     EXPECT_TRUE(driver.visible("imgLock_1") && driver.visible("imgLock_2"));
     retype("TxtPassWord", "TarVX");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return driver.enabled("CmdOk"); }));
+    EXPECT_TRUE(tarvex::testing::waitUntil([this] { return driver.enabled("CmdOk"); }));
     EXPECT_EQ(text("Labmr"), "(默认)");
 
     driver.click("CmdOk");
@@ -75,7 +75,7 @@ TEST_F(FrmPassWordTest, TheRightPasswordTypedOpensThePadlockOnceItsCheckAnswers)
     QTest::keyClicks(password, "tarvx");
     EXPECT_EQ(password->text(), "tarvx");
     EXPECT_FALSE(driver.enabled("CmdOk")) << "the keystroke waited for the check";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return driver.enabled("CmdOk"); }));
+    ASSERT_TRUE(tarvex::testing::waitUntil([this] { return driver.enabled("CmdOk"); }));
     EXPECT_TRUE(driver.visible("imgLock_0"));
     EXPECT_FALSE(driver.visible("imgLock_1"));
     EXPECT_EQ(window.focusWidget(), driver.find("CmdOk"));
@@ -88,11 +88,7 @@ TEST_F(FrmPassWordTest, TheRightPasswordTypedOpensThePadlockOnceItsCheckAnswers)
     QTest::keyClick(&closing, Qt::Key_Escape);
     EXPECT_FALSE(closing.isVisible());
     driver.window.reset();
-    // Checks run one after another: once a later one has answered, the closed window's is over.
-    bool answered = false;
-    PasswordCheckQueue later([&answered](PasswordDigest::Check) { answered = true; });
-    later.ask(QString(), QString());
-    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
+    EXPECT_TRUE(passwordChecksUnderWayAreOver());
 }
 
 // Enter in the password box, straight after typing (its check still out) or once the padlock
@@ -115,7 +111,7 @@ TEST_F(FrmPassWordTest, EnterRightAfterTypingLogsInWithoutWaitingForThePadlock)
         QTest::keyClicks(password, c.typed);
         ASSERT_TRUE(window.logic().checking());
         if (c.answered) {
-            ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.logic().checking(); }));
+            ASSERT_TRUE(tarvex::testing::waitUntil([&window] { return !window.logic().checking(); }));
         }
         QTest::keyClick(password, Qt::Key_Return);
         EXPECT_EQ(context.startup.PassAccepted, c.accepted);

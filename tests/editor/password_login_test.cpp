@@ -5,7 +5,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QTest>
 #include <functional>
 
 using namespace tarvex;
@@ -39,7 +38,7 @@ class PasswordLoginTest : public EditorTest {
     static void type(PasswordLogin& l, const QString& text)
     {
         l.TxtPassWord_Change(text);
-        EXPECT_TRUE(QTest::qWaitFor([&l] { return !l.checking(); }));
+        EXPECT_TRUE(tarvex::testing::waitUntil([&l] { return !l.checking(); }));
     }
     void changePassword(const QString& old, const QString& typed, const QString& confirmation)
     {
@@ -430,23 +429,29 @@ TEST_F(PasswordLoginTest, TheBoxIsCheckedOffTheKeystrokeAndOnlyItsLastTextCounts
     l.TxtPassWord_Change("tarvx");
     EXPECT_FALSE(l.controls().CmdOkEnabled) << "the keystroke waited for the check";
     l.TxtPassWord_Change("tarvxy");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !l.checking(); }));
+    ASSERT_TRUE(tarvex::testing::waitUntil([&] { return !l.checking(); }));
     EXPECT_EQ(openedAt, 0) << "the answer for \"tarvx\" opened the padlock over \"tarvxy\"";
     EXPECT_FALSE(l.controls().CmdOkEnabled);
 
     l.TxtPassWord_Change("tarvx");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !l.checking(); }));
+    ASSERT_TRUE(tarvex::testing::waitUntil([&] { return !l.checking(); }));
     EXPECT_TRUE(l.controls().CmdOkEnabled);
     EXPECT_EQ(l.controls().imgLock, (std::array<bool, 3>{true, false, false}));
     EXPECT_EQ(l.controls().focus, PasswordControls::Focus::CmdOk);
 
-    // Nor does an answer still to come enable 登 陆 behind the change-password panel.
-    l.TxtPassWord_Change("tarvx ");
-    l.TxtPassWord_Change("tarvx");
-    l.CmdChangPess_Click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !l.checking(); }));
-    QTest::qWait(0);
-    EXPECT_FALSE(l.controls().CmdOkEnabled);
+    // Nor does an answer still to come enable 登 陆 behind the change-password panel, whether
+    // the right text's check is under way or waits behind another's.
+    for (const bool behindAnother : {false, true}) {
+        SCOPED_TRACE(behindAnother ? "waiting" : "under way");
+        PasswordLogin& panel = open();
+        ASSERT_TRUE(tarvex::testing::waitUntil([&panel] { return !panel.checking(); }));
+        if (behindAnother) panel.TxtPassWord_Change("tarvx ");
+        panel.TxtPassWord_Change("tarvx");
+        panel.CmdChangPess_Click();
+        EXPECT_FALSE(panel.checking());
+        ASSERT_TRUE(passwordChecksUnderWayAreOver());
+        EXPECT_FALSE(panel.controls().CmdOkEnabled);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 #include "platform/process_table.h"
 #include "support/temp_program_folder.h"
+#include "support/waits.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -44,7 +45,7 @@ TEST(ProcProcessTable, EndsOnlyTheExactProcessDescribed)
 {
     QProcess child;
     child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(child.waitForStarted(tarvex::testing::kHangMs));
     ProcProcessTable table;
     const auto described = ProcProcessTable::describe(child.processId());
     ASSERT_TRUE(described);
@@ -60,7 +61,7 @@ TEST(ProcProcessTable, EndsOnlyTheExactProcessDescribed)
     EXPECT_FALSE(child.waitForFinished(100));
 
     EXPECT_TRUE(table.terminate(*described));
-    EXPECT_TRUE(child.waitForFinished(5000));
+    EXPECT_TRUE(child.waitForFinished(tarvex::testing::kHangMs));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 }
 

@@ -3,6 +3,7 @@
 #include "support/child_process.h"
 #include "support/scripted_services.h"
 #include "support/temp_program_folder.h"
+#include "support/waits.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -97,12 +98,12 @@ TEST_F(ShellFileOperation, ACopyIntoAFolderFirstClearsWhatAnEndedCopyStagedThere
     // A process that has ended, as a killed import has, and one that still runs.
     QProcess ended;
     ended.start("true");
-    ASSERT_TRUE(ended.waitForStarted());
+    ASSERT_TRUE(ended.waitForStarted(tarvex::testing::kHangMs));
     const QString gone = QString::number(ended.processId());
-    ASSERT_TRUE(ended.waitForFinished());
+    ASSERT_TRUE(ended.waitForFinished(tarvex::testing::kHangMs));
     QProcess running;
     running.start("sleep", {"60"});
-    ASSERT_TRUE(running.waitForStarted());
+    ASSERT_TRUE(running.waitForStarted(tarvex::testing::kHangMs));
     const QString alive = QString::number(running.processId());
 
     home.writeFile("dest/DOReviZiri.mdb", "library");
@@ -125,7 +126,7 @@ TEST_F(ShellFileOperation, ACopyIntoAFolderFirstClearsWhatAnEndedCopyStagedThere
 
     // Once the other copy has ended too, its staged file goes.
     running.kill();
-    ASSERT_TRUE(running.waitForFinished());
+    ASSERT_TRUE(running.waitForFinished(tarvex::testing::kHangMs));
     EXPECT_EQ(removeStagedLeftovers(home.file("dest")), 1);
     EXPECT_FALSE(QFileInfo::exists(home.file("dest/.~DOReviZiri.mdb.tarvex-" + alive + "-1")));
 }

@@ -1,6 +1,7 @@
 #include "cost_panels_fixture.h"
 #include "quotation/widgets/form_view.h"
 #include "quotation/widgets/frm_tarvex.h"
+#include "support/waits.h"
 #include "support/window_driver.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ class CostPanelWidgetsTest : public tarvex::testing::QuotationFixture, public ta
         openWindow(context, &popups);
         // Focus moves only in the active window.
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), tarvex::testing::kHangMs));
         samples::fillPackagingJob(f());
         f().StrSeetGG[SheetSize::Paper].addItem("1092*787");
         f().StrSeetGG[SheetSize::Paper].setListIndex(0);

@@ -4,6 +4,7 @@
 #include "startup_fixture.h"
 #include "support/keyboard_driver.h"
 #include "support/modal_window.h"
+#include "support/waits.h"
 #include "support/window_driver.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ class LauncherTest : public tarvex::testing::StartupFixture, public tarvex::test
     FrmStart& open()
     {
         openWindow(context);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->logic().checking(); }));
+        EXPECT_TRUE(tarvex::testing::waitUntil([this] { return !window->logic().checking(); }));
         return *window;
     }
     QLabel* label(const QString& name) const { return find<QLabel>(name); }
@@ -86,7 +87,7 @@ TEST_F(LauncherTest, TheWindowShowsBeforeTheLibraryIsCheckedAndEnterWaitsForTheC
     EXPECT_FALSE(context.priceDb.isOpen());
     EXPECT_TRUE(window->logic().checking());
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->logic().checking(); }));
+    ASSERT_TRUE(tarvex::testing::waitUntil([this] { return !window->logic().checking(); }));
     EXPECT_TRUE(enabled("ImgPriceOk"));
     EXPECT_TRUE(context.priceDb.isOpen());
     EXPECT_TRUE(context.options.isLoaded());
@@ -111,7 +112,7 @@ TEST_F(LauncherTest, ADamagedLibraryIsFirstUseWithAMessage)
     openWindow(context);
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_FALSE(enabled("ImgPriceOk"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->logic().checking(); }));
+    ASSERT_TRUE(tarvex::testing::waitUntil([this] { return !window->logic().checking(); }));
     EXPECT_FALSE(enterShown());
     EXPECT_TRUE(window->logic().firstUse());
     ASSERT_EQ(prompts.shown().size(), 1u);

@@ -2,6 +2,7 @@
 #include "platform/program_folder.h"
 #include "startup/startup_config.h"
 #include "startup_fixture.h"
+#include "support/waits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -133,9 +134,9 @@ TEST_F(LoadConfigTest, TheStartUpClearsWhatAnEndedImportOrBackupStagedBesideTheL
 {
     QProcess ended;
     ended.start("true");
-    ASSERT_TRUE(ended.waitForStarted());
+    ASSERT_TRUE(ended.waitForStarted(tarvex::testing::kHangMs));
     const QString gone = QString::number(ended.processId());
-    ASSERT_TRUE(ended.waitForFinished());
+    ASSERT_TRUE(ended.waitForFinished(tarvex::testing::kHangMs));
     const QString library = makeLibrary("lib");
     const QString staged = ".~DOReviZiri.mdb.tarvex-" + gone + "-1";
     home.writeFile("lib/" + staged, "half an import");

@@ -1,4 +1,5 @@
 #include "keyboard_driver.h"
+#include "waits.h"
 
 #include "modal_window.h"
 
@@ -19,7 +20,7 @@ void activate(QWidget& window)
     window.show();
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    (void)QTest::qWaitForWindowActive(&window);
+    (void)QTest::qWaitForWindowActive(&window, kHangMs);
     // What a window asked to do once it is up (a Tab order of controls it made) is done.
     QApplication::processEvents();
 }
