@@ -334,9 +334,16 @@ void CostPanel::numberChanged(FormControl& box, int index, QHash<int, QString>& 
     }
     // A refused entry returns the box to the figure the row's amount was worked from, so that
     // the row never shows a figure it is not charged by.
-    if (!taken.contains(index)) taken.insert(index, QStringLiteral("0"));
-    if (inputChecks::TakeTypedFigure(box, m_owner.window().context().prompts(), taken[index])) return;
+    if (refusedTyping(box, index, taken)) return;
     CalcRow(index);
+}
+
+bool CostPanel::refusedTyping(FormControl& box, int index, QHash<int, QString>& taken)
+{
+    // A row's box gives way to 0 until it has taken a figure of its own.
+    QString& last = taken[index];
+    if (last.isEmpty()) last = QStringLiteral("0");
+    return inputChecks::TakeTypedFigure(box, m_owner.window().context().prompts(), last);
 }
 
 void CostPanel::txtA_Change(int index)
@@ -371,8 +378,7 @@ void CostPanel::txtD_Change(int index)
         // money holds is refused, and the box returns to the last amount it took, which the sum
         // and the record hold again, selected for the user to type over. A figure half typed
         // counts as 0 while it is one.
-        if (!m_takenAmounts.contains(index)) m_takenAmounts.insert(index, QStringLiteral("0"));
-        if (inputChecks::TakeTypedFigure(amount, m_owner.window().context().prompts(), m_takenAmounts[index])) return;
+        if (refusedTyping(amount, index, m_takenAmounts)) return;
     } else {
         if (const std::optional<double> value = num::writtenFigure(amount.text())) {
             const QString formatted = amountText(*value);

@@ -116,6 +116,8 @@ class CostPanel {
     // A quantity or unit price typed: taken or refused (the box back at `taken`'s figure for the
     // row), and the row repriced from what it took.
     void numberChanged(FormControl& box, int index, QHash<int, QString>& taken);
+    // TakeTypedFigure on a row's box, which returns to the figure the row took last (`taken`).
+    bool refusedTyping(FormControl& box, int index, QHash<int, QString>& taken);
 
     CostPanels& m_owner;
     TarvexForm& m_form;

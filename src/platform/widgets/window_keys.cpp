@@ -255,9 +255,7 @@ class FocusedButtonEnter final : public QObject {
                 fallback = each;
         if (fallback == nullptr) return;
         for (QWidget* next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain()) {
-            if (next->isWindow() || next->window() != &window || !takesTab(next) || next->focusProxy() != nullptr ||
-                !next->isVisible() || !next->isEnabled())
-                continue;
+            if (!isTabStop(*next, window)) continue;
             if (qobject_cast<QPushButton*>(next) != nullptr && next != fallback) fallback->setFocus();
             return;
         }
@@ -271,6 +269,12 @@ void setLabelButton(QWidget& label)
     if (label.property(kLabelButton).toBool()) return;
     label.setProperty(kLabelButton, true);
     new LabelButtonKeys(label);
+}
+
+bool isTabStop(const QWidget& widget, const QWidget& window)
+{
+    return !widget.isWindow() && widget.window() == &window && takesTab(&widget) && widget.focusProxy() == nullptr &&
+           widget.isVisible() && widget.isEnabled();
 }
 
 void setDefaultButton(QWidget& window, QPushButton* button)

@@ -23,6 +23,10 @@ void setReadingTabOrder(QWidget& window);
 // of the event loop chain the window once.
 void requestReadingTabOrder(QWidget& window);
 
+// Whether `widget` is a stop of `window`'s Tab chain as it stands: a control of that window (not
+// of a window inside it), taking Tab, shown and enabled, and not standing in for another.
+bool isTabStop(const QWidget& widget, const QWidget& window);
+
 // Makes a label or picture that acts as a button, pressed and released with the mouse, a
 // button for the keyboard too. While it is enabled and shown it takes Tab in the reading order
 // (setReadingTabOrder, called after) and shows its focus with a frame drawn over its own edge,

@@ -478,10 +478,7 @@ bool FormView::focusPastOpenGrids(bool next)
     QWidget* from = m_window.focusWidget() != nullptr ? m_window.focusWidget() : &m_window;
     for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != nullptr && w != from;
          w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        const bool takesTab = (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-        if (w->isWindow() || w->window() != &m_window || !takesTab || w->focusProxy() != nullptr || !w->isVisible() ||
-            !w->isEnabled() || underGrids(open, *w))
-            continue;
+        if (!isTabStop(*w, m_window) || underGrids(open, *w)) continue;
         w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         break;
     }
