@@ -1,11 +1,16 @@
 // Numbers are typed and pasted by the user. Whatever the text: the readings never
 // crash, a text that passes the check reads as the same number in all three readings,
 // a clerk's figure (the reading of the amount boxes and the editor's cells) is one with no
-// exponent, sign or word, read as the grouped reading reads it, and rounding and money of what
-// was read stay within half a unit of it.
+// exponent, sign or word, read as the grouped reading reads it, its commas grouping thousands
+// exactly where the locale's own reading takes them (a misread comma is a valid number and no
+// crash, so only another reading finds it), and rounding and money of what was read stay within
+// half a unit of it.
 #include "platform/errors.h"
 #include "platform/numeric.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -55,8 +60,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (writtenFigure(text, FigureSign::MinusTaken) != figure && !text.trimmed().startsWith(u'-') &&
         !text.trimmed().startsWith(QChar(0xFF0D)))
         std::abort();
-    // A figure half typed is one a digit after it completes.
-    if (begun && (figure || !writtenFigure(text + u'0'))) std::abort();
+    // A figure half typed is one that digits after it complete.
+    if (begun && (figure || !(writtenFigure(text + u'0') || writtenFigure(text + QStringLiteral("00")) ||
+                              writtenFigure(text + QStringLiteral("000")))))
+        std::abort();
+
+    // Grouping as the locale reads it, on texts of digits, commas and points alone whose digits
+    // without the commas are a number the locale reads: the figure is taken exactly when the
+    // locale takes the text, as the same number. The locale stands apart from our reading.
+    const bool plainFigures = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u',' || c == u'.';
+    });
+    if (plainFigures) {
+        const QLocale locale = QLocale::c();
+        bool digitsRead = false;
+        const double digits = locale.toDouble(QString(text).remove(u','), &digitsRead);
+        bool grouped = false;
+        const double byLocale = locale.toDouble(text, &grouped);
+        if (digitsRead && std::isfinite(digits) && digits != 0.0) {
+            if (figure.has_value() != grouped) std::abort();
+            if (figure && *figure != byLocale) std::abort();
+        }
+        // Grouped or not, a figure never reads more than its digits do.
+        if (figure && digitsRead && *figure != digits) std::abort();
+    }
 
     // Whatever the program writes as plain text of a number is a figure a box reads back.
     if (writtenFigure(plainText(std::fabs(leading))) != strictNumber(plainText(std::fabs(leading)))) std::abort();

@@ -151,7 +151,7 @@ bool RulesPage::txtGLF_Change(int index, const QString& text)
         if (fault != rulePercent::Fault::None) {
             const QString why = fault == rulePercent::Fault::BelowZero   ? QStringLiteral("百分比不能小于0")
                                 : fault == rulePercent::Fault::NotNumber ? QStringLiteral("百分比必须是数字")
-                                                                         : QStringLiteral("百分比超出允许的范围");
+                                                                         : QStringLiteral("百分比不能大于100");
             m_context.prompts().show({.title = kNoticeTitle,
                                       .text = why + QStringLiteral(",请重新输入    "),
                                       .icon = PromptIcon::Exclamation});

@@ -4,6 +4,8 @@
 #include "platform/numeric.h"
 #include "pricing/display_names.h"
 
+#include <algorithm>
+
 namespace tarvex::inputChecks {
 
 using formText::isNone;
@@ -296,9 +298,26 @@ bool TakeTypedFigure(FormControl& txt, PromptService& prompts, QString& lastTake
     } else if (num::isFigureBegun(text)) {
         return false;
     }
-    refuseTyped(txt, prompts);
+    RefuseTypedFigure(txt, prompts, lastTaken);
+    return true;
+}
+
+void RefuseTypedFigure(FormControl& txt, PromptService& prompts, const QString& lastTaken)
+{
+    // Back first: behind the message, the box and what follows it show the figure taken.
     txt.setText(lastTaken);
-    txt.setFocus(true);
+    refuseTyped(txt, prompts);
+}
+
+bool LeaveTypedFigure(FormControl& txt, PromptService& prompts, const QString& lastTaken)
+{
+    const QString text = txt.text();
+    if (!num::isFigureBegun(text)) return false;
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })) {
+        txt.setText(QStringLiteral("0"));
+        return false;
+    }
+    RefuseTypedFigure(txt, prompts, lastTaken);
     return true;
 }
 

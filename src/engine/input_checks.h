@@ -17,11 +17,19 @@ bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped = f
 // Guards a figure of a cost panel as it is typed (a row's quantity or unit price, the amount of a
 // "其它" row, a start-up fee or its plate sets): the box takes a clerk's figure only
 // (num::writtenFigure: digits, one point, grouping commas) up to what money holds, and the
-// figure taken becomes `lastTaken`. A figure half typed ("", ".", "1,") passes, counts as 0 and
-// is not one to return to. Anything else (a sign, an exponent, a word, "inf", a figure beyond
-// money) is refused with "非法字符,请重新输入", and the box returns to `lastTaken`, selected for
-// the user to type over; true then.
+// figure taken becomes `lastTaken`. A figure half typed ("", ".", "1,", "12,5" on its way to
+// "12,500") passes, counts as 0 and is not one to return to. Anything else (a sign, an exponent,
+// a word, "inf", a comma that groups no thousands, a figure beyond money) is refused: true then
+// (RefuseTypedFigure).
 bool TakeTypedFigure(FormControl& txt, PromptService& prompts, QString& lastTaken);
+// A typed figure refused: the box returns to `lastTaken` (its change handlers charge that again),
+// the user is told "非法字符,请重新输入", and the box has the focus again, its text selected for
+// the user to type over.
+void RefuseTypedFigure(FormControl& txt, PromptService& prompts, const QString& lastTaken);
+// The same box left: a figure still half typed is no figure the clerk meant. One with digits in it
+// ("12,5", "1,") is refused as TakeTypedFigure refuses (true then); one without ("", ".") shows
+// the 0 it counts as.
+bool LeaveTypedFigure(FormControl& txt, PromptService& prompts, const QString& lastTaken);
 
 // True when a row box of a cost panel takes `figure`, as TakeTypedFigure judges a typed one:
 // not below 0 and not beyond what money holds. A figure the engine would write into a row that

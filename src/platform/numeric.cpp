@@ -172,19 +172,44 @@ bool isNumeric(const QString& text)
     return readWhole(text, value) && std::isfinite(value);
 }
 
+namespace {
+
+// The whole part of a figure with its thousands separators, as the locale groups one: no comma,
+// or a first group of one to three digits and every later group of exactly three ("1,250",
+// "12,345,678"). A comma anywhere else ("12,5", "1,00", "1,0,0,0") is no separator but a slip
+// of the key beside the point, and the text no figure.
+bool isGroupedWhole(QStringView whole)
+{
+    qsizetype group = 0;
+    bool first = true;
+    for (const QChar c : whole) {
+        if (c == u',') {
+            if (group == 0 || (first ? group > 3 : group != 3)) return false;
+            first = false;
+            group = 0;
+        } else {
+            ++group;
+        }
+    }
+    return first || group == 3;
+}
+
+} // namespace
+
 std::optional<double> groupedNumber(const QString& text)
 {
     QString plain = withoutOuterBlanks(withHalfWidthFigures(text)).toString();
-    // The whole part ends at the decimal point or the exponent; each separator stands between
-    // two of its digits.
-    qsizetype end = 0;
-    while (end < plain.size() &&
-           (isDigit(plain[end]) || plain[end] == u',' || (end == 0 && (plain[end] == u'+' || plain[end] == u'-'))))
+    // The whole part ends at the decimal point or the exponent; its separators group it as the
+    // locale does.
+    const qsizetype begin = !plain.isEmpty() && (plain[0] == u'+' || plain[0] == u'-') ? 1 : 0;
+    qsizetype end = begin;
+    while (end < plain.size() && (isDigit(plain[end]) || plain[end] == u','))
         ++end;
-    for (qsizetype i = end - 1; i >= 0; --i) {
-        if (plain[i] != u',') continue;
-        if (i == 0 || i + 1 >= end || !isDigit(plain[i - 1]) || !isDigit(plain[i + 1])) return std::nullopt;
-        plain.remove(i, 1);
+    const QStringView whole = QStringView(plain).mid(begin, end - begin);
+    if (whole.contains(u',')) {
+        if (!isGroupedWhole(whole)) return std::nullopt;
+        const QString digits = whole.toString().remove(u',');
+        plain.replace(begin, end - begin, digits);
     }
     double value = 0.0;
     if (!readWhole(plain, value) || !std::isfinite(value)) return std::nullopt;
@@ -194,21 +219,18 @@ std::optional<double> groupedNumber(const QString& text)
 namespace {
 
 // The digits and point of a clerk's figure without its separators ("1,250.5" -> "1250.5"), or
-// nothing when `s` is no such figure: a separator that does not stand between two digits of the
-// whole part, a second point, any other character, or no digit at all.
+// nothing when `s` is no such figure: a whole part not grouped as the locale groups it, a
+// second point, any other character, or no digit at all.
 std::optional<std::string> clerkDigits(QStringView s)
 {
-    std::string digits;
     qsizetype i = 0;
-    bool anyDigit = false;
-    for (; i < s.size() && (isDigit(s[i]) || s[i] == u','); ++i) {
-        if (s[i] == u',') {
-            if (i == 0 || i + 1 >= s.size() || !isDigit(s[i - 1]) || !isDigit(s[i + 1])) return std::nullopt;
-            continue;
-        }
-        digits += char(s[i].unicode());
-        anyDigit = true;
-    }
+    while (i < s.size() && (isDigit(s[i]) || s[i] == u','))
+        ++i;
+    if (!isGroupedWhole(s.first(i))) return std::nullopt;
+    std::string digits;
+    for (const QChar c : s.first(i))
+        if (c != u',') digits += char(c.unicode());
+    bool anyDigit = !digits.empty();
     if (i < s.size() && s[i] == u'.') {
         digits += '.';
         for (++i; i < s.size() && isDigit(s[i]); ++i) {
@@ -243,7 +265,10 @@ std::optional<double> writtenFigure(const QString& text, FigureSign sign)
 
 bool isFigureBegun(const QString& text)
 {
-    return !writtenFigure(text) && writtenFigure(text + u'0');
+    // A group after a comma takes three digits: "1," and "12,5" are on their way to "1,000" and
+    // "12,500".
+    return !writtenFigure(text) && (writtenFigure(text + u'0') || writtenFigure(text + QStringLiteral("00")) ||
+                                    writtenFigure(text + QStringLiteral("000")));
 }
 
 namespace {
@@ -660,8 +685,21 @@ QString formatPattern(double value, QStringView pattern)
 double leadingNumberGrouped(const QString& text)
 {
     QString plain = withHalfWidthFigures(text);
-    for (qsizetype i = plain.size() - 2; i > 0; --i)
-        if (plain[i] == u',' && isDigit(plain[i - 1]) && isDigit(plain[i + 1])) plain.remove(i, 1);
+    // The separators of the first run of digits, where they group it as the locale does; a comma
+    // that does not ends the number there, as any other character does.
+    qsizetype begin = 0;
+    while (begin < plain.size() && !isDigit(plain[begin]))
+        ++begin;
+    qsizetype end = begin;
+    while (end < plain.size() && (isDigit(plain[end]) || plain[end] == u','))
+        ++end;
+    while (end > begin && plain[end - 1] == u',')
+        --end;
+    const QStringView run = QStringView(plain).mid(begin, end - begin);
+    if (run.contains(u',') && isGroupedWhole(run)) {
+        const QString digits = run.toString().remove(u',');
+        plain.replace(begin, end - begin, digits);
+    }
     return leadingNumber(plain);
 }
 

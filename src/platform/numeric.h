@@ -23,23 +23,28 @@ double leadingNumber(const QString& text);
 // otherwise an OperationError of kind Conversion is thrown.
 double strictNumber(const QString& text);
 bool isNumeric(const QString& text);
-// Strict reading that also takes thousands separators in the whole part, as a number the
-// program showed grouped reads back ("1,250", "1,500.00"); nothing when the text is no number.
+// Strict reading that also takes thousands separators in the whole part, grouped as the locale
+// groups (a first group of one to three digits, every later one of three), as a number the program
+// showed grouped reads back ("1,250", "1,500.00"); nothing when the text is no number or a comma
+// stands anywhere else ("12,5").
 std::optional<double> groupedNumber(const QString& text);
 
 // Whether a figure may carry a minus sign: only where a value below 0 is one to take.
 enum class FigureSign { None, MinusTaken };
 
 // A figure as a clerk writes an amount, a quantity or a price: digits with at most one decimal
-// point, the whole part's digits grouped by commas between them ("1,250.5", ".5", "3."), blanks
-// around it and full-width digits, point and comma allowed. No exponent, no word and no sign
-// ("1e3", "inf", "-5" are none), but a leading minus with `MinusTaken`. Nothing when the text is
-// no such figure or its digits are too many for a double. The one reading of the cost panels'
-// boxes and of the editor's number cells, so that what their checks take is what they charge
-// and store.
+// point, the whole part's digits grouped in thousands as the locale groups them ("1,250.5",
+// "12,345,678", ".5", "3."), blanks around it and full-width digits, point and comma allowed. No
+// exponent, no word and no sign ("1e3", "inf", "-5" are none), but a leading minus with
+// `MinusTaken`; no comma but between groups of three ("12,5", "1,00", "1,0,0,0", "1,000,0" and
+// "1,.5" are none: a comma typed for the point beside it would price a figure a hundred times
+// too large). Nothing when the text is no such figure or its digits are too many for a double.
+// The one reading of the cost panels' boxes, of the editor's number cells and of the pricing
+// rules' rates, so that what their checks take is what they charge and store.
 std::optional<double> writtenFigure(const QString& text, FigureSign sign = FigureSign::None);
-// A text on its way to such a figure without being one: a digit typed after it makes one
-// ("", ".", "1,"). A box counts it as 0 while it is typed.
+// A text on its way to such a figure without being one: digits typed after it make one ("", ".",
+// "1,", "12,5" on its way to "12,500"). A box counts it as 0 while it is typed, and refuses it
+// when it is left so (see inputChecks::LeaveTypedFigure).
 bool isFigureBegun(const QString& text);
 
 // Round at `places` decimals (0 to 15; others throw Overflow) with ties to the even
@@ -90,7 +95,8 @@ QString formatTrimmed(double value, int decimals);
 // keeps its point ("12.").
 QString formatPattern(double value, QStringView pattern);
 
-// The leading-number reading with thousands separators accepted: "1,234.5" is 1234.5.
+// The leading-number reading with thousands separators accepted where they group as the locale
+// does: "1,234.5" is 1234.5, "12,5" is 12.
 double leadingNumberGrouped(const QString& text);
 
 // The largest whole amount money holds (ten-thousandths in 64 bits): the most a box of the cost

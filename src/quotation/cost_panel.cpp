@@ -132,6 +132,14 @@ double CostPanel::amountsTotal() const
     return total;
 }
 
+double CostPanel::amountOfItem(const QString& item) const
+{
+    double total = 0.0;
+    for (int i = 0; i < m_rows.D.size() && i < m_rows.Che.size(); ++i)
+        if (m_rows.Che.at(i).caption() == item) total += amountNumber(m_rows.D.at(i));
+    return total;
+}
+
 void CostPanel::showSum(const QString& sumText)
 {
     m_form.LabStyleSum[m_spec.category].setCaption(m_spec.sumCaption + sumText + QStringLiteral("元"));
@@ -141,6 +149,7 @@ void CostPanel::showSum(const QString& sumText)
 
 void CostPanel::fillRows(const QStringList& names, bool bookMode, const Pricer& price)
 {
+    const CostPanels::Filling filling(m_owner);
     for (QHash<int, QString>* taken : {&m_takenQuantities, &m_takenPrices, &m_takenAmounts})
         taken->clear();
     m_form.SSTab1.setValue(int(m_spec.tab));
@@ -334,21 +343,29 @@ void CostPanel::numberChanged(FormControl& box, int index, QHash<int, QString>& 
     }
     // A refused entry returns the box to the figure the row's amount was worked from, so that
     // the row never shows a figure it is not charged by.
-    if (refusedTyping(box, index, taken)) return;
-    CalcRow(index);
+    m_owner.chargeTypedFigure(box, lastTaken(taken, index), [&] { CalcRow(index); });
 }
 
-bool CostPanel::refusedTyping(FormControl& box, int index, QHash<int, QString>& taken)
+QString& CostPanel::lastTaken(QHash<int, QString>& taken, int index)
 {
-    // A row's box gives way to 0 until it has taken a figure of its own.
     QString& last = taken[index];
     if (last.isEmpty()) last = QStringLiteral("0");
-    return inputChecks::TakeTypedFigure(box, m_owner.window().context().prompts(), last);
+    return last;
+}
+
+bool CostPanel::refusedOnLeaving(FormControl& box, int index, QHash<int, QString>& taken)
+{
+    return inputChecks::LeaveTypedFigure(box, m_owner.window().context().prompts(), lastTaken(taken, index));
 }
 
 void CostPanel::txtA_Change(int index)
 {
     numberChanged(m_rows.A.at(index), index, m_takenQuantities);
+}
+
+void CostPanel::txtA_LostFocus(int index)
+{
+    refusedOnLeaving(m_rows.A.at(index), index, m_takenQuantities);
 }
 
 void CostPanel::txtC_Change(int index)
@@ -359,6 +376,7 @@ void CostPanel::txtC_Change(int index)
 void CostPanel::txtC_LostFocus(int index)
 {
     FormControl& price = m_rows.C.at(index);
+    if (refusedOnLeaving(price, index, m_takenPrices)) return;
     if (const std::optional<double> value = num::writtenFigure(price.text())) price.setText(amountText(*value));
 }
 
@@ -373,31 +391,35 @@ void CostPanel::CalcRow(int index)
 void CostPanel::txtD_Change(int index)
 {
     FormControl& amount = m_rows.D.at(index);
+    const auto charge = [&] {
+        m_owner.amountsChanged(*this);
+        // The record of a charged row follows its amount, so that the printed line is the row.
+        if (rowComplete(index) && isCharged(index)) m_owner.UpdateQuoteItem(recordOf(index), kAddMode);
+    };
     if (isFreeRow(index)) {
-        // A typed amount that is no clerk's figure (a sign, an exponent, a word) or beyond what
-        // money holds is refused, and the box returns to the last amount it took, which the sum
-        // and the record hold again, selected for the user to type over. A figure half typed
-        // counts as 0 while it is one.
-        if (refusedTyping(amount, index, m_takenAmounts)) return;
-    } else {
-        if (const std::optional<double> value = num::writtenFigure(amount.text())) {
-            const QString formatted = amountText(*value);
-            // Writing the formatted text runs this handler again, which does the rest.
-            if (formatted != amount.text()) {
-                amount.setText(formatted);
-                return;
-            }
+        // A typed amount that is no clerk's figure (a sign, an exponent, a word) or that takes
+        // the sums beyond what money holds is refused, and the box returns to the last amount it
+        // took, which the sum and the record hold again, selected for the user to type over. A
+        // figure half typed counts as 0 while it is one.
+        m_owner.chargeTypedFigure(amount, lastTaken(m_takenAmounts, index), charge);
+        return;
+    }
+    if (const std::optional<double> value = num::writtenFigure(amount.text())) {
+        const QString formatted = amountText(*value);
+        // Writing the formatted text runs this handler again, which does the rest.
+        if (formatted != amount.text()) {
+            amount.setText(formatted);
+            return;
         }
     }
-    m_owner.amountsChanged(*this);
-    // The record of a charged row follows its amount, so that the printed line is the row.
-    if (rowComplete(index) && isCharged(index)) m_owner.UpdateQuoteItem(recordOf(index), kAddMode);
+    charge();
 }
 
 void CostPanel::txtD_LostFocus(int index)
 {
     if (!isFreeRow(index)) return;
     FormControl& amount = m_rows.D.at(index);
+    if (refusedOnLeaving(amount, index, m_takenAmounts)) return;
     if (const std::optional<double> value = num::writtenFigure(amount.text())) amount.setText(amountText(*value));
 }
 

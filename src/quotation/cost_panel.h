@@ -67,6 +67,8 @@ class CostPanel {
     void setSum(double sum) { m_sum = sum; }
     // Every amount box read as a number; a text that is no number counts 0.
     double amountsTotal() const;
+    // The amounts of the rows of `item` (the check box's caption), as amountsTotal counts them.
+    double amountOfItem(const QString& item) const;
     void showSum(const QString& sumText);
 
     // The fill of a calculation: selects the panel's tab, replaces the rows by one per name,
@@ -90,6 +92,7 @@ class CostPanel {
     // The row-editing handlers.
     void Che_Click(int index);
     void txtA_Change(int index);
+    void txtA_LostFocus(int index);
     void txtC_Change(int index);
     void txtC_LostFocus(int index);
     void txtD_Change(int index);
@@ -116,8 +119,10 @@ class CostPanel {
     // A quantity or unit price typed: taken or refused (the box back at `taken`'s figure for the
     // row), and the row repriced from what it took.
     void numberChanged(FormControl& box, int index, QHash<int, QString>& taken);
-    // TakeTypedFigure on a row's box, which returns to the figure the row took last (`taken`).
-    bool refusedTyping(FormControl& box, int index, QHash<int, QString>& taken);
+    // The figure a row's box took last (`taken`), 0 until it took one of its own.
+    static QString& lastTaken(QHash<int, QString>& taken, int index);
+    // A row's box left: a figure half typed in it refused (LeaveTypedFigure). True when refused.
+    bool refusedOnLeaving(FormControl& box, int index, QHash<int, QString>& taken);
 
     CostPanels& m_owner;
     TarvexForm& m_form;

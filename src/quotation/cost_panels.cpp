@@ -2,7 +2,9 @@
 
 #include "context/program_context.h"
 #include "engine/book_pricing.h"
+#include "engine/input_checks.h"
 #include "engine/product_pricing.h"
+#include "platform/errors.h"
 #include "platform/numeric.h"
 #include "quotation_controller.h"
 
@@ -149,6 +151,25 @@ void CostPanels::amountsChanged(CostPanel& panel)
     SumQuotation();
 }
 
+bool CostPanels::chargeTypedFigure(FormControl& box, QString& lastTaken, const std::function<void()>& charge)
+{
+    PromptService& prompts = m_window.context().prompts();
+    const QString previous = lastTaken;
+    if (inputChecks::TakeTypedFigure(box, prompts, lastTaken)) return true;
+    try {
+        charge();
+        return false;
+    } catch (const OperationError& error) {
+        if (m_filling > 0 || error.kind() != OperationError::Kind::Overflow) throw;
+    }
+    // Beyond money: no stop, the figure is refused as one beyond money is, and the result it
+    // cleared shows again from the figure taken before.
+    m_window.calculationResumed();
+    lastTaken = previous;
+    inputChecks::RefuseTypedFigure(box, prompts, previous);
+    return true;
+}
+
 // --- The fill chain -------------------------------------------------------------------------------
 
 void CostPanels::SortCostItems(const QStringList& items)
@@ -165,6 +186,7 @@ void CostPanels::SortCostItems(const QStringList& items)
         if (code == QStringLiteral("YQ")) m_itemsYQ << name;
     }
 
+    const Filling filling(*this);
     costRows::AmountContext context = m_window.amountContext();
     const costRows::PanelPricing pricing =
         m_window.form().BookMode ? bookCost::panelPricing(context) : productCost::panelPricing(context);

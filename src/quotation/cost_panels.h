@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,27 @@ class CostPanels final : public ResultPanels {
     // A panel's amounts changed: its sum, its sum label and the totals follow.
     void amountsChanged(CostPanel& panel);
 
+    // A figure typed into a box of the panels (a row's quantity, unit price or free amount, a
+    // start-up fee or its plate sets) taken and charged: `charge` reprices what follows it (the
+    // row, the sums and the totals). A figure the box refuses (inputChecks::TakeTypedFigure), or
+    // one whose charge takes an amount, a sum or a total beyond what money holds, is refused as
+    // illegal text: the box goes back to `lastTaken`, which is charged again, so that the sums,
+    // the totals and the records are as they were. True when refused. While a calculation fills
+    // the panels, a charge beyond money stops the calculation instead.
+    bool chargeTypedFigure(FormControl& box, QString& lastTaken, const std::function<void()>& charge);
+
+    // While a calculation fills the panels.
+    class Filling {
+      public:
+        explicit Filling(CostPanels& panels) : m_panels(panels) { ++m_panels.m_filling; }
+        ~Filling() { --m_panels.m_filling; }
+        Filling(const Filling&) = delete;
+        Filling& operator=(const Filling&) = delete;
+
+      private:
+        CostPanels& m_panels;
+    };
+
     // The category sums SumCL, SumBC, SumYS, SumGJ, SumYQ.
     double categorySum(CostCategory category) const;
 
@@ -84,6 +106,7 @@ class CostPanels final : public ResultPanels {
     const costRows::PanelPricing* m_pricing = nullptr;
     costRows::AmountContext* m_context = nullptr;
     std::vector<costRows::PricedRow> m_missingPrices;
+    int m_filling = 0;
 };
 
 } // namespace tarvex

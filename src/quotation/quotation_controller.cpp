@@ -7,6 +7,8 @@
 #include "platform/prompt_service.h"
 #include "pricingdb/sql_price_lookups.h"
 
+#include <utility>
+
 namespace tarvex {
 
 namespace {
@@ -145,7 +147,22 @@ costRows::AmountContext QuotationController::amountContext()
 
 bool QuotationController::guarded(const std::function<void()>& handler)
 {
-    return runShowingErrors(m_context.prompts(), handler, kNoticeTitle);
+    // A mark left by a stop some step took back is no stop of this act.
+    if (m_guardDepth == 0) m_calculationStopped = false;
+    ++m_guardDepth;
+    const bool done = runShowingErrors(
+        m_context.prompts(),
+        [&] {
+            try {
+                handler();
+            } catch (...) {
+                if (std::exchange(m_calculationStopped, false)) m_shell.clearStoppedCalculation();
+                throw;
+            }
+        },
+        kNoticeTitle);
+    --m_guardDepth;
+    return done;
 }
 
 void QuotationController::showError(const QString& text)

@@ -89,8 +89,15 @@ class QuotationController final : public QuoteFormObserver {
     costRows::AmountContext amountContext();
 
     // Runs a handler at the boundary the user's actions start from: an error is shown in a
-    // message box and ends the handler; true when none was raised.
+    // message box and ends the handler; true when none was raised. A calculation that stopped
+    // on the way (markCalculationStopped) leaves nothing of its result before the message shows.
     bool guarded(const std::function<void()>& handler);
+    // The totals stopped (a rule no quotation is priced by, a figure beyond money): the records
+    // and the result tabs go with them once the stop reaches the user, from a box as from Done,
+    // so that no list is printed whose totals are not its lines'. Unless the figure that stopped
+    // them is taken back first (calculationResumed).
+    void markCalculationStopped() { m_calculationStopped = true; }
+    void calculationResumed() { m_calculationStopped = false; }
     void showError(const QString& text);
 
     // QuoteFormObserver
@@ -114,6 +121,8 @@ class QuotationController final : public QuoteFormObserver {
     std::unique_ptr<CostPanels> m_costPanels;
     std::unique_ptr<JobInputs> m_noJobInputs;
     ResultPanels* m_results = nullptr;
+    bool m_calculationStopped = false;
+    int m_guardDepth = 0;
     JobInputs* m_jobInputs;
     QuotationShell m_shell;
     PricingModes m_modes;

@@ -177,6 +177,8 @@ void CostPanels::registerHandlers()
         w.onChange(rows.A, Text, [p](FormControl& c) { p->txtA_Change(c.index()); });
         w.onChange(rows.C, Text, [p](FormControl& c) { p->txtC_Change(c.index()); });
         w.onChange(rows.D, Text, [p](FormControl& c) { p->txtD_Change(c.index()); });
+        w.onEvent(rows.A, UserEvent::LostFocus,
+                  [p](FormControl& c, const MouseInput&) { p->txtA_LostFocus(c.index()); });
         w.onEvent(rows.C, UserEvent::LostFocus,
                   [p](FormControl& c, const MouseInput&) { p->txtC_LostFocus(c.index()); });
         if (p->spec().freeRow)
@@ -194,6 +196,10 @@ void CostPanels::registerHandlers()
     w.onChange(f.CheYSopenF, Value, [this](FormControl&) { m_fees.CheYSopenF_Click(); });
     w.onChange(f.TxtYSopen, Text, [this](FormControl& c) { m_fees.TxtYSopen_Change(c.index()); });
     w.onChange(f.TxtYSopenF, Text, [this](FormControl& c) { m_fees.TxtYSopenF_Change(c.index()); });
+    w.onEvent(f.TxtYSopen, UserEvent::LostFocus,
+              [this](FormControl& c, const MouseInput&) { m_fees.TxtYSopen_LostFocus(c.index()); });
+    w.onEvent(f.TxtYSopenF, UserEvent::LostFocus,
+              [this](FormControl& c, const MouseInput&) { m_fees.TxtYSopenF_LostFocus(c.index()); });
     w.onEvent(f.modFrint, UserEvent::Click, call([this] { m_quoteList.modFrint_Click(); }));
 }
 

@@ -40,11 +40,13 @@ class QuotationShell {
 
     static QString productTitle();
 
+    // The calculation stopped, at Done or at a figure of the panels: nothing of a result stays
+    // (no record, total, unit price, gross profit or result tab), before the user is told why.
+    void clearStoppedCalculation();
+
   private:
     // Checks, reads and prices the job; false when the check refused it.
     bool calculate();
-    // The calculation stopped: nothing of a result stays, before the user is told why.
-    void clearStoppedCalculation();
     // The calculation ended, whichever way: Done waits for the next change.
     void endCalculation();
     void closeResultTabs();

@@ -35,20 +35,26 @@ double quotable(double figure)
 
 } // namespace
 
-Totals totalsOf(const CategorySums& sums, double taxRatePercent, const QString& quantity)
+Totals totalsOf(const CategorySums& sums, const OptionArray& options, const QString& quantity)
 {
+    const double taxRatePercent = rulePercentages::percentOf(options, Opt::TaxRatePercent);
     Totals t{};
     // Every sum is at least 0, so the two parts and the rounded total are within the whole.
-    const double sum = quotable(sums.materials + sums.plates + sums.printing + sums.finishing + sums.prepress);
+    const double whole = sums.materials + sums.plates + sums.printing + sums.finishing + sums.prepress;
+    if (sums.paperFee > 0.0 && inputChecks::RowBoxTakes(whole - sums.paperFee) && !inputChecks::RowBoxTakes(whole))
+        throw rulePercentages::beyondMoney(options, Opt::PaperFeePercent);
+    const double sum = quotable(whole);
     t[Materials] = static_cast<float>(sums.materials + sums.plates);
     t[Processing] = static_cast<float>(sums.printing + sums.finishing + sums.prepress);
     const double total = num::roundHalfEven(sum, 2);
-    // The tax is levied on what is added to the raw materials: the films and plates stay in.
+    // The tax is levied on what is added to the raw materials: the films and plates stay in. At
+    // a rate of 100 at most it is within the total; with it, the grand total may not be.
     const float rate = static_cast<float>(taxRatePercent);
     const double tax = quotable(static_cast<double>(rate / 100.0f) * (total - sums.materials));
     t[Tax] = static_cast<float>(tax);
     // A unit price is at most the grand total: the copies are at least one.
-    const double grandTotal = quotable(tax + total);
+    if (!inputChecks::RowBoxTakes(tax + total)) throw rulePercentages::beyondMoney(options, Opt::TaxRatePercent);
+    const double grandTotal = tax + total;
     t[GrandTotal] = static_cast<float>(grandTotal);
     const double copies = num::roundHalfEven(numberOrZero(quantity), 0);
     t[UnitPrice] = copies == 0.0 ? 0.0f : static_cast<float>(num::roundHalfEven(grandTotal / copies, 5));
@@ -130,15 +136,19 @@ QuotationTotals::QuotationTotals(CostPanels& panels) : m_panels(panels), m_blink
 void QuotationTotals::SumQuotation()
 {
     TarvexForm& f = m_panels.window().form();
-    const CategorySums sums{m_panels.categorySum(CostCategory::Materials), m_panels.categorySum(CostCategory::Plates),
-                            m_panels.categorySum(CostCategory::Printing), m_panels.categorySum(CostCategory::Finishing),
-                            m_panels.categorySum(CostCategory::Prepress)};
+    const CategorySums sums{m_panels.categorySum(CostCategory::Materials),
+                            m_panels.categorySum(CostCategory::Plates),
+                            m_panels.categorySum(CostCategory::Printing),
+                            m_panels.categorySum(CostCategory::Finishing),
+                            m_panels.categorySum(CostCategory::Prepress),
+                            m_panels.panel(CostCategory::Materials).amountOfItem(QStringLiteral("管理费"))};
     try {
-        m_totals = totalsOf(sums, rulePercentages::percentOf(m_panels.window().context().options, Opt::TaxRatePercent),
-                            f.strTxtYS[JobRow::Quantity].text());
+        m_totals = totalsOf(sums, m_panels.window().context().options, f.strTxtYS[JobRow::Quantity].text());
     } catch (...) {
-        // No total stays on screen behind the message that says why there is none.
+        // No total stays on screen behind the message that says why there is none, and the
+        // records of the rows are no quotation to print any more.
         ClearResult();
+        m_panels.window().markCalculationStopped();
         throw;
     }
     f.labLadPrice.setCaption(displayNames::FormatAmount(m_totals[UnitPrice]));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pricing/option_array.h"
+
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -20,16 +22,20 @@ struct CategorySums {
     double printing = 0.0;  // SumYS
     double finishing = 0.0; // SumGJ
     double prepress = 0.0;  // SumYQ
+    // Of the materials, what the paper management fee takes.
+    double paperFee = 0.0;
 };
 
 enum Total { Materials, Processing, Tax, GrandTotal, UnitPrice };
 using Totals = std::array<float, 5>;
 
-// Materials (with films and plates), processing, the business tax at `taxRatePercent` on the
-// total less the materials panel, the grand total and the unit price for `quantity` copies
-// (rounded to five places; 0 for a quantity that is empty, no number or rounds to 0). A figure
-// beyond what money holds throws the range error (OperationError of kind Overflow).
-Totals totalsOf(const CategorySums& sums, double taxRatePercent, const QString& quantity);
+// Materials (with films and plates), processing, the business tax at the rate of `options` on
+// the total less the materials panel, the grand total and the unit price for `quantity` copies
+// (rounded to five places; 0 for a quantity that is empty, no number or rounds to 0). A tax rate
+// no quotation is priced by stops it naming the rule (rulePercentages::percentOf); a figure
+// beyond what money holds throws the range error (OperationError of kind Overflow), which names
+// the rule of the fee or the tax where that is what takes the total beyond it.
+Totals totalsOf(const CategorySums& sums, const OptionArray& options, const QString& quantity);
 
 // A single-precision figure in a number pattern ("##0.##"), at the decimal it shows.
 QString patternText(float value, QStringView pattern);

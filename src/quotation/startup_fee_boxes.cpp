@@ -151,26 +151,47 @@ void StartupFeeBoxes::TxtYSopenF_Change(int element)
     feeChanged(m_panels.window().form().CheYSopenF, element);
 }
 
+FormControl* StartupFeeBoxes::typedBox(const FormControl& feeSwitch, int element, QString*& lastTaken)
+{
+    if (element != int(StartupRow::Fee) && element != int(StartupRow::SetUps)) return nullptr;
+    TarvexForm& f = m_panels.window().form();
+    const bool cover = &feeSwitch == &f.CheYSopenF;
+    const bool fee = element == int(StartupRow::Fee);
+    lastTaken = fee ? (cover ? &m_acceptedCoverFee : &m_acceptedFee) : (cover ? &m_acceptedCoverSets : &m_acceptedSets);
+    return &(cover ? f.TxtYSopenF : f.TxtYSopen)[fee ? StartupRow::Fee : StartupRow::SetUps];
+}
+
 void StartupFeeBoxes::feeChanged(FormControl& feeSwitch, int element)
 {
-    if (element == int(StartupRow::Fee) || element == int(StartupRow::SetUps)) {
-        // A fee or its plate sets are refused as the amount of a "其它" row is (no clerk's figure,
-        // or beyond what money holds), and the box returns to the figure it last took, which the
-        // sum and the record still hold, selected for the user to type over. A figure half typed
-        // counts as 0 and is not one to return to.
-        TarvexForm& f = m_panels.window().form();
-        const bool cover = &feeSwitch == &f.CheYSopenF;
-        NamedControls<StartupRow>& boxes = cover ? f.TxtYSopenF : f.TxtYSopen;
-        const bool fee = element == int(StartupRow::Fee);
-        QString& accepted =
-            fee ? (cover ? m_acceptedCoverFee : m_acceptedFee) : (cover ? m_acceptedCoverSets : m_acceptedSets);
-        FormControl& box = boxes[fee ? StartupRow::Fee : StartupRow::SetUps];
-        if (inputChecks::TakeTypedFigure(box, m_panels.window().context().prompts(), accepted)) return;
-    }
-    showPrintingSum(m_rowsSum);
-    // The record of a charged fee follows the fee, so that the printed line is the fee shown.
-    if (element == int(StartupRow::Fee) && feeSwitch.isTicked())
-        m_panels.UpdateQuoteItem(feeRecord(feeSwitch), kAddMode);
+    const auto charge = [&] {
+        showPrintingSum(m_rowsSum);
+        // The record of a charged fee follows the fee, so that the printed line is the fee shown.
+        if (element == int(StartupRow::Fee) && feeSwitch.isTicked())
+            m_panels.UpdateQuoteItem(feeRecord(feeSwitch), kAddMode);
+    };
+    // A fee or its plate sets are refused as the amount of a "其它" row is (no clerk's figure, or
+    // one that takes the sums beyond what money holds), and the box returns to the figure it
+    // last took, which the sum and the record still hold, selected for the user to type over. A
+    // figure half typed counts as 0 and is not one to return to.
+    QString* lastTaken = nullptr;
+    if (FormControl* box = typedBox(feeSwitch, element, lastTaken))
+        m_panels.chargeTypedFigure(*box, *lastTaken, charge);
+    else
+        charge();
+}
+
+void StartupFeeBoxes::TxtYSopen_LostFocus(int element)
+{
+    QString* lastTaken = nullptr;
+    if (FormControl* box = typedBox(m_panels.window().form().CheYSopen, element, lastTaken))
+        inputChecks::LeaveTypedFigure(*box, m_panels.window().context().prompts(), *lastTaken);
+}
+
+void StartupFeeBoxes::TxtYSopenF_LostFocus(int element)
+{
+    QString* lastTaken = nullptr;
+    if (FormControl* box = typedBox(m_panels.window().form().CheYSopenF, element, lastTaken))
+        inputChecks::LeaveTypedFigure(*box, m_panels.window().context().prompts(), *lastTaken);
 }
 
 } // namespace tarvex

@@ -25,6 +25,9 @@ class StartupFeeBoxes {
     // typed counts as 0.
     void TxtYSopen_Change(int element);
     void TxtYSopenF_Change(int element);
+    // A fee or plate-set box left with a figure half typed: refused, back to the last one taken.
+    void TxtYSopen_LostFocus(int element);
+    void TxtYSopenF_LostFocus(int element);
 
     // The printing rows' amounts changed: SumYS from the rows and the fees.
     void sumFromRows();
@@ -47,6 +50,9 @@ class StartupFeeBoxes {
   private:
     void feeClicked(FormControl& feeSwitch, NamedControls<StartupRow>& boxes);
     void feeChanged(FormControl& feeSwitch, int element);
+    // The fee or plate-set box `element` of a fee box's group and the figure it took last;
+    // nullptr for another element.
+    FormControl* typedBox(const FormControl& feeSwitch, int element, QString*& lastTaken);
     // SumYS from the rows' sum `rows` and the fees, shown and totalled.
     void showPrintingSum(double rows);
     bool coverApart() const;

@@ -326,7 +326,7 @@ TEST_F(RulesWizardTest, NumberBoxesRefuseWhatIsNotANumber)
 TEST_F(RulesWizardTest, TheFeeAndTaxRateBoxesRefuseWhatAQuotationWouldStopAt)
 {
     const QString refused = QStringLiteral("非法字符,请重新输入    ");
-    run(joined(kStored, {{17, "-50"}, {18, "-90"}}), [&](const WizardWindow& w) {
+    run(joined(kStored, {{17, "-50"}, {18, "150"}}), [&](const WizardWindow& w) {
         // Stored so by another program: refused as the window opens.
         EXPECT_EQ(m_prompts.shownTexts(), QStringList({refused, refused}));
         EXPECT_EQ(w.box(QStringLiteral("txtGLF_0"))->text(), QStringLiteral("0"));
@@ -335,7 +335,9 @@ TEST_F(RulesWizardTest, TheFeeAndTaxRateBoxesRefuseWhatAQuotationWouldStopAt)
         for (const char* name : {"txtGLF_0", "txtGLF_1"}) {
             QLineEdit* box = w.box(QString::fromUtf8(name));
             // Pasted whole, as a minus sign typed first is refused already.
-            for (const char* text : {"-5", "-0.5", "1e30", "1e400", "nan"}) {
+            // A rate is read as amounts are read, and is a share of its base: 100 at most.
+            for (const char* text :
+                 {"-5", "-0.5", "1e30", "1e400", "nan", "1e3", "1e10", "150", "+5", "100.5", "17,5"}) {
                 SCOPED_TRACE(std::string(name) + " " + text);
                 m_prompts.clear();
                 box->setText(QString::fromUtf8(text));
@@ -343,9 +345,12 @@ TEST_F(RulesWizardTest, TheFeeAndTaxRateBoxesRefuseWhatAQuotationWouldStopAt)
                 EXPECT_EQ(m_prompts.last().text, refused);
                 EXPECT_EQ(box->text(), QStringLiteral("0"));
             }
-            m_prompts.clear();
-            box->setText(QStringLiteral("12.5"));
-            EXPECT_TRUE(m_prompts.shown().empty()) << name;
+            for (const char* text : {"12.5", "100", "0", "17.5"}) {
+                m_prompts.clear();
+                box->setText(QString::fromUtf8(text));
+                EXPECT_TRUE(m_prompts.shown().empty()) << name << " " << text;
+                EXPECT_EQ(box->text(), QString::fromUtf8(text));
+            }
         }
         // The warning thresholds are not priced by.
         w.box(QStringLiteral("txtGLF_2"))->setText(QStringLiteral("-5"));

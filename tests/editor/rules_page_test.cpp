@@ -173,11 +173,24 @@ TEST_F(RulesPageTest, TheFeeAndTaxBoxesRefuseAsTypedWhatAQuotationWouldStopAt)
         {"inf", "百分比必须是数字,请重新输入    "},
         {"nan", "百分比必须是数字,请重新输入    "},
         {"1e400", "百分比必须是数字,请重新输入    "},
-        {"1e30", "百分比超出允许的范围,请重新输入    "},
+        // A rate is read as amounts are: no exponent, no sign, no comma but between thousands;
+        // and a share of its base is at most the whole of it.
+        {"1e3", "百分比必须是数字,请重新输入    "},
+        {"1e10", "百分比必须是数字,请重新输入    "},
+        {"1e30", "百分比必须是数字,请重新输入    "},
+        {"+5", "百分比必须是数字,请重新输入    "},
+        {"17,5", "百分比必须是数字,请重新输入    "},
+        {"150", "百分比不能大于100,请重新输入    "},
+        {"900", "百分比不能大于100,请重新输入    "},
+        {"100.01", "百分比不能大于100,请重新输入    "},
+        {"1,000", "百分比不能大于100,请重新输入    "},
         {"", ""},
         {" ", ""},
         {"12.5", ""},
         {"０.５", ""},
+        {"100", ""},
+        {"0", ""},
+        {"17.5", ""},
     };
     for (const int box : {0, 1}) {
         for (const auto& typed : cases) {

@@ -70,23 +70,16 @@ TEST(StrictNumber, AcceptsOnlyWholeNumbers)
     }
 }
 
-TEST(GroupedNumber, TakesThousandsSeparatorsBetweenDigitsOfTheWholePart)
+TEST(GroupedNumber, TakesThousandsSeparatorsWhereTheLocaleGroups)
 {
     const struct {
         const char* text;
         std::optional<double> expected;
     } cases[] = {
-        {"1,250", 1250},
-        {"1,500.00", 1500},
-        {" -12,345.5 ", -12345.5},
-        {"1,2", 12},
-        {"42", 42},
-        {",5", std::nullopt},
-        {"1,", std::nullopt},
-        {"1,,2", std::nullopt},
-        {"1.2,5", std::nullopt},
-        {"abc", std::nullopt},
-        {"", std::nullopt},
+        {"1,250", 1250},       {"1,500.00", 1500},     {" -12,345.5 ", -12345.5}, {"12,345,678", 12345678},
+        {"1,2", std::nullopt}, {"1,00", std::nullopt}, {"1,000,0", std::nullopt}, {"42", 42},
+        {",5", std::nullopt},  {"1,", std::nullopt},   {"1,,2", std::nullopt},    {"1.2,5", std::nullopt},
+        {"abc", std::nullopt}, {"", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(groupedNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -117,6 +110,22 @@ TEST(WrittenFigure, TakesDigitsOnePointAndCommasBetweenDigitsOnly)
         {u"1,", std::nullopt, true},
         {u"1,000,", std::nullopt, true},
         {u"１，", std::nullopt, true},
+        // A comma stands only between groups of three, as the locale groups: the comma typed for
+        // the point beside it is no separator ("12,5" is no 125). On the way to "12,500" it is
+        // half typed; past any grouping it is no figure at once.
+        {u"12,345,678.25", 12345678.25, false},
+        {u"0,500", 500, false},
+        {u"12,5", std::nullopt, true},
+        {u"0,35", std::nullopt, true},
+        {u"1,00", std::nullopt, true},
+        {u"2,29", std::nullopt, true},
+        {u"1,000,0", std::nullopt, true},
+        {u"1,0,0,0", std::nullopt, false},
+        {u"1,0000", std::nullopt, false},
+        {u"1234,567", std::nullopt, false},
+        {u"1,.5", std::nullopt, false},
+        {u"1,000.5,0", std::nullopt, false},
+        {u"1.000,5", std::nullopt, false},
         {u"1e3", std::nullopt, false},
         {u"1E3", std::nullopt, false},
         {u"2D2", std::nullopt, false},
@@ -432,6 +441,10 @@ TEST(LeadingNumber, AcceptsThousandsSeparatorsWhenAskedTo)
     EXPECT_EQ(leadingNumberGrouped(" 1,234,567.5元"), 1234567.5);
     EXPECT_EQ(leadingNumberGrouped("6500.00"), 6500.0);
     EXPECT_EQ(leadingNumberGrouped(",5"), 0.0);
+    // A comma that groups nothing ends the number, as the plain leading reading ends it.
+    EXPECT_EQ(leadingNumberGrouped("12,5"), 12.0);
+    EXPECT_EQ(leadingNumberGrouped("2,29元"), 2.0);
+    EXPECT_EQ(leadingNumberGrouped("1,234,5"), 1.0);
     EXPECT_EQ(leadingNumberGrouped("abc"), 0.0);
     EXPECT_EQ(leadingNumber("1,234"), 1.0);
 }

@@ -92,6 +92,17 @@ TEST(CellValues, EachColumnTakesAClerksFigureItsTypeHolds)
         {"Currency grouped", perTonne, "1,000", 1000.0, nullptr},
         {"Currency grouped with decimals", perTonne, " 4,800.50 ", 4800.5, nullptr},
         {"Currency a separator not between digits", perTonne, "1,,000", {}, "0 到 922337203685477"},
+        // A comma stands only between thousands, as the locale groups: typed for the point beside
+        // it, it would store a price a hundred times too high for every later quotation.
+        {"Currency a comma for the point", perTonne, "2,29", {}, "0 到 922337203685477"},
+        {"Currency a comma for the point, below 1", perTonne, "0,35", {}, "0 到 922337203685477"},
+        {"Currency a group of two", perTonne, "1,00", {}, "0 到 922337203685477"},
+        {"Currency a group of one", perTonne, "12,5", {}, "0 到 922337203685477"},
+        {"Currency groups of one", perTonne, "1,0,0,0", {}, "0 到 922337203685477"},
+        {"Currency a last group short", perTonne, "1,000,0", {}, "0 到 922337203685477"},
+        {"Currency a comma before the point", perTonne, "1,.5", {}, "0 到 922337203685477"},
+        {"Currency grouped in millions", perTonne, "12,345.5", 12345.5, nullptr},
+        {"Long a comma for the point", grams, "2,29", {}, "0 到 2147483647"},
         {"Currency an exponent", perTonne, "1e3", {}, "0 到 922337203685477"},
         {"Currency far past", perTonne, "1e308", {}, "0 到 922337203685477"},
         {"Currency below 0", perTonne, "-5", {}, "0 到 922337203685477"},

@@ -258,3 +258,52 @@ TEST_F(CostPanelWidgetsTest, ARefusedFeeOrFreeAmountGoesBackToTheLastOneTakenSel
     EXPECT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(f().QuoteItems.contains("印刷@印刷开机费@0@0@0@750@0"));
 }
+
+// A comma typed where the point belongs ("12,5" for 12.5) is on its way to "12,500" while the
+// box is being typed into, and counts as 0 then; Tab or a click away leaves it no figure the
+// clerk meant: refused, the box back at its figure, the focus back in it, its text selected.
+TEST_F(CostPanelWidgetsTest, AFigureLeftHalfTypedIsRefusedAndTheBoxTakesTheFocusBack)
+{
+    quoteSampleJob();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    selectTab(QuoteTab::Printing);
+    auto* quantity = find<QLineEdit>("txtYSA_0");
+    auto* amount = find<QLineEdit>("txtYSD_0");
+    // Typed key by key, "12" is a figure the box takes on the way.
+    retype(quantity, "12");
+    const QString heldAmount = amount->text();
+    const QString printingSum = find<QLabel>("LabStyleSum_2")->text();
+
+    QTest::keyClicks(quantity, ",5");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(amount->text(), "0.00");
+    QTest::keyClick(quantity, Qt::Key_Tab);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+    EXPECT_EQ(quantity->text(), "12");
+    EXPECT_EQ(amount->text(), heldAmount);
+    EXPECT_EQ(find<QLabel>("LabStyleSum_2")->text(), printingSum);
+    EXPECT_TRUE(tarvex::testing::waitUntil([&] { return quantity->hasFocus() && quantity->selectedText() == "12"; }));
+
+    // Typed on to a figure, it is taken and Tab moves on.
+    prompts.clear();
+    QTest::keyClicks(quantity, "12,500");
+    QTest::keyClick(quantity, Qt::Key_Tab);
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(quantity->text(), "12,500");
+    EXPECT_FALSE(quantity->hasFocus());
+    EXPECT_NE(amount->text(), heldAmount);
+
+    // The unit price left by a click on another box, the same; pasted whole, it goes back to
+    // the price it held.
+    auto* price = find<QLineEdit>("txtYSC_0");
+    const QString heldPrice = price->text();
+    price->setFocus();
+    price->selectAll();
+    price->insert("2,29");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    QTest::mouseClick(quantity, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(price->text(), heldPrice);
+    EXPECT_TRUE(tarvex::testing::waitUntil([&] { return price->hasFocus(); }));
+}

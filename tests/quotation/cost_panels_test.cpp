@@ -69,9 +69,11 @@ class CostPanelsTest : public CostPanelsFixture {
     // 0 and is no figure to go back to.
     void expectClerksFiguresOnly(const std::vector<FormControl*>& boxes)
     {
-        const char* const refused[] = {"1e3",       "1e308", "1e400",  "1,000e3", "inf",   "-INF",
-                                       "nan",       "abc",   "一千",   "-700",    "+7",    "－２",
-                                       "-1,250.00", "1 000", "1,,000", ",500",    "1.2.3", "922337203685478"};
+        // A comma past any grouping of thousands is no figure at once.
+        const char* const refused[] = {"1e3",       "1e308",  "1e400",  "1,000e3",  "inf",   "-INF",
+                                       "nan",       "abc",    "一千",   "-700",     "+7",    "－２",
+                                       "-1,250.00", "1 000",  "1,,000", ",500",     "1.2.3", "922337203685478",
+                                       "1,0,0,0",   "1,0000", "1,.5",   "1,000.5,0"};
         const char16_t* const grouped[] = {u"1,000", u"１，０００", u" 1,000.00 "};
         for (FormControl* box : boxes) {
             SCOPED_TRACE(box->name().toStdString());
@@ -97,10 +99,42 @@ class CostPanelsTest : public CostPanelsFixture {
                 EXPECT_EQ(box->text(), QString::fromUtf16(typed));
                 EXPECT_EQ(sums(), thousand) << QString::fromUtf16(typed).toStdString();
             }
+            box->setText("12,345.5");
+            EXPECT_EQ(boxNumber(*box), 12345.5);
             box->setText("0");
             const QStringList zero = sums();
             box->setText(shown);
             EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+            EXPECT_EQ(result(), before);
+
+            // A comma where the point belongs ("12,5" for 12.5) is a figure half typed while the
+            // box has the focus (on its way to "12,500"), charged as 0; left so, it is no figure
+            // the clerk meant: refused, the box back at the figure it held, and its charge too.
+            for (const char* typed : {"12,5", "0,35", "1,00", "2,29", "1,000,0", "1,"}) {
+                SCOPED_TRACE(std::string("left \"") + typed + "\"");
+                box->setText(QString::fromUtf8(typed));
+                EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+                EXPECT_EQ(sums(), zero);
+                quotation->raise(*box, UserEvent::LostFocus);
+                ASSERT_EQ(prompts.shown().size(), 1u);
+                EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+                EXPECT_EQ(box->text(), shown);
+                EXPECT_EQ(result(), before);
+                ASSERT_TRUE(f().focusRequest().has_value());
+                EXPECT_EQ(f().focusRequest()->name, box->name());
+                EXPECT_EQ(f().focusRequest()->index, box->index());
+                prompts.clear();
+            }
+            // Left without a digit in it, the box shows the 0 it counts as.
+            for (const char* typed : {".", " "}) {
+                box->setText(QString::fromUtf8(typed));
+                quotation->raise(*box, UserEvent::LostFocus);
+                EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+                EXPECT_EQ(boxNumber(*box), 0.0) << typed;
+                EXPECT_TRUE(box->text().startsWith(u'0')) << box->text().toStdString();
+                EXPECT_EQ(sums(), zero);
+                box->setText(shown);
+            }
             EXPECT_EQ(result(), before);
 
             for (const char* typed : {"1,", ".", "", " "}) {
@@ -379,7 +413,17 @@ TEST_F(CostPanelsTest, ABooksCoverFeeTakesAClerksFigureOnlyAsTheInnerFeeDoes)
     ASSERT_TRUE(f().CheYSopenF.isTicked());
     ASSERT_NE(f().TxtYSopenF[StartupRow::Fee].text(), "0");
 
-    expectClerksFiguresOnly({&f().TxtYSopenF[StartupRow::Fee], &f().TxtYSopen[StartupRow::Fee]});
+    // The plate sets of the cover and of the inner pages, each taking a figure of its own: a
+    // refused one goes back to its own box's last figure, never to the other's.
+    FormControl& coverSets = f().TxtYSopenF[StartupRow::SetUps];
+    FormControl& innerSets = f().TxtYSopen[StartupRow::SetUps];
+    coverSets.setText("2");
+    innerSets.setText("3");
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    expectClerksFiguresOnly(
+        {&f().TxtYSopenF[StartupRow::Fee], &f().TxtYSopen[StartupRow::Fee], &coverSets, &innerSets});
+    EXPECT_EQ(coverSets.text(), "2");
+    EXPECT_EQ(innerSets.text(), "3");
 }
 
 TEST_F(CostPanelsTest, UntickingARowCancelsItAndTickingItRecordsItOnceAtTheEnd)

@@ -1,5 +1,6 @@
 #include "components/contracts/quote_list_printer.h"
 #include "cost_panels_fixture.h"
+#include "platform/numeric.h"
 #include "platform/program_folder.h"
 #include "quotation/quote_list_hand_over.h"
 
@@ -156,6 +157,114 @@ TEST_F(QuoteListTest, APriceTypedOnAPanelIsThePricePrinted)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(calls[0].lines.contains(QStringLiteral("后加工@粘盒@1@万个@450@450.00@%1").arg(gluing)))
         << calls[0].lines.join('\n').toStdString();
+}
+
+// Priced, then a figure whose row or sum goes beyond what money holds: refused as a figure beyond
+// money is, the box back and the result as it was, so that the list prints the lines its totals
+// are made of. A stop from a box (a rule no quotation is priced by) leaves no lines behind
+// cleared totals: the list printed is the last one, and only when asked for.
+TEST_F(QuoteListTest, AFigureBeyondMoneyIsRefusedAndAStopLeavesNoListBehindItsTotals)
+{
+    open();
+    installPrinter();
+    fillFullPackagingJob();
+    calculate();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    const auto shownResult = [this] {
+        QStringList records = f().QuoteItems;
+        records.sort();
+        QStringList shown{f().StatusBar2[StatusPanel::First].caption(), f().labLadPrice.caption(),
+                          f().LabmLl[ProfitLabel::Profit].caption()};
+        for (int c = 0; c < 5; ++c)
+            shown << f().LabStyleSum[CostCategory(c)].caption();
+        for (int tab = int(QuoteTab::Materials); tab <= int(QuoteTab::Profit); ++tab)
+            shown << (f().SSTab1Tab.at(tab).isEnabled() ? "open" : "closed");
+        return (shown + records).join(u'\n').toStdString();
+    };
+    const std::string priced = shownResult();
+    ASSERT_NE(priced.find("合计金额"), std::string::npos);
+    const int finishingOther = rowOf(CostCategory::Finishing, "其它");
+    const int materialsOther = rowOf(CostCategory::Materials, "其它");
+    ASSERT_GE(finishingOther, 0);
+    ASSERT_GE(materialsOther, 0);
+    FormControl& quantity = f().txtCLA.at(0);
+    FormControl& other = f().txtGJD.at(finishingOther);
+    FormControl& secondOther = f().txtCLD.at(materialsOther);
+    const QString heldQuantity = quantity.text();
+    other.setText("0");
+    secondOther.setText("0");
+    const std::string before = shownResult();
+
+    const struct {
+        const char* what;
+        FormControl* box;
+        const char* typed;
+        QString held;
+    } cases[] = {
+        {"a quantity whose amount is beyond money", &quantity, "922337203685477", heldQuantity},
+        {"an other amount at the limit, its sum beyond", &other, "922337203685477", "0"},
+        {"an other amount whose sum with the rest is beyond", &other, "922,337,203,600,000", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        std::string atMessage;
+        prompts.onShow = [&](const PromptRequest&) { atMessage = shownResult(); };
+        quotation->guarded([&] { c.box->setText(QString::fromUtf8(c.typed)); });
+        prompts.onShow = nullptr;
+        ASSERT_EQ(prompts.shown().size(), 1u) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+        EXPECT_EQ(c.box->text(), c.held);
+        EXPECT_EQ(shownResult(), before);
+        EXPECT_EQ(atMessage, before) << "the box is back before the message shows";
+    }
+
+    // Two other amounts, each within money, whose sum is not: the second is refused, and the
+    // money summary shows the first.
+    prompts.clear();
+    other.setText("500000000000000");
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    const std::string withFirst = shownResult();
+    ASSERT_NE(withFirst.find("合计金额"), std::string::npos);
+    quotation->guarded([&] { secondOther.setText("500000000000000"); });
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(secondOther.text(), "0");
+    EXPECT_EQ(shownResult(), withFirst);
+    other.setText("0");
+    EXPECT_EQ(shownResult(), before);
+
+    print();
+    ASSERT_EQ(calls.size(), 1u);
+    const quoteTotals::Totals& totals = panels().totals().QuoteTotals();
+    EXPECT_NE(totals[quoteTotals::GrandTotal], 0.0f);
+    EXPECT_EQ(calls[0].lines.last().split(u'@').mid(3),
+              (QStringList{num::plainText(totals[0]), num::plainText(totals[1]), num::plainText(totals[2]),
+                           num::plainText(totals[3]), num::plainText(totals[4])}));
+    EXPECT_GT(calls[0].lines.size(), 10);
+
+    // The rules changed since (the editor stored a tax rate no quotation is priced by): the next
+    // figure typed stops at it. No record, total or result tab stays behind the message.
+    calculate();
+    context.options.set(Opt::TaxRatePercent, "abc");
+    prompts.clear();
+    std::string atStop;
+    prompts.onShow = [&](const PromptRequest&) { atStop = shownResult(); };
+    quotation->guarded([&] { quantity.setText("2000"); });
+    prompts.onShow = nullptr;
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.last().text.startsWith("定价标准库的算价规则")) << prompts.last().text.toStdString();
+    EXPECT_TRUE(f().QuoteItems.isEmpty());
+    for (const std::string& state : {atStop, shownResult()}) {
+        EXPECT_EQ(state.find("合计金额"), std::string::npos) << state;
+        EXPECT_EQ(state.find("open"), std::string::npos) << state;
+    }
+    EXPECT_EQ(f().SSTab1.value(), int(QuoteTab::Input));
+    prompts.clear();
+    prompts.setNextAnswer(PromptAnswer::No);
+    print();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "您还没有计算,要打印上次的记录吗?    ");
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 } // namespace

@@ -74,16 +74,30 @@ TEST_F(RuleFiguresTest, DoneStopsAtARuleNoQuotationCanBePricedByAndNamesIt)
         {Opt::TaxRatePercent, "nan", "A", ruleSentence("营销税在剔除原材料剩余部分提取,提取比例 %", "nan", "不是数字")},
         {Opt::TaxRatePercent, "1e400", "A",
          ruleSentence("营销税在剔除原材料剩余部分提取,提取比例 %", "1e400", "不是数字")},
-        // A rate beyond what money holds, and one within it whose tax is beyond it.
-        {Opt::TaxRatePercent, "1e30", "A", kRange},
-        {Opt::TaxRatePercent, "1e14", "A", kRange},
+        // A rate is read as amounts are (no exponent, no sign, commas only between thousands),
+        // and a share of its base is at most the whole of it.
+        {Opt::TaxRatePercent, "1e30", "A",
+         ruleSentence("营销税在剔除原材料剩余部分提取,提取比例 %", "1e30", "不是数字")},
+        {Opt::TaxRatePercent, "1e14", "A",
+         ruleSentence("营销税在剔除原材料剩余部分提取,提取比例 %", "1e14", "不是数字")},
+        {Opt::TaxRatePercent, "1e10", "B", ruleSentence("营销税按销售总价提取,提取比例 %", "1e10", "不是数字")},
+        {Opt::TaxRatePercent, "+5", "A", ruleSentence("营销税在剔除原材料剩余部分提取,提取比例 %", "+5", "不是数字")},
+        {Opt::TaxRatePercent, "12,5", "A",
+         ruleSentence("营销税在剔除原材料剩余部分提取,提取比例 %", "12,5", "不是数字")},
+        {Opt::TaxRatePercent, "150", "A",
+         ruleSentence("营销税在剔除原材料剩余部分提取,提取比例 %", "150", "不能大于100")},
+        {Opt::TaxRatePercent, "100", "A", {}},
+        {Opt::TaxRatePercent, "17.5", "B", {}},
         // Blanks read as 0: the library's columns hold no empty rule, but blanks get in.
         {Opt::TaxRatePercent, " ", "A", {}},
         {Opt::TaxRatePercent, "5", "A", {}},
         {Opt::PaperFeePercent, "-50", "A", ruleSentence("纸张另外提取 % 的管理费", "-50", "不能小于0")},
         {Opt::PaperFeePercent, "abc", "A", ruleSentence("纸张另外提取 % 的管理费", "abc", "不是数字")},
         {Opt::PaperFeePercent, "inf", "A", ruleSentence("纸张另外提取 % 的管理费", "inf", "不是数字")},
-        {Opt::PaperFeePercent, "1e30", "A", kRange},
+        {Opt::PaperFeePercent, "1e30", "A", ruleSentence("纸张另外提取 % 的管理费", "1e30", "不是数字")},
+        {Opt::PaperFeePercent, "1e10", "A", ruleSentence("纸张另外提取 % 的管理费", "1e10", "不是数字")},
+        {Opt::PaperFeePercent, "150", "A", ruleSentence("纸张另外提取 % 的管理费", "150", "不能大于100")},
+        {Opt::PaperFeePercent, "100", "A", {}},
         {Opt::PaperFeePercent, " ", "A", {}},
         {Opt::PaperFeePercent, "5", "A", {}},
     };
@@ -114,10 +128,10 @@ TEST_F(RuleFiguresTest, DoneStopsAtARuleNoQuotationCanBePricedByAndNamesIt)
             if (c.slot == Opt::PaperFeePercent) {
                 // An erased fee is no fee, as "0" is: no row of its own.
                 const int fee = rowOf(CostCategory::Materials, "管理费");
-                EXPECT_EQ(fee >= 0, QString(c.text) == "5");
+                EXPECT_EQ(fee >= 0, !QString(c.text).trimmed().isEmpty());
                 if (fee >= 0) {
                     EXPECT_TRUE(row(CostCategory::Materials, fee).startsWith("管理费|")) << fee;
-                    EXPECT_EQ(f().txtCLC.at(fee).text(), "0.05");
+                    EXPECT_EQ(f().txtCLC.at(fee).text(), QString(c.text) == "5" ? "0.05" : "1.00");
                 }
             }
             continue;
@@ -167,6 +181,71 @@ TEST_F(RuleFiguresTest, AFigureARowBoxWouldRefuseStopsTheFillWithoutAWordAboutTy
     }
 }
 
+// A fee or a tax within its rule (100 at most) that still takes the quotation's total beyond what
+// money holds stops it naming the rule, with the range error's kind, so that a typed figure
+// that leads there is refused as one beyond money is. A total beyond money without them stops
+// with the range sentence.
+TEST_F(RuleFiguresTest, AFeeOrTaxThatTakesTheTotalBeyondMoneyNamesItsRule)
+{
+    open();
+    const auto stopOf =
+        [](const std::function<void()>& call) -> std::optional<std::pair<OperationError::Kind, QString>> {
+        try {
+            call();
+        } catch (const OperationError& e) {
+            return std::pair(e.kind(), e.message());
+        }
+        return std::nullopt;
+    };
+    const QString taxBeyond =
+        ruleSentence("营销税在剔除原材料剩余部分提取,提取比例 %", "100", "按它提取的营业税使合计金额超出允许的范围");
+    const struct {
+        double materials;
+        double printing;
+        const char* taxRate;
+        QString message; // empty: priced
+    } cases[] = {
+        // A total and a tax each within money, their sum beyond it.
+        {0, 6e14, "100", taxBeyond}, {1e14, 5e14, "100", taxBeyond},
+        {0, 4e14, "100", {}},        {8e14, 5e13, "100", {}}, // the materials carry no tax
+        {5e14, 5e14, "0", kRange},   {0, 9.3e14, "0", kRange},
+    };
+    context.options.set(Opt::TaxRule, "A");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 + %2 at %3").arg(c.materials).arg(c.printing).arg(c.taxRate).toStdString());
+        panel(CostCategory::Materials).setSum(c.materials);
+        panel(CostCategory::Printing).setSum(c.printing);
+        context.options.set(Opt::TaxRatePercent, c.taxRate);
+        const auto stop = stopOf([&] { panels().SumQuotation(); });
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(stop, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(stop.has_value());
+        EXPECT_EQ(stop->first, OperationError::Kind::Overflow);
+        EXPECT_EQ(stop->second, c.message);
+        EXPECT_EQ(panels().totals().QuoteTotals(), quoteTotals::Totals{});
+    }
+    panel(CostCategory::Printing).setSum(0);
+
+    // The paper management fee of a paper total within money that the fee takes beyond it.
+    context.options.set(Opt::TaxRatePercent, "0");
+    context.options.set(Opt::PaperFeePercent, "100");
+    f().InputsChanged = true;
+    const auto stop = stopOf([&] {
+        panel(CostCategory::Materials).fillRows({"纸张", "管理费"}, false, [](const QString& name) {
+            costRows::AmountResult r;
+            r.quantity = name == "纸张" ? 1.0f : 6e14f;
+            r.unit = name == "纸张" ? "全张" : "提取率";
+            r.unitPrice = num::Money::fromDouble(name == "纸张" ? 6e14 : 1.0);
+            return r;
+        });
+    });
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->first, OperationError::Kind::Overflow);
+    EXPECT_EQ(stop->second, ruleSentence("纸张另外提取 % 的管理费", "100", "按它提取的管理费使合计金额超出允许的范围"));
+}
+
 // A calculation that stops after a priced one: at the moment its message shows, no figure of the
 // result before it (nor of the rows priced before the stop) is on the form.
 TEST_F(RuleFiguresTest, AStopClearsTheLastResultBeforeItsMessageShows)
@@ -190,7 +269,10 @@ TEST_F(RuleFiguresTest, AStopClearsTheLastResultBeforeItsMessageShows)
          [&] { ASSERT_TRUE(query.exec(QStringLiteral("UPDATE [A_BCfL_QZ] SET [元/P(16开)] = -3"))); },
          "定价标准库“菲林”表"},
         {"a rule", [&] { setLibraryOption(Opt::TaxRatePercent, "-90"); }, "定价标准库的算价规则"},
-        {"a tax beyond money", [&] { setLibraryOption(Opt::TaxRatePercent, "1e14"); }, "数值超出允许的范围"},
+        {"a rule above 100", [&] { setLibraryOption(Opt::TaxRatePercent, "150"); }, "定价标准库的算价规则"},
+        {"a total beyond money",
+         [&] { ASSERT_TRUE(query.exec(QStringLiteral("UPDATE [A_BCfL_QZ] SET [元/P(16开)] = 900000000000000"))); },
+         "数值超出允许的范围"},
     };
     open();
     const QString taxRate = context.options[Opt::TaxRatePercent];

@@ -524,9 +524,15 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         kind = UserEvent::DblClick;
         break;
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
+        // The focus leaving for another control of the window; not the window losing it to a
+        // message box, a menu or another program, which comes back to the same control.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return QObject::eventFilter(watched, event);
         kind = UserEvent::LostFocus;
         break;
+    }
     default:
         break;
     }
@@ -638,7 +644,13 @@ void FormView::controlChanged(FormControl& control, ControlProperty property)
     case ControlProperty::Focus:
         if (const auto& request = m_logic.form().focusRequest()) {
             widget->setFocus();
-            if (auto* box = qobject_cast<QLineEdit*>(widget); box && request->selectAll) box->selectAll();
+            if (auto* box = qobject_cast<QLineEdit*>(widget); box && request->selectAll) {
+                box->selectAll();
+                // Asked while the box is being left, its own focus-out that follows drops the
+                // selection: selected again once that is done.
+                QMetaObject::invokeMethod(
+                    box, [box] { box->selectAll(); }, Qt::QueuedConnection);
+            }
             m_logic.form().clearFocusRequest();
         }
         break;
