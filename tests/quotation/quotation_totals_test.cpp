@@ -77,6 +77,29 @@ TEST_F(TotalsTest, TaxGrandTotalAndUnitPriceReachTheStatusBar)
         EXPECT_EQ(f().LabDJShow.caption(), "0") << quantity;
         EXPECT_TRUE(status(StatusPanel::First).contains("合计金额(元):1650.    单价(元):0.")) << quantity;
     }
+
+    // Stopped, by a rule no quotation is priced by or by sums beyond what money holds: no money
+    // summary, unit price or gross profit stays in the status bar or above the tabs.
+    f().strTxtYS[JobRow::Quantity].setText("1000");
+    const struct {
+        const char* taxRate;
+        double printing;
+    } stops[] = {{"abc", 300}, {"0", 5e14}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.taxRate);
+        context.options.set(Opt::TaxRatePercent, "5");
+        setSums(1000.00, 200, 300, 100, 50);
+        panels().SumQuotation();
+        ASSERT_TRUE(status(StatusPanel::First).contains("合计金额"));
+        context.options.set(Opt::TaxRatePercent, stop.taxRate);
+        setSums(5e14, 200, stop.printing, 100, 50);
+        EXPECT_THROW(panels().SumQuotation(), OperationError);
+        EXPECT_FALSE(status(StatusPanel::First).contains("合计金额")) << status(StatusPanel::First).toStdString();
+        EXPECT_FALSE(f().labLadPrice.isVisible());
+        EXPECT_EQ(f().LabDJShow.caption(), "");
+        EXPECT_EQ(f().LabmLl[ProfitLabel::Profit].caption(), "");
+        EXPECT_EQ(totals().QuoteTotals(), quoteTotals::Totals{});
+    }
 }
 
 // The unit price keeps five decimals, as the quotation list hands it on; the status bar shows
