@@ -207,12 +207,9 @@ class LibraryFaults : public EditorTest, public ::testing::WithParamInterface<st
         case Fault::None:
         case Fault::DiskFull:
             break;
-        case Fault::Locked: {
-            m_holder = SqlConnection::openExisting(library);
-            QSqlDatabase db = m_holder->database();
-            pricingFile::exec(db, QStringLiteral("BEGIN EXCLUSIVE"), {}, QStringLiteral("lock"));
+        case Fault::Locked:
+            m_lock = std::make_unique<LibraryLock>(library);
             break;
-        }
         case Fault::Moved:
             ASSERT_TRUE(QFile::rename(library, library + QStringLiteral(".moved")));
             break;
@@ -241,11 +238,7 @@ class LibraryFaults : public EditorTest, public ::testing::WithParamInterface<st
 
     void releaseFault(Fault fault)
     {
-        if (fault != Fault::Locked || !m_holder) return;
-        QSqlDatabase db = m_holder->database();
-        pricingFile::exec(db, QStringLiteral("ROLLBACK"), {}, QStringLiteral("unlock"));
-        db = QSqlDatabase();
-        m_holder.reset();
+        if (fault == Fault::Locked) m_lock.reset();
     }
 
     // What the user was told: nothing but the command's own question when it was written,
@@ -281,7 +274,7 @@ class LibraryFaults : public EditorTest, public ::testing::WithParamInterface<st
         return rows(table) == before ? QStringList() : QStringList{"the library changed"};
     }
 
-    std::unique_ptr<SqlConnection> m_holder;
+    std::unique_ptr<LibraryLock> m_lock;
     QStringList m_before;
     QByteArray m_replacement;    // the bytes another program wrote over the library
     QStringList m_replacedPaper; // its 纸张 rows
