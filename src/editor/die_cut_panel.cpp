@@ -22,11 +22,12 @@ int firstColumnOf(const QString& productClass)
     return -1;
 }
 
-// A box read as the fee's formula reads it: its leading number, 0 when there is none.
+// A box read as its cell will read it, so the fee shown is the fee stored; a box that holds no
+// figure counts as 0.
 float boxValue(const QString& text)
 {
     try {
-        return num::toSingle(num::leadingNumber(text));
+        return num::toSingle(num::writtenFigure(text).value_or(0.0));
     } catch (const OperationError&) {
         return 0.0f;
     }
@@ -130,9 +131,9 @@ void DieCutPanel::CmdGDSave_Click()
         PriceGridModel& grid = m_editor.grid();
         const int first = firstColumnOf(m_controls.ComGD[0]);
         if (first >= 0) {
-            // A value its column cannot hold is refused (the grid says so), and nothing is stored.
-            for (int i = 0; i < 3; ++i)
-                if (!grid.setCellText(first + i, num::plainText(num::leadingNumber(m_controls.TxtGd[i])))) return;
+            // The boxes go to the cells as typed: a text one of them refuses is told there, the
+            // row is left as it was and the store stays offered, the boxes keeping what was typed.
+            if (!grid.setCellTexts(first, {m_controls.TxtGd[0], m_controls.TxtGd[1], m_controls.TxtGd[2]})) return;
             m_editor.DataGrid1_Click();
         }
         // A refused save keeps the edits pending and the store available, to try again.

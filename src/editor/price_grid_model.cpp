@@ -220,6 +220,25 @@ bool PriceGridModel::setCellText(int row, int column, const QString& text)
     return true;
 }
 
+bool PriceGridModel::setCellTexts(int firstColumn, const QStringList& texts)
+{
+    const int row = m_position - 1;
+    if (row < 0 || row > recordCount() || (row == recordCount() && !m_allowAdding) || firstColumn < 0 ||
+        firstColumn + texts.size() > m_fields.size())
+        return false;
+    // A part of the row written would stay pending, for a later save to store.
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const cellValues::CellValue stored = toStored(firstColumn + static_cast<int>(i), texts[i]);
+        if (!stored.ok()) {
+            emit cellRefused(stored.refusal);
+            return false;
+        }
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        setCellText(row, firstColumn + static_cast<int>(i), texts[i]);
+    return true;
+}
+
 QString PriceGridModel::asReadSql() const
 {
     // "+" takes the column's affinity off the comparison: the value bound is the value read,

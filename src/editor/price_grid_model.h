@@ -89,6 +89,9 @@ class PriceGridModel : public QAbstractTableModel {
     // number column, a number beyond its type): the cell keeps what it held.
     bool setCellText(int column, const QString& text);
     bool setCellText(int row, int column, const QString& text);
+    // Writes texts into the current row's columns from `firstColumn` on, all or none: every
+    // text is checked first, and the first one refused is told (cellRefused) with no cell written.
+    bool setCellTexts(int firstColumn, const QStringList& texts);
     // Deletes the current row from the table at once and from the grid; the other rows'
     // pending edits stay pending, neither written nor dropped. On failure (the row no longer
     // as read among them) nothing changes.

@@ -233,10 +233,12 @@ bool PriceTableEditor::SSTab1_Click(int tab)
             if (tab <= cat::YS) ColourMergedOptions(tab);
         } else {
             m_controls.gridVisible = false;
+            // The record buttons go first: a settings row that cannot be read leaves none of the
+            // last table's offered on the rules page.
+            ApplyTableButtons(tableNames::A_Opt_QZ);
             LoadTable(tableNames::A_Opt_QZ);
             m_rules.LoadRulesPage();
             SetTableTabsEnabled(true);
-            ApplyTableButtons(tableNames::A_Opt_QZ);
         }
         ShowPageHint(tab);
     });

@@ -108,9 +108,14 @@ void RulesPage::LoadRulesPage()
     c.CmdRefEnabled = false;
 }
 
+bool RulesPage::rowLoaded() const
+{
+    return m_grid.table() == tableNames::A_Opt_QZ && m_grid.recordCount() > 0;
+}
+
 bool RulesPage::writeField(int field, const QString& text)
 {
-    if (m_grid.table() != tableNames::A_Opt_QZ || m_grid.recordCount() == 0) return true;
+    if (!rowLoaded()) return false;
     if (m_grid.position() < 1 || m_grid.pastLast()) m_grid.moveFirst();
     return m_grid.setCellText(field, text);
 }
@@ -124,7 +129,7 @@ void RulesPage::ruleChanged()
 
 void RulesPage::CheOption_Click(int index, bool ticked)
 {
-    if (index < 0 || index >= RulesControls::kOptionCount || index == 13 || index == 14) return;
+    if (index < 0 || index >= RulesControls::kOptionCount || index == 13 || index == 14 || !rowLoaded()) return;
     m_controls.CheOption[index] = ticked;
     const int field = index == 16 ? 23 : index == 17 ? 24 : index + 1;
     writeField(field, ticked ? kYes : kNo);
@@ -133,7 +138,7 @@ void RulesPage::CheOption_Click(int index, bool ticked)
 
 bool RulesPage::txtGLF_Change(int index, const QString& text)
 {
-    if (index < 0 || index >= RulesControls::kPercentCount) return false;
+    if (index < 0 || index >= RulesControls::kPercentCount || !rowLoaded()) return false;
     if (text.contains(QLatin1Char('^'))) {
         // The settings string is joined with it; one more would shift every later rule.
         m_context.prompts().show({.title = kNoticeTitle,
@@ -141,13 +146,13 @@ bool RulesPage::txtGLF_Change(int index, const QString& text)
                                   .icon = PromptIcon::Exclamation});
         return false;
     }
+    // An erased box reads 0, and the row holds that 0, as the wizard stores it: the settings
+    // row takes no empty rule.
+    const QString field = text.trimmed().isEmpty() ? QStringLiteral("0") : text;
     // The paper management fee and the tax rate are priced by: a text a quotation would stop
-    // at is not stored. An erased box reads 0, and the row holds that 0, as the wizard stores
-    // it: the settings row takes no empty rule.
-    QString field = text;
+    // at is not stored.
     if (index == 0 || index == 1) {
         const rulePercent::Fault fault = rulePercent::read(text).fault;
-        if (text.trimmed().isEmpty()) field = QStringLiteral("0");
         if (fault != rulePercent::Fault::None) {
             const QString why = fault == rulePercent::Fault::BelowZero   ? QStringLiteral("百分比不能小于0")
                                 : fault == rulePercent::Fault::NotNumber ? QStringLiteral("百分比必须是数字")
@@ -220,6 +225,7 @@ void RulesPage::setTaxRule(const QString& caption)
 
 void RulesPage::Picture1_Click(int index)
 {
+    if (!rowLoaded()) return;
     if (index == 0) {
         const Scheme scheme = schemeOfCaption(m_controls.labySFN);
         if (scheme == NoScheme) return;
@@ -246,6 +252,10 @@ void RulesPage::storedAgain()
 
 void RulesPage::CmdRef_Click()
 {
+    if (!rowLoaded()) {
+        m_controls.CmdRefEnabled = false;
+        return;
+    }
     runShowingErrors(m_context.prompts(), [this] {
         QStringList fields;
         for (int i = 0; i < OptionArray::kFieldCount; ++i)

@@ -61,6 +61,9 @@ class RulesPage {
               bool& rulesPanelShown);
 
     RulesControls& controls() { return m_controls; }
+    // The settings row is in the grid. Until the tab has read it (another program holding the
+    // library, say), the page takes no change and offers no "刷 新": there is no row to write.
+    bool rowLoaded() const;
 
     // Shows the rules in force in the controls; writes nothing.
     void LoadRulesPage();
@@ -68,7 +71,7 @@ class RulesPage {
     void CheOption_Click(int index, bool ticked);
     // False when the text was refused (the box keeps its former text): a "^", a text longer than
     // its field, and in the boxes of the paper management fee and the tax rate a text that a
-    // quotation would stop at (rulePercent::read). There an erased box writes "0" into the row.
+    // quotation would stop at (rulePercent::read). An erased box writes "0" into the row.
     bool txtGLF_Change(int index, const QString& text);
     void Picture1_Click(int index);
     void CmdRef_Click();

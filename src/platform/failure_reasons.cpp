@@ -60,6 +60,7 @@ QString fileSentence(FailureReason reason)
         return QStringLiteral("文件或它所在的文件夹不存在,请检查位置是否正确。");
     case FailureReason::Moved:
         return QStringLiteral("文件在使用中被移动、删除或替换了,请重新打开它后再试。");
+    case FailureReason::ValueRefused: // only a table refuses a value; no plain file does
     case FailureReason::Other:
         break;
     }

@@ -7,8 +7,19 @@ namespace tarvex {
 // Why a file or the pricing library could not be used. The user is told the reason in a
 // sentence of ours that says what to do; the system's or the database engine's own text is
 // only logged, for whoever looks into it. Moved: the file open was renamed, deleted or
-// replaced by another since it was opened.
-enum class FailureReason { InUse, Damaged, NotPricingLibrary, DiskFull, NoPermission, Missing, Moved, Other };
+// replaced by another since it was opened. ValueRefused: the file is sound, but a table's own
+// rules (a value required, a length, a kind) refused what was to be written.
+enum class FailureReason {
+    InUse,
+    Damaged,
+    NotPricingLibrary,
+    DiskFull,
+    NoPermission,
+    Missing,
+    Moved,
+    ValueRefused,
+    Other
+};
 
 namespace failure {
 

@@ -99,6 +99,8 @@ FailureReason reasonOfCode(const EngineCode& engine)
         return FailureReason::Damaged;
     case SQLITE_NOTADB:
         return FailureReason::NotPricingLibrary;
+    case SQLITE_CONSTRAINT: // the table's own checks: nothing wrong with the file or the disk
+        return FailureReason::ValueRefused;
     case SQLITE_FULL:
         return FailureReason::DiskFull;
     case SQLITE_PERM:
@@ -225,6 +227,10 @@ QString librarySentence(FailureReason reason, const QString& path)
     case FailureReason::Moved:
         return QStringLiteral(
                    "定价标准库“%1”在打开后被移动、删除或替换了,更改没有保存。请关闭定价标准库窗口后重新打开。")
+            .arg(path);
+    case FailureReason::ValueRefused:
+        return QStringLiteral("定价标准库“%1”的数据表不接受要保存的内容(有一项是空的,或不是该项能保存的值),"
+                              "请检查输入的内容后再试。")
             .arg(path);
     case FailureReason::Other:
         break;

@@ -215,10 +215,7 @@ void InputLayout::PicBox_MouseUp()
 {
     TarvexForm& f = m_window.form();
     f.SSTab1.setVisible(true);
-    if (f.SSTab1.value() == int(QuoteTab::Input))
-        f.FraTub.setVisible(true);
-    else
-        f.FraWav.setVisible(true);
+    m_window.modes().showFrameOfTab();
     f.PicBoxPBshow.setVisible(false);
 }
 

@@ -84,9 +84,10 @@ void PricingModes::menudbEdit_Click()
     if (!context.loadPriceEditor || !context.showPasswordWindow) return;
     std::unique_ptr<PriceEditor> editor = context.loadPriceEditor(context);
     context.showPasswordWindow(context);
-    // However the login closed, the tabs and the toolbar come back (a collapsed window too).
+    // However the login closed, the tabs come back (a collapsed window too) with the frame of
+    // the tab shown: the toolbar over a result would cover its unit price and margin.
     f.SSTab1.setVisible(true);
-    f.FraTub.setVisible(true);
+    showFrameOfTab();
     // A refused login unloads the editor and leaves the window as it was.
     if (!context.startup.PassAccepted || !editor) return;
 
@@ -167,19 +168,24 @@ void PricingModes::Check1_Click()
          .icon = PromptIcon::Exclamation});
 }
 
+void PricingModes::showFrameOfTab()
+{
+    TarvexForm& f = m_window.form();
+    const bool input = f.SSTab1.value() == int(QuoteTab::Input);
+    f.FraWav.setVisible(!input);
+    f.FraTub.setVisible(input);
+}
+
 void PricingModes::SSTab1_Click()
 {
     TarvexForm& f = m_window.form();
     const int tab = f.SSTab1.value();
     f.GridAll.setVisible(false);
-    f.FraWav.setVisible(true);
-    f.FraTub.setVisible(false);
+    showFrameOfTab();
     f.FraSm.setVisible(false);
     if (tab == int(QuoteTab::Input)) {
         f.modAuto.setEnabled(true);
         f.modNoAuto.setEnabled(true);
-        f.FraWav.setVisible(false);
-        f.FraTub.setVisible(true);
         if (f.LastResultTab != 0) {
             m_window.results().ShowPlateParams(false);
             f.LastResultTab = 0;

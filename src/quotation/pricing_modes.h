@@ -32,6 +32,9 @@ class PricingModes {
     // The explanation for a tab in the current pricing mode; hidden for the input and
     // profit tabs.
     void ShowModeHelp(int tab);
+    // The toolbar on the input tab, the unit price and margin beside a result tab: whichever
+    // belongs to the tab shown, the other hidden.
+    void showFrameOfTab();
 
     // The imposition command and the version's picture follow the drawing program's link.
     void showCorelLink();

@@ -57,9 +57,10 @@ TEST_F(DieCutPanelTest, WorksTheFeeOutForTheUps)
         const char* fee;
     };
     const Case cases[] = {
-        {{"300", "50", "1.2", "4"}, "510元"}, {{"300", "50", "1.2", "1"}, "360元"},
-        {{"300", "50", "1.2", "0"}, "0元"},   {{"300", "50", "1.2", "拼"}, "0元"},
-        {{"", "50", "1.2", "3"}, "100元"},    {{"300元", "50", "1.2", "2.5"}, "435元"},
+        {{"300", "50", "1.2", "4"}, "510元"},  {{"300", "50", "1.2", "1"}, "360元"},
+        {{"300", "50", "1.2", "0"}, "0元"},    {{"300", "50", "1.2", "拼"}, "0元"},
+        {{"", "50", "1.2", "3"}, "100元"},     {{"300元", "50", "1.2", "2.5"}, "75元"},
+        {{"1,000", "50", "1", "1"}, "1000元"}, {{"1e3", "50", "1.2", "2"}, "50元"},
     };
     DieCutPanel& panel = openPanel();
     for (const Case& c : cases) {
@@ -154,21 +155,47 @@ TEST_F(DieCutPanelTest, ASizeIsMatchedAsTheTextItIs)
 
 TEST_F(DieCutPanelTest, AValueItsColumnCannotHoldStoresNothing)
 {
+    // The boxes reach the cells as typed; the refused box comes after boxes the cells take,
+    // which must not be left written.
+    struct Case {
+        std::array<const char*, 3> boxes;
+        const char* column;
+    };
+    const Case cases[] = {
+        {{"300", "-5", "1.2"}, "P递增(元)"},   {{"abc", "50", "1.2"}, "P起点(元)"},
+        {{"300", "0x10", "1.2"}, "P递增(元)"}, {{"300元", "50", "1.2"}, "P起点(元)"},
+        {{"300", "50", "1e3"}, "P难度"},
+    };
     DieCutPanel& panel = openPanel();
     const std::vector<QStringList> before = rows();
-    panel.TxtGd_Change(0, "300");
-    panel.TxtGd_Change(1, "-5");
-    panel.CmdGDSave_Click();
-    EXPECT_EQ(prompts.last().title, "提示");
-    EXPECT_EQ(prompts.last().text, "[P递增(元)] 只能输入 0 到 922337203685477 之间的数字,请重新输入    ");
-    EXPECT_EQ(rows(), before);
-    EXPECT_TRUE(shown().CmdGDSaveEnabled);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        for (int i = 0; i < 3; ++i)
+            panel.TxtGd_Change(i, QString::fromUtf8(c.boxes[i]));
+        prompts.clear();
+        panel.CmdGDSave_Click();
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(prompts.last().title, "提示");
+        EXPECT_EQ(prompts.last().text, QStringLiteral("[%1] 只能输入 0 到 922337203685477 之间的数字,请重新输入    ")
+                                           .arg(QString::fromUtf8(c.column)));
+        EXPECT_EQ(rows(), before);
+        EXPECT_FALSE(editor->grid().hasPendingChanges());
+        EXPECT_FALSE(editor->GridModified());
+        EXPECT_TRUE(shown().CmdGDSaveEnabled);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(shown().TxtGd[i], QString::fromUtf8(c.boxes[i]));
+    }
 
+    // Corrected, the same row stores; grouped thousands are a figure the cell takes.
+    panel.TxtGd_Change(0, "1,000");
     panel.TxtGd_Change(1, "5");
+    panel.TxtGd_Change(2, "1.2");
     panel.CmdGDSave_Click();
     const std::vector<QStringList> after = rows();
     const auto row = std::find_if(after.begin(), after.end(), [](const QStringList& r) { return r[1] == "大对开"; });
     ASSERT_NE(row, after.end());
-    EXPECT_EQ((*row)[2], "300");
+    EXPECT_EQ((*row)[2], "1000");
     EXPECT_EQ((*row)[3], "5");
+    EXPECT_EQ((*row)[4], "1.2");
+    EXPECT_FALSE(shown().CmdGDSaveEnabled);
 }

@@ -6,6 +6,7 @@
 #include "editor/price_table_editor.h"
 #include "platform/install_settings.h"
 #include "platform/profile_file.h"
+#include "pricingdb/database_file.h"
 #include "support/fake_machine.h"
 #include "support/waits.h"
 
@@ -34,6 +35,32 @@ inline InstallSettings installSettingsIn(const testing::TempProgramFolder& home)
     later.ask(QString(), QString());
     return testing::waitUntil([&answered] { return answered; });
 }
+
+// Another program holding the library exclusively, from its making until release().
+class LibraryLock {
+  public:
+    explicit LibraryLock(const QString& path) : m_holder(SqlConnection::openExisting(path))
+    {
+        QSqlDatabase db = m_holder->database();
+        pricingFile::exec(db, QStringLiteral("BEGIN EXCLUSIVE"), {}, QStringLiteral("lock"));
+    }
+    ~LibraryLock() { release(); }
+    LibraryLock(const LibraryLock&) = delete;
+    LibraryLock& operator=(const LibraryLock&) = delete;
+
+    void release()
+    {
+        if (!m_holder) return;
+        {
+            QSqlQuery unlock(m_holder->database());
+            EXPECT_TRUE(unlock.exec(QStringLiteral("ROLLBACK"))) << unlock.lastError().text().toStdString();
+        }
+        m_holder.reset();
+    }
+
+  private:
+    std::unique_ptr<SqlConnection> m_holder;
+};
 
 // A program folder with a fresh copy of the factory database, opened, and the
 // editor's logic over it.

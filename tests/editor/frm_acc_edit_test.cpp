@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -180,4 +181,27 @@ TEST_F(FrmAccEditTest, DeletingARowLeavesThePricesTypedElsewhereWaiting)
 
     driver.click("cmdUpdate");
     EXPECT_EQ(column("B_CLytM_QZ", "产地").value(1), "别处");
+}
+
+TEST_F(FrmAccEditTest, TheRulesTabUnderALockTakesNothingAndReadsItsRowWhenChosenAgain)
+{
+    open();
+    tabs()->setCurrentIndex(0);
+    LibraryLock lock(library);
+    tabs()->setCurrentIndex(6);
+    ASSERT_EQ(tabs()->currentIndex(), 6);
+    for (const char* control : {"txtGLF_0", "txtGLF_2", "CheOption_0", "Picture1_0", "CmdRef"})
+        EXPECT_FALSE(driver.enabled(control)) << control;
+
+    // Chosen again, the tab shown: the row is read once the library is free.
+    QTabBar* bar = tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(6).center());
+    EXPECT_FALSE(driver.enabled("txtGLF_0"));
+    lock.release();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(6).center());
+    for (const char* control : {"txtGLF_0", "txtGLF_2", "CheOption_0", "Picture1_0"})
+        EXPECT_TRUE(driver.enabled(control)) << control;
+    EXPECT_FALSE(driver.enabled("CmdRef")) << "nothing changed yet";
+    driver.click("CheOption_0");
+    EXPECT_TRUE(driver.enabled("CmdRef"));
 }

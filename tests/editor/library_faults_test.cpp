@@ -73,6 +73,7 @@ const QString kPaper = QStringLiteral("A_CLseet_QZ");
 const QString kFilm = QStringLiteral("B_CLytM_QZ"); // 覆盖膜: rows may be deleted
 const QString kSpecialPaper = QStringLiteral("D_CLseet_QZ");
 const QString kRules = QStringLiteral("A_Opt_QZ");
+const QString kDieCut = QStringLiteral("G_BCGd_QZ");
 const QString kTyped = QStringLiteral("别处");
 
 // A price table of the materials tab, by its button, and the column of origin typed into.
@@ -206,12 +207,9 @@ class LibraryFaults : public EditorTest, public ::testing::WithParamInterface<st
         case Fault::None:
         case Fault::DiskFull:
             break;
-        case Fault::Locked: {
-            m_holder = SqlConnection::openExisting(library);
-            QSqlDatabase db = m_holder->database();
-            pricingFile::exec(db, QStringLiteral("BEGIN EXCLUSIVE"), {}, QStringLiteral("lock"));
+        case Fault::Locked:
+            m_lock = std::make_unique<LibraryLock>(library);
             break;
-        }
         case Fault::Moved:
             ASSERT_TRUE(QFile::rename(library, library + QStringLiteral(".moved")));
             break;
@@ -240,11 +238,7 @@ class LibraryFaults : public EditorTest, public ::testing::WithParamInterface<st
 
     void releaseFault(Fault fault)
     {
-        if (fault != Fault::Locked || !m_holder) return;
-        QSqlDatabase db = m_holder->database();
-        pricingFile::exec(db, QStringLiteral("ROLLBACK"), {}, QStringLiteral("unlock"));
-        db = QSqlDatabase();
-        m_holder.reset();
+        if (fault == Fault::Locked) m_lock.reset();
     }
 
     // What the user was told: nothing but the command's own question when it was written,
@@ -280,7 +274,7 @@ class LibraryFaults : public EditorTest, public ::testing::WithParamInterface<st
         return rows(table) == before ? QStringList() : QStringList{"the library changed"};
     }
 
-    std::unique_ptr<SqlConnection> m_holder;
+    std::unique_ptr<LibraryLock> m_lock;
     QStringList m_before;
     QByteArray m_replacement;    // the bytes another program wrote over the library
     QStringList m_replacedPaper; // its 纸张 rows
@@ -372,6 +366,27 @@ const RecordCommand kCommands[] = {
          if (written && t.column(kRules, QStringLiteral("覆膜材料")).value(0) != typed) wrong << "the rule not stored";
          if (!written && t.editor->grid().cellText(1) != typed) wrong << "the changed rule was dropped";
          if (t.editor->rules().controls().CmdRefEnabled == written) wrong << "刷 新 offered or not";
+         return wrong;
+     }},
+    {"StoreDieCut", kDieCut, true,
+     [](LibraryFaults& t) {
+         t.show(1, "钢刀版");
+         t.editor->dieCut().TxtGd_Change(0, "333");
+     },
+     [](LibraryFaults& t) { t.editor->dieCut().CmdGDSave_Click(); },
+     [](LibraryFaults& t, bool written) {
+         // A refused store neither reloads the grid nor drops the figures typed.
+         QStringList wrong;
+         const DieCutControls& panel = t.editor->dieCut().controls();
+         if (written) {
+             const qsizetype row = t.column(kDieCut, QStringLiteral("印刷开幅")).indexOf(QStringLiteral("大对开"));
+             if (t.column(kDieCut, QStringLiteral("P起点(元)")).value(row) != "333")
+                 wrong << "the start fee was not stored";
+         } else if (!t.editor->grid().hasPendingChanges() || t.editor->grid().cellText(2) != "333") {
+             wrong << "the typed start fee was dropped from the grid";
+         }
+         if (panel.TxtGd[0] != "333") wrong << "the box no longer holds the typed start fee";
+         if (panel.CmdGDSaveEnabled == written) wrong << "确定修改 offered or not";
          return wrong;
      }},
 };

@@ -1,6 +1,7 @@
 #include "components/contracts/rules_wizard.h"
 #include "editor/rules_page.h"
 #include "editor_fixture.h"
+#include "support/stored_rows.h"
 
 #include <QObject>
 #include <functional>
@@ -158,7 +159,7 @@ TEST_F(RulesPageTest, EachControlWritesItsFieldAndTheChangeWaitsForRefresh)
     EXPECT_TRUE(editor->SSTab1_Click(0));
 }
 
-TEST_F(RulesPageTest, TheFeeAndTaxBoxesRefuseAsTypedWhatAQuotationWouldStopAt)
+TEST_F(RulesPageTest, EachRateBoxTakesWhatItsRuleTakesAndAnErasedBoxIsZero)
 {
     load();
     const struct {
@@ -192,10 +193,14 @@ TEST_F(RulesPageTest, TheFeeAndTaxBoxesRefuseAsTypedWhatAQuotationWouldStopAt)
         {"0", ""},
         {"17.5", ""},
     };
-    for (const int box : {0, 1}) {
+    for (const int box : {0, 1, 2, 3}) {
+        // The fee and the tax rate refuse what a quotation would stop at; the warning
+        // thresholds are not priced by and take any text.
+        const bool priced = box < 2;
         for (const auto& typed : cases) {
             SCOPED_TRACE(QStringLiteral("txtGLF(%1) \"%2\"").arg(box).arg(typed.text).toStdString());
-            // Stored again, so that a refused text leaves no change waiting.
+            // Stored again, so that a refused text leaves no change waiting and a taken one,
+            // erased boxes too, is stored without a word.
             prompts.clear();
             page().CmdRef_Click();
             ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
@@ -204,7 +209,7 @@ TEST_F(RulesPageTest, TheFeeAndTaxBoxesRefuseAsTypedWhatAQuotationWouldStopAt)
             const QString heldField = gridField(17 + box);
             prompts.clear();
             const bool taken = page().txtGLF_Change(box, QString::fromUtf8(typed.text));
-            if (*typed.message == '\0') {
+            if (*typed.message == '\0' || !priced) {
                 EXPECT_TRUE(taken);
                 EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
                 // An erased box is a rate of 0, which the row holds: it takes no empty rule.
@@ -224,8 +229,6 @@ TEST_F(RulesPageTest, TheFeeAndTaxBoxesRefuseAsTypedWhatAQuotationWouldStopAt)
             EXPECT_FALSE(c().CmdRefEnabled);
         }
     }
-    // The warning thresholds are not priced by: they keep taking any text.
-    EXPECT_TRUE(page().txtGLF_Change(2, "-5"));
 }
 
 TEST_F(RulesPageTest, TheRedRectanglesCycleTheSchemeAndTheTaxRule)
@@ -394,6 +397,68 @@ TEST_F(RulesPageTest, AfterTheGuideTheButtonShowsTheRules)
     page().CmdGuide2_Click();
     EXPECT_TRUE(editor->controls().PicGZShowHide);
     EXPECT_TRUE(given.isEmpty());
+}
+
+TEST_F(RulesPageTest, UnderALockThePageTakesNothingUntilTheTabReadsItsRow)
+{
+    load();
+    show(0, "纸张");
+    const QStringList storedBefore = tarvex::testing::storedRows(context.priceDb.database(), kRules);
+    LibraryLock lock(library);
+    prompts.clear();
+    editor->SSTab1_Click(6);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.last().text.contains("正被另一个程序使用")) << prompts.last().text.toStdString();
+    EXPECT_FALSE(editor->controls().picButtons) << "no record buttons of the paper table";
+
+    // Each rule control refuses, and nothing is shown as changed or offered to be stored.
+    const RulesControls before = c();
+    page().CheOption_Click(0, !before.CheOption[0]);
+    EXPECT_FALSE(page().txtGLF_Change(0, "5"));
+    EXPECT_FALSE(page().txtGLF_Change(2, "30"));
+    page().Picture1_Click(0);
+    page().Picture1_Click(1);
+    EXPECT_EQ(c().CheOption, before.CheOption);
+    EXPECT_EQ(c().txtGLF, before.txtGLF);
+    EXPECT_EQ(c().labySFN, before.labySFN);
+    EXPECT_EQ(c().LabOpt1, before.LabOpt1);
+    EXPECT_FALSE(c().CmdRefEnabled);
+    EXPECT_TRUE(tableTabsEnabled()) << "the user may leave the tab";
+    prompts.clear();
+    page().CmdRef_Click();
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+
+    // The lock gone, the tab chosen again reads the row and the page works.
+    lock.release();
+    EXPECT_EQ(tarvex::testing::storedRows(context.priceDb.database(), kRules), storedBefore);
+    prompts.clear();
+    editor->SSTab1_Click(6);
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(page().txtGLF_Change(0, "5"));
+    EXPECT_TRUE(c().CmdRefEnabled);
+    page().CmdRef_Click();
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(stored().value(17), "5");
+}
+
+TEST_F(RulesPageTest, AValueTheSettingsTableRefusesIsToldAsSuchNotAsADiskFault)
+{
+    load();
+    page().CheOption_Click(0, !c().CheOption[0]);
+    // The date, which no control of the page writes, emptied in the row: the table takes no
+    // empty rule.
+    ASSERT_TRUE(editor->grid().setCellText(0, QString()));
+    const QStringList storedBefore = tarvex::testing::storedRows(context.priceDb.database(), kRules);
+    prompts.clear();
+    page().CmdRef_Click();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    const QString told = prompts.last().text;
+    EXPECT_TRUE(told.contains("无法保存定价设置:")) << told.toStdString();
+    EXPECT_TRUE(told.contains(pricingFile::librarySentence(FailureReason::ValueRefused, library)))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains("磁盘")) << told.toStdString();
+    EXPECT_EQ(tarvex::testing::storedRows(context.priceDb.database(), kRules), storedBefore);
+    EXPECT_TRUE(c().CmdRefEnabled) << "to be stored once mended";
 }
 
 } // namespace

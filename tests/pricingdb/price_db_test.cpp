@@ -195,7 +195,9 @@ TEST(PriceDbOpen, TheEnginesCodesAreToldAsTheirReasons)
         {"13", FailureReason::DiskFull},
         {"8", FailureReason::NoPermission},
         {"14", FailureReason::Missing},
-        {"19", FailureReason::Other},
+        {"19", FailureReason::ValueRefused},   // a table's own check, not the file or the disk
+        {"275", FailureReason::ValueRefused},  // CHECK
+        {"1299", FailureReason::ValueRefused}, // NOT NULL
         {"", FailureReason::Other},
         {"1032", FailureReason::Moved},       // renamed, deleted or replaced while open
         {"776", FailureReason::NoPermission}, // a journal it may not write back

@@ -208,18 +208,38 @@ TEST_F(ModesTest, AnAcceptedLoginShowsTheEditorAndTakesItsRulesAfterwards)
     EXPECT_EQ(inputs.calls.last(), "ReloadMaterialKinds:0");
 }
 
-TEST_F(ModesTest, TheLoginGivesTheCollapsedTabsAndToolbarBack)
+TEST_F(ModesTest, TheLoginLeftGivesTheTabsBackWithTheFrameOfTheTabShown)
 {
     load();
-    f().SSTab1.setVisible(false);
-    f().FraTub.setVisible(false);
+    fillPackagingJob();
+    quotation->shell().MarkChanged();
+    quotation->shell().LabInputOK_MouseDown();
+    quotation->shell().LabInputOK_MouseUp();
+    ASSERT_TRUE(f().SSTab1Tab[QuoteTab::Printing].isEnabled()) << "a priced job";
     context.loadPriceEditor = [](ProgramContext&) { return std::make_unique<FakeEditor>(nullptr); };
+    // Left by 退 出 or refused alike: the password window closes without accepting.
     context.showPasswordWindow = [](ProgramContext&) {};
-    modes().menudbEdit_Click();
-    EXPECT_TRUE(f().SSTab1.isVisible());
-    EXPECT_TRUE(f().FraTub.isVisible());
-    EXPECT_FALSE(context.startup.PassAccepted);
-    EXPECT_TRUE(prompts.shown().empty());
+    const struct {
+        QuoteTab tab;
+        bool collapsed; // as the held preview leaves the window
+    } cases[] = {
+        {QuoteTab::Input, true},    {QuoteTab::Input, false},  {QuoteTab::Materials, false},
+        {QuoteTab::Printing, true}, {QuoteTab::Profit, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tab " << int(c.tab) << (c.collapsed ? " collapsed" : ""));
+        f().SSTab1.setValue(int(c.tab));
+        if (c.collapsed) quotation->layout().PicBox_MouseDown();
+        prompts.clear();
+        modes().menudbEdit_Click();
+        const bool input = c.tab == QuoteTab::Input;
+        EXPECT_TRUE(f().SSTab1.isVisible());
+        EXPECT_EQ(f().SSTab1.value(), int(c.tab));
+        EXPECT_EQ(f().FraTub.isVisible(), input) << "the toolbar";
+        EXPECT_EQ(f().FraWav.isVisible(), !input) << "the unit price and margin";
+        EXPECT_FALSE(context.startup.PassAccepted);
+        EXPECT_TRUE(prompts.shown().empty());
+    }
 }
 
 TEST_F(ModesTest, TheLinkSettingsDecideTheImpositionCommandAndThePicture)

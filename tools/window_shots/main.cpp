@@ -2,10 +2,10 @@
 // up and saves its pictures: the input tab of a single product, the paper records of a kind
 // open under its list, a custom sheet waiting for its size, the input tab laid out for a
 // book; then, the sample packaging job calculated, its five cost tabs, the reference prices of
-// a finishing row and the profit tab; the window after a book calculation handed its book over
-// and after an imposition came back from the drawing program; and the pricing-database editor:
-// its login, its rules page and its paper table; the book window as loaded, with leftover pages
-// after "测 算", and calculated.
+// a finishing row and the profit tab, and a result tab after the editor's login was left; the
+// window after a book calculation handed its book over and after an imposition came back from
+// the drawing program; and the pricing-database editor: its login, its rules page and its paper
+// table; the book window as loaded, with leftover pages after "测 算", and calculated.
 //
 //   window_shots <folder for the pictures>
 
@@ -241,7 +241,21 @@ bool saveResultTabs(ProgramContext& context, const QString& out)
     for (int i = 0; i < rows.CheGJ.size(); ++i)
         if (rows.CheGJ.at(i).caption() == QStringLiteral("覆膜")) rows.CheGJ.at(i).setValue(0);
     f.SSTab1.setValue(int(QuoteTab::Profit));
-    return save(window, out + QStringLiteral("/main_window_profit_tab.png")) && ok;
+    ok = save(window, out + QStringLiteral("/main_window_profit_tab.png")) && ok;
+
+    // The editor's login left by 退 出 over the printing tab: the unit price and margin stay
+    // beside the result, the toolbar away.
+    f.SSTab1.setValue(int(QuoteTab::Printing));
+    installEditorWindows(context);
+    context.showPasswordWindow = [](ProgramContext& c) {
+        FrmPassWord login(c);
+        login.show();
+        login.findChild<QPushButton*>(QStringLiteral("CmdExit"))->click();
+    };
+    logic.modes().menudbEdit_Click();
+    context.showPasswordWindow = nullptr;
+    context.loadPriceEditor = nullptr;
+    return save(window, out + QStringLiteral("/main_window_login_left.png")) && ok;
 }
 
 // The editor's login on the factory library, its default password filled in.

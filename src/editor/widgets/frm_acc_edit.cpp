@@ -168,6 +168,13 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent)
         if (m_showing) return;
         act([this, tab] { m_logic.SSTab1_Click(tab); });
     });
+    // The rules tab whose row could not be read reads it when chosen again, shown as it is.
+    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int tab) {
+        if (m_showing || tab != m_tabs->currentIndex() || tab != PriceTableEditor::kRulesTab ||
+            m_logic.rules().rowLoaded())
+            return;
+        act([this, tab] { m_logic.SSTab1_Click(tab); });
+    });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (m_showing || !current.isValid()) return;

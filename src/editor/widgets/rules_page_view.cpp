@@ -186,21 +186,27 @@ void RulesPageView::showControls()
     setVisible(editor.tab == PriceTableEditor::kRulesTab);
     m_panel->setVisible(editor.PicGZShowHide);
 
+    // Without the settings row read, no rule is there to be changed.
+    const bool loaded = m_editor.rules().rowLoaded();
     for (int i = 0; i < RulesControls::kOptionCount; ++i) {
         if (!m_options[i]) continue;
         m_options[i]->setChecked(c.CheOption[i]);
-        m_options[i]->setEnabled(c.CheOptionEnabled[i]);
+        m_options[i]->setEnabled(loaded && c.CheOptionEnabled[i]);
     }
+    for (QLabel* rectangle : m_rectangles)
+        rectangle->setEnabled(loaded);
     m_labySFN->setText(c.labySFN);
     m_label2->setText(c.Label2_0);
     if (m_labOpt[1]->text() != c.LabOpt1) {
         m_labOpt[1]->setText(c.LabOpt1);
         placeOverBlank(m_percent[1], m_labOpt[1]);
     }
-    for (int i = 0; i < RulesControls::kPercentCount; ++i)
+    for (int i = 0; i < RulesControls::kPercentCount; ++i) {
         if (m_percent[i]->text() != c.txtGLF[i]) m_percent[i]->setText(c.txtGLF[i]);
+        m_percent[i]->setEnabled(loaded);
+    }
     m_percent[1]->setVisible(c.txtGLF1Visible);
-    m_cmdRef->setEnabled(c.CmdRefEnabled);
+    m_cmdRef->setEnabled(loaded && c.CmdRefEnabled);
 
     m_cmdGuide2->setText(c.CmdGuide2Caption);
     m_cmdGuide2->setVisible(c.CmdGuide2Visible);
