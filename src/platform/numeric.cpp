@@ -194,6 +194,18 @@ bool isGroupedWhole(QStringView whole)
     return first || group == 3;
 }
 
+// The separators of `text`'s run of digits and commas from `begin` to `end` taken out, where they
+// group it as the locale does; false, the text as it was, where a comma stands anywhere else.
+bool withoutSeparators(QString& text, qsizetype begin, qsizetype end)
+{
+    const QStringView run = QStringView(text).mid(begin, end - begin);
+    if (!run.contains(u',')) return true;
+    if (!isGroupedWhole(run)) return false;
+    const QString digits = run.toString().remove(u',');
+    text.replace(begin, end - begin, digits);
+    return true;
+}
+
 } // namespace
 
 std::optional<double> groupedNumber(const QString& text)
@@ -205,12 +217,7 @@ std::optional<double> groupedNumber(const QString& text)
     qsizetype end = begin;
     while (end < plain.size() && (isDigit(plain[end]) || plain[end] == u','))
         ++end;
-    const QStringView whole = QStringView(plain).mid(begin, end - begin);
-    if (whole.contains(u',')) {
-        if (!isGroupedWhole(whole)) return std::nullopt;
-        const QString digits = whole.toString().remove(u',');
-        plain.replace(begin, end - begin, digits);
-    }
+    if (!withoutSeparators(plain, begin, end)) return std::nullopt;
     double value = 0.0;
     if (!readWhole(plain, value) || !std::isfinite(value)) return std::nullopt;
     return value;
@@ -695,11 +702,7 @@ double leadingNumberGrouped(const QString& text)
         ++end;
     while (end > begin && plain[end - 1] == u',')
         --end;
-    const QStringView run = QStringView(plain).mid(begin, end - begin);
-    if (run.contains(u',') && isGroupedWhole(run)) {
-        const QString digits = run.toString().remove(u',');
-        plain.replace(begin, end - begin, digits);
-    }
+    withoutSeparators(plain, begin, end);
     return leadingNumber(plain);
 }
 

@@ -182,15 +182,18 @@ void StartupFeeBoxes::feeChanged(FormControl& feeSwitch, int element)
 
 void StartupFeeBoxes::TxtYSopen_LostFocus(int element)
 {
-    QString* lastTaken = nullptr;
-    if (FormControl* box = typedBox(m_panels.window().form().CheYSopen, element, lastTaken))
-        inputChecks::LeaveTypedFigure(*box, m_panels.window().context().prompts(), *lastTaken);
+    feeLeft(m_panels.window().form().CheYSopen, element);
 }
 
 void StartupFeeBoxes::TxtYSopenF_LostFocus(int element)
 {
+    feeLeft(m_panels.window().form().CheYSopenF, element);
+}
+
+void StartupFeeBoxes::feeLeft(const FormControl& feeSwitch, int element)
+{
     QString* lastTaken = nullptr;
-    if (FormControl* box = typedBox(m_panels.window().form().CheYSopenF, element, lastTaken))
+    if (FormControl* box = typedBox(feeSwitch, element, lastTaken))
         inputChecks::LeaveTypedFigure(*box, m_panels.window().context().prompts(), *lastTaken);
 }
 

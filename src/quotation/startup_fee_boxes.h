@@ -50,6 +50,7 @@ class StartupFeeBoxes {
   private:
     void feeClicked(FormControl& feeSwitch, NamedControls<StartupRow>& boxes);
     void feeChanged(FormControl& feeSwitch, int element);
+    void feeLeft(const FormControl& feeSwitch, int element);
     // The fee or plate-set box `element` of a fee box's group and the figure it took last;
     // nullptr for another element.
     FormControl* typedBox(const FormControl& feeSwitch, int element, QString*& lastTaken);
