@@ -2,8 +2,8 @@
 // crash, a text that passes the check reads as the same number in all three readings,
 // a clerk's figure (the reading of the amount boxes and the editor's cells) is one with no
 // exponent, sign or word, read as the grouped reading reads it, its commas grouping thousands
-// exactly where the locale's own reading takes them (a misread comma is a valid number and no
-// crash, so only another reading finds it), and rounding and money of what was read stay within
+// exactly where the locale's own reading takes them but after a first group of 0 (a misread comma
+// is a valid number and no crash, so only another reading finds it), and rounding and money of what was read stay within
 // half a unit of it.
 #include "platform/errors.h"
 #include "platform/numeric.h"
@@ -67,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Grouping as the locale reads it, on texts of digits, commas and points alone whose digits
     // without the commas are a number the locale reads: the figure is taken exactly when the
-    // locale takes the text, as the same number. The locale stands apart from our reading.
+    // locale takes the text, as the same number, except where the whole part's first group begins
+    // with 0 ("0,350", "01,000"), which the locale takes and a clerk's figure never does. The
+    // locale stands apart from our reading.
     const bool plainFigures = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
         return (c >= u'0' && c <= u'9') || c == u',' || c == u'.';
     });
@@ -77,8 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const double digits = locale.toDouble(QString(text).remove(u','), &digitsRead);
         bool grouped = false;
         const double byLocale = locale.toDouble(text, &grouped);
+        const QString whole = text.section(u'.', 0, 0);
+        const bool zeroGroup = whole.contains(u',') && whole.startsWith(u'0');
+        if (zeroGroup && figure) std::abort();
         if (digitsRead && std::isfinite(digits) && digits != 0.0) {
-            if (figure.has_value() != grouped) std::abort();
+            if (figure.has_value() != (grouped && !zeroGroup)) std::abort();
             if (figure && *figure != byLocale) std::abort();
         }
         // Grouped or not, a figure never reads more than its digits do.

@@ -174,17 +174,18 @@ bool isNumeric(const QString& text)
 
 namespace {
 
-// The whole part of a figure with its thousands separators, as the locale groups one: no comma,
-// or a first group of one to three digits and every later group of exactly three ("1,250",
-// "12,345,678"). A comma anywhere else ("12,5", "1,00", "1,0,0,0") is no separator but a slip
-// of the key beside the point, and the text no figure.
+// The whole part of a figure with its thousands separators, as people group one: no comma, or a
+// first group of one to three digits that does not begin with 0 and every later group of exactly
+// three ("1,250", "12,345,678"). A comma anywhere else ("12,5", "1,00", "1,0,0,0") is no
+// separator but a slip of the key beside the point, and the text no figure; so is one after a
+// first group of 0 ("0,350" is 0.350 typed with the comma, never 350).
 bool isGroupedWhole(QStringView whole)
 {
     qsizetype group = 0;
     bool first = true;
     for (const QChar c : whole) {
         if (c == u',') {
-            if (group == 0 || (first ? group > 3 : group != 3)) return false;
+            if (group == 0 || (first ? group > 3 || whole.front() == u'0' : group != 3)) return false;
             first = false;
             group = 0;
         } else {

@@ -26,7 +26,7 @@ bool isNumeric(const QString& text);
 // Strict reading that also takes thousands separators in the whole part, grouped as the locale
 // groups (a first group of one to three digits, every later one of three), as a number the program
 // showed grouped reads back ("1,250", "1,500.00"); nothing when the text is no number or a comma
-// stands anywhere else ("12,5").
+// stands anywhere else ("12,5", "0,350").
 std::optional<double> groupedNumber(const QString& text);
 
 // Whether a figure may carry a minus sign: only where a value below 0 is one to take.
@@ -36,9 +36,9 @@ enum class FigureSign { None, MinusTaken };
 // point, the whole part's digits grouped in thousands as the locale groups them ("1,250.5",
 // "12,345,678", ".5", "3."), blanks around it and full-width digits, point and comma allowed. No
 // exponent, no word and no sign ("1e3", "inf", "-5" are none), but a leading minus with
-// `MinusTaken`; no comma but between groups of three ("12,5", "1,00", "1,0,0,0", "1,000,0" and
-// "1,.5" are none: a comma typed for the point beside it would price a figure a hundred times
-// too large). Nothing when the text is no such figure or its digits are too many for a double.
+// `MinusTaken`; no comma but between groups of three after a first group that does not begin
+// with 0 ("12,5", "1,00", "1,0,0,0", "1,000,0", "1,.5", "0,350" and "01,000" are none: a comma
+// typed for the point beside it would price a figure a hundred or a thousand times too large). Nothing when the text is no such figure or its digits are too many for a double.
 // The one reading of the cost panels' boxes, of the editor's number cells and of the pricing
 // rules' rates, so that what their checks take is what they charge and store.
 std::optional<double> writtenFigure(const QString& text, FigureSign sign = FigureSign::None);

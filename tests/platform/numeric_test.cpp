@@ -79,7 +79,7 @@ TEST(GroupedNumber, TakesThousandsSeparatorsWhereTheLocaleGroups)
         {"1,250", 1250},       {"1,500.00", 1500},     {" -12,345.5 ", -12345.5}, {"12,345,678", 12345678},
         {"1,2", std::nullopt}, {"1,00", std::nullopt}, {"1,000,0", std::nullopt}, {"42", 42},
         {",5", std::nullopt},  {"1,", std::nullopt},   {"1,,2", std::nullopt},    {"1.2,5", std::nullopt},
-        {"abc", std::nullopt}, {"", std::nullopt},
+        {"abc", std::nullopt}, {"", std::nullopt},     {"0,350", std::nullopt},   {"01,000", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(groupedNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -114,9 +114,17 @@ TEST(WrittenFigure, TakesDigitsOnePointAndCommasBetweenDigitsOnly)
         // the point beside it is no separator ("12,5" is no 125). On the way to "12,500" it is
         // half typed; past any grouping it is no figure at once.
         {u"12,345,678.25", 12345678.25, false},
-        {u"0,500", 500, false},
+        {u"123,456", 123456, false},
         {u"12,5", std::nullopt, true},
-        {u"0,35", std::nullopt, true},
+        // A first group of 0 groups no thousands: "0,350" is 0.350 typed with the comma, and
+        // "0," is on its way to no figure at all.
+        {u"0,350", std::nullopt, false},
+        {u"0,035", std::nullopt, false},
+        {u"00,001", std::nullopt, false},
+        {u"01,000", std::nullopt, false},
+        {u"0,35", std::nullopt, false},
+        {u"0,", std::nullopt, false},
+        {u"0.350", 0.35, false},
         {u"1,00", std::nullopt, true},
         {u"2,29", std::nullopt, true},
         {u"1,000,0", std::nullopt, true},
@@ -445,6 +453,9 @@ TEST(LeadingNumber, AcceptsThousandsSeparatorsWhenAskedTo)
     EXPECT_EQ(leadingNumberGrouped("12,5"), 12.0);
     EXPECT_EQ(leadingNumberGrouped("2,29元"), 2.0);
     EXPECT_EQ(leadingNumberGrouped("1,234,5"), 1.0);
+    // A comma after the last group ends the number as any other character does.
+    EXPECT_EQ(leadingNumberGrouped("1,234,元"), 1234.0);
+    EXPECT_EQ(leadingNumberGrouped("0,350元"), 0.0);
     EXPECT_EQ(leadingNumberGrouped("abc"), 0.0);
     EXPECT_EQ(leadingNumber("1,234"), 1.0);
 }

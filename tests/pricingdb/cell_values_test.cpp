@@ -102,6 +102,15 @@ TEST(CellValues, EachColumnTakesAClerksFigureItsTypeHolds)
         {"Currency a last group short", perTonne, "1,000,0", {}, "0 到 922337203685477"},
         {"Currency a comma before the point", perTonne, "1,.5", {}, "0 到 922337203685477"},
         {"Currency grouped in millions", perTonne, "12,345.5", 12345.5, nullptr},
+        // A first group of 0 groups no thousands: "0,350" is 0.350 typed with the comma, and
+        // stored as 350 it would price every later sheet a thousand times too high.
+        {"Currency a first group of 0", perTonne, "0,350", {}, "0 到 922337203685477"},
+        {"Currency a first group of 0, three places", perTonne, "0,035", {}, "0 到 922337203685477"},
+        {"Currency a first group of two 0s", perTonne, "00,001", {}, "0 到 922337203685477"},
+        {"Currency a first group led by 0", perTonne, "01,000", {}, "0 到 922337203685477"},
+        {"Long a first group of 0", grams, "0,350", {}, "0 到 2147483647"},
+        {"Currency below 1 at three places", perTonne, "0.350", 0.35, nullptr},
+        {"Currency a first group of three", perTonne, "123,456", 123456.0, nullptr},
         {"Long a comma for the point", grams, "2,29", {}, "0 到 2147483647"},
         {"Currency an exponent", perTonne, "1e3", {}, "0 到 922337203685477"},
         {"Currency far past", perTonne, "1e308", {}, "0 到 922337203685477"},

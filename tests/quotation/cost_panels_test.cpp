@@ -73,7 +73,8 @@ class CostPanelsTest : public CostPanelsFixture {
         const char* const refused[] = {"1e3",       "1e308",  "1e400",  "1,000e3",  "inf",   "-INF",
                                        "nan",       "abc",    "一千",   "-700",     "+7",    "－２",
                                        "-1,250.00", "1 000",  "1,,000", ",500",     "1.2.3", "922337203685478",
-                                       "1,0,0,0",   "1,0000", "1,.5",   "1,000.5,0"};
+                                       "1,0,0,0",   "1,0000", "1,.5",   "1,000.5,0", "0,350", "0,035",
+                                       "00,001",    "01,000", "0,"};
         const char16_t* const grouped[] = {u"1,000", u"１，０００", u" 1,000.00 "};
         for (FormControl* box : boxes) {
             SCOPED_TRACE(box->name().toStdString());
@@ -99,8 +100,11 @@ class CostPanelsTest : public CostPanelsFixture {
                 EXPECT_EQ(box->text(), QString::fromUtf16(typed));
                 EXPECT_EQ(sums(), thousand) << QString::fromUtf16(typed).toStdString();
             }
-            box->setText("12,345.5");
-            EXPECT_EQ(boxNumber(*box), 12345.5);
+            for (const auto& [typed, figure] : {std::pair{"12,345.5", 12345.5}, {"123,456", 123456.0},
+                                                {"0.350", 0.35}, {"1,000", 1000.0}}) {
+                box->setText(QString::fromUtf8(typed));
+                EXPECT_EQ(boxNumber(*box), figure) << typed;
+            }
             box->setText("0");
             const QStringList zero = sums();
             box->setText(shown);
@@ -110,7 +114,7 @@ class CostPanelsTest : public CostPanelsFixture {
             // A comma where the point belongs ("12,5" for 12.5) is a figure half typed while the
             // box has the focus (on its way to "12,500"), charged as 0; left so, it is no figure
             // the clerk meant: refused, the box back at the figure it held, and its charge too.
-            for (const char* typed : {"12,5", "0,35", "1,00", "2,29", "1,000,0", "1,"}) {
+            for (const char* typed : {"12,5", "1,00", "2,29", "1,000,0", "1,"}) {
                 SCOPED_TRACE(std::string("left \"") + typed + "\"");
                 box->setText(QString::fromUtf8(typed));
                 EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
