@@ -271,6 +271,13 @@ std::optional<double> writtenFigure(const QString& text, FigureSign sign)
     return negative && value != 0.0 ? -value : value;
 }
 
+std::optional<qint32> writtenCount(const QString& text)
+{
+    const std::optional<double> figure = writtenFigure(text);
+    if (!figure || *figure != std::floor(*figure) || *figure > 2147483647.0) return std::nullopt;
+    return static_cast<qint32>(*figure);
+}
+
 bool isFigureBegun(const QString& text)
 {
     // A group after a comma takes three digits: "1," and "12,5" are on their way to "1,000" and

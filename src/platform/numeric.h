@@ -42,6 +42,10 @@ enum class FigureSign { None, MinusTaken };
 // The one reading of the cost panels' boxes, of the editor's number cells and of the pricing
 // rules' rates, so that what their checks take is what they charge and store.
 std::optional<double> writtenFigure(const QString& text, FigureSign sign = FigureSign::None);
+// A count as a clerk writes one (copies, ups, colours, pages, a sheet's 开): a written figure that
+// is a whole number within 32 bits ("10,000", "16", "4.0"). Nothing for a fraction ("2.5", "0.4"),
+// a sign, or a text that is no figure ("10,", "1个"): a count is never rounded or cut silently.
+std::optional<qint32> writtenCount(const QString& text);
 // A text on its way to such a figure without being one: digits typed after it make one ("", ".",
 // "1,", "12,5" on its way to "12,500"). A box counts it as 0 while it is typed, and refuses it
 // when it is left so (see inputChecks::LeaveTypedFigure).
