@@ -1,6 +1,7 @@
 // Whatever the user types into the boxes of a packaging job, the Done command either refuses
 // the job with a message, ends with the engine's own error, or prices it: never a crash, and
-// never a row with a negative unit price or amount.
+// never a row with a negative unit price or amount, nor a job priced from a figure its boxes do
+// not show.
 //
 // Input: a byte of pricing rules and switches, a byte choosing the finish and the answer to
 // the check's questions, then lines, each a byte naming a box followed by the text typed
@@ -10,6 +11,7 @@
 #include "engine/fixed_lists.h"
 #include "engine/product_pricing.h"
 #include "platform/errors.h"
+#include "platform/numeric.h"
 #include "platform/prompt_service.h"
 #include "pricing/option_array.h"
 #include "pricing/price_lookups.h"
@@ -163,6 +165,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!rows) return 0;
         for (const costRows::PricedRow& row : *rows)
             if (row.amount < Money() || row.result.unitPrice < Money()) std::abort();
+        // A job priced is priced from the figures its boxes show, never from part of a text.
+        const ProductJob& job = state.productJob;
+        const auto shown = [](const FormControl& box) { return num::writtenFigure(box.text()); };
+        if (shown(form.strTxtYS[JobRow::Quantity]) != double(job.PrintQuantity) ||
+            shown(form.strTxtYS[JobRow::FrontColours]) != double(job.FrontColours) ||
+            shown(form.strTxtYSpS[SheetRow::Ups]) != double(job.Ups))
+            std::abort();
     } catch (const OperationError&) {
         // The engine's own sentence, shown to the user: the job is not priced.
     }

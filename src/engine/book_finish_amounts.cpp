@@ -1,6 +1,7 @@
 #include "book_amounts.h"
 
 #include "book_job_record.h"
+#include "form_reading.h"
 #include "job_record.h"
 
 namespace tarvex::bookCost {
@@ -38,7 +39,8 @@ AmountResult lamination(AmountContext& ctx, bool mixed)
 {
     const QuoteForm& frm = ctx.frm;
     const BookJob& job = ctx.state.bookJob;
-    const float thickness = num::strictSingle(frm.strTxtFM[FilmRow::Thickness].text());
+    const float thickness =
+        num::toSingle(formText::valueOf(frm.strTxtFM[FilmRow::Thickness], QStringLiteral("覆膜规格")));
     const bool twoSides = frm.CheTwoFlim.value() == 1;
 
     AmountResult r;
@@ -91,7 +93,8 @@ AmountResult varnishing(AmountContext& ctx, const QString& finish, bool mixed)
     float spotArea = 0.0f;
     bool largeSpotArea = false;
     if (spotUv) {
-        spotArea = num::toSingle(num::strictSingle(ctx.frm.StrComGy.text()) / 10000.0);
+        spotArea = num::toSingle(
+            double(num::toSingle(formText::valueOf(ctx.frm.StrComGy, QStringLiteral("局部UV面积")))) / 10000.0);
         largeSpotArea = num::toSingle(0.15 * job.CoverSpreadArea) < spotArea;
     }
 

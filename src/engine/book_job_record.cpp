@@ -34,9 +34,10 @@ void readPartFigures(BookJob& job, BookJobPart part, const handOverText::PartRes
         num::toSingle(withSpoilage(result.value(PartField::KiloSpotImpressions), spoilage, 2));
 }
 
+// A spoilage box as a fraction; 0 while it holds no figure.
 float spoilageIn(const FormControl& box)
 {
-    return num::toSingle(num::leadingNumber(box.text()) / 100.0);
+    return num::toSingle(formText::spoilageOf(box.text()).value_or(0.0) / 100.0);
 }
 
 } // namespace
@@ -94,12 +95,12 @@ void ReadBookJob(QuoteForm& frm, EngineState& state, const QString& impositionKi
         const BookJobPart inner = BookJobPart::Inner;
         const auto innerResult =
             handOverText::PartResult::required(handOver.BookInnerResult, handOverText::kInnerResult);
-        job.Pages[inner] = num::toInt16(num::leadingNumber(frm.strTxtNx[InnerRow::Pages].text()));
+        job.Pages[inner] = num::toInt16(formText::valueOf(frm.strTxtNx[InnerRow::Pages], QStringLiteral("内页页码")));
         job.SheetKai[inner] =
             num::toInt16(formText::valueOf(frm.strTxtNx[InnerRow::Division], QStringLiteral("内页印张开幅")));
         job.PaperKind[inner] = frm.StrComCL[Material::Backing].text();
         job.PaperSize[inner] = frm.StrSeetGG[SheetSize::Backing].text();
-        job.PaperGsm[inner] = num::toInt16(num::leadingNumber(frm.strTxtBK[PaperRow::Weight].text()));
+        job.PaperGsm[inner] = num::toInt16(formText::numberOrZero(frm.strTxtBK[PaperRow::Weight].text()));
         job.SheetArea[inner] = num::toSingle(paperSheets::AreaPerPiece(job.PaperSize[inner], job.SheetKai[inner]));
         readPartFigures(job, inner, innerResult, job.InnerSpoilage);
     }

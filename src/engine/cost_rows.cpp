@@ -129,7 +129,8 @@ void chargeWithMinimum(AmountResult& r, const std::optional<FoundPrice>& found, 
 PricedRow startupFeeRow(const FormControl& feeSwitch, const FormControl& feeBox, AmountResult result)
 {
     PricedRow row{QStringLiteral("YS"), feeSwitch.caption(), std::move(result), Money()};
-    if (feeSwitch.isTicked()) row.amount = Money::fromDouble(num::leadingNumber(feeBox.text()));
+    // The fee as its box reads it, as the box charged it while it was typed.
+    if (feeSwitch.isTicked()) row.amount = Money::fromDouble(num::writtenFigure(feeBox.text()).value_or(0.0));
     return row;
 }
 

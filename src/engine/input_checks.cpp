@@ -5,6 +5,7 @@
 #include "pricing/display_names.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvex::inputChecks {
 
@@ -30,54 +31,84 @@ bool fieldFailure(PromptService& prompts, const QString& message, FormControl& b
     return true;
 }
 
-// Below 0 is no count, size, weight, percentage or price. The text is read by its leading
-// number, as the job record reads some of these boxes, so "-5kg" is refused as well.
+// A box as the check judges it: by the one reading of the job's boxes (the clerk's figure), with a
+// minus taken so that a figure below 0 is told as such rather than as no figure. A spoilage box
+// takes its percent sign ("5%").
+enum class Reading { Figure, Percent };
+
+std::optional<double> checkedFigure(const QString& text, Reading reading = Reading::Figure)
+{
+    QString figure = text;
+    if (reading == Reading::Percent) {
+        figure = figure.trimmed();
+        if (figure.endsWith(u'%') || figure.endsWith(u'\uFF05')) figure.chop(1);
+    }
+    return num::writtenFigure(figure, num::FigureSign::MinusTaken);
+}
+
 bool isNegative(const QString& text)
 {
-    return num::leadingNumber(text) < 0.0;
+    return checkedFigure(text).value_or(0.0) < 0.0;
 }
 
-// A figure as the job record takes it: the leading number, rounded to a whole one.
-double wholeNumber(const QString& text)
+// A figure as the job takes it, 0 for none.
+double figureOrZero(const QString& text)
 {
-    return num::roundHalfEven(num::leadingNumber(text), 0);
+    return checkedFigure(text).value_or(0.0);
 }
 
-// How the job reads a box, which its check reads it by too, so that "5个" and "-5个" are judged
-// alike: counts by their leading number ("5个" is 5), the sizes and areas priced from the
-// whole text strictly (where "5个" is no number, and so none at all).
-enum class Reading { Leading, Strict };
-
-double valueOf(const QString& text, Reading reading)
+bool isWhole(double value)
 {
-    return reading == Reading::Leading ? num::leadingNumber(text) : formText::numberOrZero(text);
+    return value == std::floor(value);
 }
 
-// What a box must hold: a figure above 0, or a count, which reads as none below 1 (a quantity of
-// 0.5 is no quantity, and would divide by zero later).
+// A box holding a text that is no figure: it names the box and what it holds.
+bool notAFigure(PromptService& prompts, FormControl& box, const QString& what)
+{
+    return fieldFailure(prompts, QStringLiteral("%1“%2”不是有效的数字").arg(what, quotedText(box.text())), box);
+}
+
+// What a box must hold: a figure above 0, or a count, which is a whole one (a quantity of 0.5 is
+// no quantity, and would divide by zero later; 2.5 ups are never priced as 2).
 enum class Figure { AboveZero, Count };
 
-// A box whose value must be above 0: empty, 0 or no number is refused with `missing`, a
-// number below 0 by a sentence saying that `what` must be above 0.
+// A box whose value must be above 0: empty, 0 or no figure is refused with `missing`, a figure
+// below 0 by a sentence saying that `what` must be above 0, a count that is no whole one by a
+// sentence saying that it must be.
 bool checkAboveZero(PromptService& prompts, FormControl& box, const QString& missing, const QString& what,
-                    Reading reading, Figure figure = Figure::AboveZero)
+                    Figure figure = Figure::AboveZero)
 {
-    const double value = valueOf(box.text(), reading);
-    if (value < 0.0) return fieldFailure(prompts, what + QStringLiteral("必须大于0"), box);
-    if (value == 0.0 || (figure == Figure::Count && value < 1.0)) return fieldFailure(prompts, missing, box);
+    const std::optional<double> value = checkedFigure(box.text());
+    if (value && *value < 0.0) return fieldFailure(prompts, what + QStringLiteral("必须大于0"), box);
+    if (!value || *value == 0.0 || (figure == Figure::Count && *value < 1.0))
+        return fieldFailure(prompts, missing, box);
+    if (figure == Figure::Count && !isWhole(*value))
+        return fieldFailure(prompts, what + QStringLiteral("必须是整数"), box);
     return false;
 }
 
-// A box that may hold 0 (a spoilage, a price the rules include) but nothing below it.
-bool checkNotNegative(PromptService& prompts, FormControl& box, const QString& what)
+// A box that may hold 0 (a spoilage, a price the rules include, the back colours) but nothing below
+// it, and a figure at all: an emptied box counts as 0 and shows it, a text that is no figure is
+// refused naming the box. A count that may be 0 is a whole one.
+bool checkNotNegative(PromptService& prompts, FormControl& box, const QString& what, Reading reading = Reading::Figure,
+                      Figure figure = Figure::AboveZero)
 {
-    return isNegative(box.text()) && fieldFailure(prompts, what + QStringLiteral("不能为负数"), box);
+    if (box.text().trimmed().isEmpty()) {
+        box.setText(QStringLiteral("0"));
+        return false;
+    }
+    const std::optional<double> value = checkedFigure(box.text(), reading);
+    if (!value) return notAFigure(prompts, box, what);
+    if (*value < 0.0) return fieldFailure(prompts, what + QStringLiteral("不能为负数"), box);
+    if (figure == Figure::Count && !isWhole(*value))
+        return fieldFailure(prompts, what + QStringLiteral("必须是整数"), box);
+    return false;
 }
 
 // Spoilage and the prices of a paper row; `paper` names the row ("纸张", "背纸", "内页纸张").
 bool checkPaperFigures(PromptService& prompts, NamedControls<PaperRow>& row, const QString& paper)
 {
-    return checkNotNegative(prompts, row[PaperRow::Spoilage], paper + QStringLiteral("损耗")) ||
+    return checkNotNegative(prompts, row[PaperRow::Spoilage], paper + QStringLiteral("损耗"), Reading::Percent) ||
            checkNotNegative(prompts, row[PaperRow::PerTonne], paper + QStringLiteral("吨价")) ||
            checkNotNegative(prompts, row[PaperRow::PerSquareMetre], paper + QStringLiteral("每平方米价格"));
 }
@@ -87,15 +118,20 @@ double partColours(const QString& text)
 {
     double colours = 0.0;
     for (const QString& side : text.split(u'/'))
-        colours += wholeNumber(side);
+        colours += figureOrZero(side);
     return colours;
 }
 
-// A colour box of a book part with a side below 0 ("4/-1").
-bool negativeSide(PromptService& prompts, FormControl& colours, const QString& what)
+// A colour box of a book part ("4/1"): each side a whole figure, none below 0 ("4/-1").
+bool checkSides(PromptService& prompts, FormControl& colours, const QString& what)
 {
-    for (const QString& side : colours.text().split(u'/'))
-        if (isNegative(side)) return fieldFailure(prompts, what + QStringLiteral("不能为负数"), colours);
+    for (const QString& side : colours.text().split(u'/')) {
+        if (side.trimmed().isEmpty()) continue;
+        const std::optional<double> count = checkedFigure(side);
+        if (!count) return notAFigure(prompts, colours, what);
+        if (*count < 0.0) return fieldFailure(prompts, what + QStringLiteral("不能为负数"), colours);
+        if (!isWhole(*count)) return fieldFailure(prompts, what + QStringLiteral("必须是整数"), colours);
+    }
     return false;
 }
 
@@ -103,7 +139,7 @@ bool negativeSide(PromptService& prompts, FormControl& colours, const QString& w
 // than it prints colours. `message` takes the spot count and the colours, in this order.
 bool checkSpotCount(PromptService& prompts, FormControl& spots, double colours, const QString& message)
 {
-    const double count = wholeNumber(spots.text());
+    const double count = figureOrZero(spots.text());
     if (count <= colours) return false;
     return fieldFailure(prompts, message.arg(num::plainText(count), num::plainText(colours)), spots);
 }
@@ -120,7 +156,8 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
 {
     FormControl& kind = frm.StrComGy;
     if (finishKind == QStringLiteral("压纹") || finishKind == QStringLiteral("浮雕")) {
-        const double area = valueOf(kind.text(), Reading::Strict);
+        // A kind's name ("局部") is no area, as an empty box is none.
+        const double area = figureOrZero(kind.text());
         if (kind.text() != QStringLiteral("整版") && area < 0.0)
             return fieldFailure(prompts, QStringLiteral("局部") + finishKind + QStringLiteral("面积必须大于0"), kind);
         if (kind.text() != QStringLiteral("整版") && area == 0.0) {
@@ -135,7 +172,7 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
         }
     } else if (finishKind == QStringLiteral("局部UV")) {
         return checkAboveZero(prompts, kind, QStringLiteral("您选择了局部UV,请输入单个产品的局部UV面积(平方厘米)"),
-                              QStringLiteral("局部UV面积"), Reading::Strict);
+                              QStringLiteral("局部UV面积"));
     }
     return false;
 }
@@ -145,8 +182,11 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
 bool checkEmbossingArea(QuoteForm& frm, const OptionArray& options, PromptService& prompts)
 {
     if (!frm.strCheYT.isTicked()) return false;
-    const double area = valueOf(frm.strTxtYT.text(), Reading::Strict);
-    if (area < 0.0) return fieldFailure(prompts, QStringLiteral("压凸面积必须大于0"), frm.strTxtYT);
+    FormControl& box = frm.strTxtYT;
+    const std::optional<double> typed = checkedFigure(box.text());
+    if (!typed && !box.text().trimmed().isEmpty()) return notAFigure(prompts, box, QStringLiteral("压凸面积"));
+    const double area = typed.value_or(0.0);
+    if (area < 0.0) return fieldFailure(prompts, QStringLiteral("压凸面积必须大于0"), box);
     if (!options.isNo(Opt::EmbossingFormeIncluded) || area != 0.0) return false;
     const QString question =
         QStringLiteral("您选择了压凸!请输入压凸范围的面积(平方厘米),如不输入将不计算压凸版材料费,要继续吗?") + kTail;
@@ -160,7 +200,7 @@ bool checkFilmAndFoil(QuoteForm& frm, PromptService& prompts)
     if (!isNone(frm.StrComCL[Material::Film].text())) {
         if (checkAboveZero(prompts, frm.strTxtFM[FilmRow::Thickness],
                            QStringLiteral("覆膜规格不能0,如你数据库没有这个参数,你必须修改数据库"),
-                           QStringLiteral("覆膜规格"), Reading::Strict) ||
+                           QStringLiteral("覆膜规格")) ||
             checkNotNegative(prompts, frm.strTxtFM[FilmRow::Loss], QStringLiteral("覆膜损耗")) ||
             checkNotNegative(prompts, frm.strTxtFM[FilmRow::PerKg], QStringLiteral("覆膜每公斤价格")) ||
             checkNotNegative(prompts, frm.strTxtFM[FilmRow::KgPerSquareMetre], QStringLiteral("覆膜每平方米重量")))
@@ -169,9 +209,7 @@ bool checkFilmAndFoil(QuoteForm& frm, PromptService& prompts)
     if (!isNone(frm.StrComCL[Material::Foil].text())) {
         if (checkAboveZero(prompts, frm.strTxtTJ[FoilRow::Area],
                            QStringLiteral("您选择了烫金,请输入单个产品的烫金面积(平方厘米)"),
-                           QStringLiteral("烫金面积"), Reading::Strict) ||
-            checkNotNegative(prompts, frm.strTxtTJ[FoilRow::Loss], QStringLiteral("烫金损耗")) ||
-            checkNotNegative(prompts, frm.strTxtTJ[FoilRow::PerSquareMetre], QStringLiteral("电化铝每平方米价格")))
+                           QStringLiteral("烫金面积")))
             return true;
         // The loss and the price come with a record of the foil; a colour chosen without
         // one (or after another colour's) has neither.
@@ -179,11 +217,25 @@ bool checkFilmAndFoil(QuoteForm& frm, PromptService& prompts)
             if (frm.strTxtTJ[box].text().trimmed().isEmpty())
                 return fieldFailure(prompts, QStringLiteral("您选择了烫金,请点选一条电化铝记录,以取得它的损耗和单价"),
                                     frm.strTxtTJ[box]);
+        if (checkNotNegative(prompts, frm.strTxtTJ[FoilRow::Loss], QStringLiteral("烫金损耗")) ||
+            checkNotNegative(prompts, frm.strTxtTJ[FoilRow::PerSquareMetre], QStringLiteral("电化铝每平方米价格")))
+            return true;
     }
     return false;
 }
 
-bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptionalForLabels, Reading weightReading)
+// A paper's weight: above 0, or, where it may be unknown, empty or 0; never a text that is no figure.
+bool checkWeight(PromptService& prompts, FormControl& weight, const QString& what, const QString& missing,
+                 bool optional)
+{
+    const std::optional<double> grams = checkedFigure(weight.text());
+    if (grams && *grams < 0.0) return fieldFailure(prompts, what + QStringLiteral("必须大于0"), weight);
+    if (grams && *grams > 0.0) return false;
+    if (!optional) return fieldFailure(prompts, missing, weight);
+    return !grams && !weight.text().trimmed().isEmpty() && notAFigure(prompts, weight, what);
+}
+
+bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptionalForLabels)
 {
     const QString paper = frm.StrComCL[Material::Paper].text();
     if (isNone(paper))
@@ -196,23 +248,19 @@ bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptio
             {.title = kCheckTitle, .text = QStringLiteral("您还没有确定纸张规格!   "), .icon = PromptIcon::Critical});
     // Self-adhesive stock is sold by the sheet; its weight may be unknown.
     const bool weightOptional = weightOptionalForLabels && paper == QStringLiteral("不干胶纸");
-    FormControl& weight = frm.strTxtSeet[PaperRow::Weight];
-    const double grams = valueOf(weight.text(), weightReading);
-    if (grams < 0.0) return fieldFailure(prompts, QStringLiteral("纸张克数必须大于0"), weight);
-    if (grams == 0.0 && !weightOptional) return fieldFailure(prompts, QStringLiteral("纸张克数不能空 "), weight);
+    if (checkWeight(prompts, frm.strTxtSeet[PaperRow::Weight], QStringLiteral("纸张克数"),
+                    QStringLiteral("纸张克数不能空 "), weightOptional))
+        return true;
     return checkPaperFigures(prompts, frm.strTxtSeet, QStringLiteral("纸张"));
 }
 
 // True when the press cannot take a sheet of `divisionText` (a quarter-sheet press cannot
-// print a half sheet). A division that is empty or no number reads as 0 and is refused:
-// the book window has not handed over a sheet the press could be judged by.
+// print a half sheet). A division that is empty, no figure or no whole one counts as none and is
+// refused: the book window has not handed over a sheet the press could be judged by.
 bool pressTooSmall(const QString& pressName, const QString& divisionText)
 {
     const double press = formText::numberOrZero(displayNames::PressSizeMap(pressName, false));
-    // A division below 1 is a sheet larger than a full one, which no press prints.
-    const double reading = num::leadingNumber(divisionText);
-    if (reading > 0.0 && reading < 1.0) return true;
-    return num::roundHalfEven(reading, 0) < press;
+    return formText::countOf(divisionText).value_or(0.0) < std::max(press, 1.0);
 }
 
 // A sheet division below 0 stops at the press step, which refuses a division of 0 as too
@@ -226,13 +274,14 @@ bool negativeDivision(PromptService& prompts, FormControl& division, const QStri
     return true;
 }
 
-// A count the book window hands over: none below 0, and none between 0 and 1, which the job
-// would read as 0.
+// A count the book window hands over: a whole figure, none below 0, and none between 0 and 1,
+// which the job would read as 0.
 bool checkBookCount(PromptService& prompts, FormControl& box, const QString& what)
 {
-    const double value = num::leadingNumber(box.text());
-    if (value > 0.0 && value < 1.0) return fieldFailure(prompts, what + QStringLiteral("不能是0和1之间的小数"), box);
-    return checkNotNegative(prompts, box, what);
+    const std::optional<double> value = checkedFigure(box.text());
+    if (value && *value > 0.0 && *value < 1.0)
+        return fieldFailure(prompts, what + QStringLiteral("不能是0和1之间的小数"), box);
+    return checkNotNegative(prompts, box, what, Reading::Figure, Figure::Count);
 }
 
 // The figures the book window hands over: no count below 0 or below 1 but above 0, and no part
@@ -246,18 +295,18 @@ bool checkBookFigures(QuoteForm& frm, PromptService& prompts, bool mixed)
     if (!mixed) {
         FormControl& colours = frm.strTxtYS[JobRow::FrontColours];
         FormControl& spots = frm.strTxtYS[JobRow::SpotColours];
-        if (checkNotNegative(prompts, frm.strTxtFNx[CoverRow::Pages], QStringLiteral("封面页码")) ||
-            checkNotNegative(prompts, frm.strTxtNx[InnerRow::Pages], QStringLiteral("内页页码")) ||
-            negativeSide(prompts, colours, QStringLiteral("封面色数")) ||
-            checkNotNegative(prompts, spots, QStringLiteral("封面专色数")) ||
+        if (checkBookCount(prompts, frm.strTxtFNx[CoverRow::Pages], QStringLiteral("封面页码")) ||
+            checkBookCount(prompts, frm.strTxtNx[InnerRow::Pages], QStringLiteral("内页页码")) ||
+            checkSides(prompts, colours, QStringLiteral("封面色数")) ||
+            checkBookCount(prompts, spots, QStringLiteral("封面专色数")) ||
             checkSpotCount(prompts, spots, partColours(colours.text()),
                            QStringLiteral("封面其中含专色数 %1 多于封面的色数 %2,请改正后再计算")))
             return true;
     }
     FormControl& colours = frm.strTxtNx[InnerRow::Colours];
     FormControl& spots = frm.strTxtNx[InnerRow::SpotColours];
-    return negativeSide(prompts, colours, QStringLiteral("内页色数")) ||
-           checkNotNegative(prompts, spots, QStringLiteral("内页专色数")) ||
+    return checkSides(prompts, colours, QStringLiteral("内页色数")) ||
+           checkBookCount(prompts, spots, QStringLiteral("内页专色数")) ||
            checkSpotCount(prompts, spots, partColours(colours.text()),
                           QStringLiteral("内页其中含专色数 %1 多于内页的色数 %2,请改正后再计算"));
 }
@@ -274,11 +323,24 @@ bool refuseTyped(FormControl& txt, PromptService& prompts)
 
 } // namespace
 
-bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped)
+bool CheckNumericText(FormControl& txt, PromptService& prompts, TypedBox kind)
+{
+    QString text = txt.text();
+    if (kind == TypedBox::Percent) {
+        text = text.trimmed();
+        if (text.endsWith(u'%') || text.endsWith(u'\uFF05')) text.chop(1);
+    }
+    // A figure, or one on its way ("", "1,", "12,5" on its way to "12,500"): the job counts it as
+    // 0 while it is typed, and its check refuses it if it is left so.
+    if (num::writtenFigure(text) || num::isFigureBegun(text)) return false;
+    return refuseTyped(txt, prompts);
+}
+
+void LeaveJobBox(FormControl& txt)
 {
     const QString text = txt.text();
-    if (text.isEmpty() || (grouped ? num::groupedNumber(text).has_value() : num::isNumeric(text))) return false;
-    return refuseTyped(txt, prompts);
+    if (num::isFigureBegun(text) && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
+        txt.setText(QStringLiteral("0"));
 }
 
 bool RowBoxTakes(double figure)
@@ -331,46 +393,43 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
     if (frm.StrComYStype.text() == QStringLiteral("书版")) {
         // A book chosen without the book window: say what is missing, price nothing.
         if (checkAboveZero(prompts, frm.strTxtYS[JobRow::Quantity], QStringLiteral("请输入印刷数量(本)"),
-                           QStringLiteral("印刷数量"), Reading::Leading, Figure::Count) ||
+                           QStringLiteral("印刷数量"), Figure::Count) ||
             checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::Ups], QStringLiteral("请输入产品开幅"),
-                           QStringLiteral("产品开幅"), Reading::Leading, Figure::Count) ||
+                           QStringLiteral("产品开幅"), Figure::Count) ||
             checkAboveZero(prompts, frm.strTxtNx[InnerRow::Pages], QStringLiteral("请输入书版的页码总数"),
-                           QStringLiteral("页码总数"), Reading::Leading, Figure::Count))
+                           QStringLiteral("页码总数"), Figure::Count))
             return true;
         return refuse(
             prompts,
             {.title = kCheckTitle, .text = QStringLiteral("请输入内页的色数") + kTail, .icon = PromptIcon::Critical});
     }
 
-    // A sheet of its own size ("自定") has its width in the division's box: millimetres, which the
-    // job takes whole as a size text.
+    // A sheet of its own size ("自定") has its width in the division's box: millimetres, a figure
+    // rather than a count.
     const bool customSheet = frm.labSelKF.caption() == QStringLiteral("自定");
     if (checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::Division], QStringLiteral("印张开幅不能为0或空"),
-                       QStringLiteral("印张开幅"), customSheet ? Reading::Strict : Reading::Leading,
-                       customSheet ? Figure::AboveZero : Figure::Count) ||
+                       QStringLiteral("印张开幅"), customSheet ? Figure::AboveZero : Figure::Count) ||
         checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::Ups], QStringLiteral("拼数不能为0或空"),
-                       QStringLiteral("拼数"), Reading::Leading, Figure::Count))
+                       QStringLiteral("拼数"), Figure::Count))
         return true;
-    if (customSheet &&
-        checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::CustomHeight], QStringLiteral("割纸尺寸不能有0或空"),
-                       QStringLiteral("割纸尺寸"), Reading::Strict))
+    if (customSheet && checkAboveZero(prompts, frm.strTxtYSpS[SheetRow::CustomHeight],
+                                      QStringLiteral("割纸尺寸不能有0或空"), QStringLiteral("割纸尺寸")))
         return true;
     FormControl& front = frm.strTxtYS[JobRow::FrontColours];
     FormControl& back = frm.strTxtYS[JobRow::BackColours];
     FormControl& spots = frm.strTxtYS[JobRow::SpotColours];
     if (checkAboveZero(prompts, frm.strTxtYS[JobRow::Quantity], QStringLiteral("印刷数量不能为0或空"),
-                       QStringLiteral("印刷数量"), Reading::Leading, Figure::Count) ||
-        checkAboveZero(prompts, front, QStringLiteral("色数不能为0或空"), QStringLiteral("色数"), Reading::Leading,
-                       Figure::Count))
+                       QStringLiteral("印刷数量"), Figure::Count) ||
+        checkAboveZero(prompts, front, QStringLiteral("色数不能为0或空"), QStringLiteral("色数"), Figure::Count))
         return true;
     if (back.text().isEmpty()) back.setText(QStringLiteral("0"));
     if (spots.text().isEmpty()) spots.setText(QStringLiteral("0"));
-    if (checkNotNegative(prompts, back, QStringLiteral("反面色数")) ||
-        checkNotNegative(prompts, spots, QStringLiteral("专色或金银墨色数")))
+    if (checkNotNegative(prompts, back, QStringLiteral("反面色数"), Reading::Figure, Figure::Count) ||
+        checkNotNegative(prompts, spots, QStringLiteral("专色或金银墨色数"), Reading::Figure, Figure::Count))
         return true;
-    const QString frontCount = num::plainText(wholeNumber(front.text()));
-    const QString backCount = num::plainText(wholeNumber(back.text()));
-    if (checkSpotCount(prompts, spots, wholeNumber(front.text()) + wholeNumber(back.text()),
+    const QString frontCount = num::plainText(figureOrZero(front.text()));
+    const QString backCount = num::plainText(figureOrZero(back.text()));
+    if (checkSpotCount(prompts, spots, figureOrZero(front.text()) + figureOrZero(back.text()),
                        QStringLiteral("其中含专色或金银墨色数 %1 多于正反面的色数之和 %2(正 ") + frontCount +
                            QStringLiteral(" + 反 ") + backCount + QStringLiteral("),请改正后再计算")))
         return true;
@@ -385,19 +444,17 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
 
     if (checkEmbossingArea(frm, options, prompts)) return true;
 
-    if (checkPrintingPaper(frm, prompts, true, Reading::Leading)) return true;
+    if (checkPrintingPaper(frm, prompts, true)) return true;
     const QString backing = frm.StrComCL[Material::Backing].text();
     if (!isNone(backing)) {
         if (noSheetSize(frm.StrSeetGG[SheetSize::Backing].text()))
             return refuse(prompts, {.title = kCheckTitle,
                                     .text = QStringLiteral("您还没有确定背张规格!   "),
                                     .icon = PromptIcon::Critical});
-        FormControl& weight = frm.strTxtBK[PaperRow::Weight];
-        const double grams = valueOf(weight.text(), Reading::Leading);
-        if (grams < 0.0) return fieldFailure(prompts, QStringLiteral("背纸克数必须大于0"), weight);
         // Corrugated board is priced by area; its weight may be unknown.
-        if (grams == 0.0 && backing != QStringLiteral("瓦楞纸"))
-            return fieldFailure(prompts, QStringLiteral("背纸克数不能空 "), weight);
+        if (checkWeight(prompts, frm.strTxtBK[PaperRow::Weight], QStringLiteral("背纸克数"),
+                        QStringLiteral("背纸克数不能空 "), backing == QStringLiteral("瓦楞纸")))
+            return true;
         if (checkPaperFigures(prompts, frm.strTxtBK, QStringLiteral("背纸"))) return true;
     }
     return checkFilmAndFoil(frm, prompts);
@@ -463,7 +520,7 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
 
     if (checkEmbossingArea(frm, options, prompts)) return true;
 
-    if (checkPrintingPaper(frm, prompts, false, Reading::Strict)) return true;
+    if (checkPrintingPaper(frm, prompts, false)) return true;
     if (!mixed) {
         if (isNone(frm.StrComCL[Material::Backing].text()))
             return refuse(prompts, {.title = kNoticeTitle,
@@ -474,7 +531,7 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
                                     .text = QStringLiteral("您还没有确定内页纸张规格!   "),
                                     .icon = PromptIcon::Critical});
         if (checkAboveZero(prompts, frm.strTxtBK[PaperRow::Weight], QStringLiteral("内页纸张克数不能空 "),
-                           QStringLiteral("内页纸张克数"), Reading::Leading) ||
+                           QStringLiteral("内页纸张克数")) ||
             checkPaperFigures(prompts, frm.strTxtBK, QStringLiteral("内页纸张")))
             return true;
     }

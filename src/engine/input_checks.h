@@ -9,10 +9,16 @@
 // has to act) and false when the calculation may go on.
 namespace tarvex::inputChecks {
 
-// Guards a numeric text box on every change: an empty text or a number passes; anything
-// else is refused with "非法字符,请重新输入" and left in the box, all of it selected. A box
-// that shows its number grouped ("1,250.00") passes with `grouped`.
-bool CheckNumericText(FormControl& txt, PromptService& prompts, bool grouped = false);
+// What a box of the job takes as it is typed: a figure, or a percentage, whose sign may follow it.
+enum class TypedBox { Figure, Percent };
+
+// Guards a box of the job on every change: a clerk's figure (num::writtenFigure, the one reading
+// of the job's boxes: "10,000" is 10000), or one on its way ("", "10,", "12,5") passes, and counts
+// as 0 until it is one; anything else (a word, a sign, an exponent, "1个") is refused with
+// "非法字符,请重新输入" and left in the box, all of it selected. A spoilage box takes "5%".
+bool CheckNumericText(FormControl& txt, PromptService& prompts, TypedBox kind = TypedBox::Figure);
+// A box of the job left emptied, or with a point alone, shows the 0 it counts as.
+void LeaveJobBox(FormControl& txt);
 
 // Guards a figure of a cost panel as it is typed (a row's quantity or unit price, the amount of a
 // "其它" row, a start-up fee or its plate sets): the box takes a clerk's figure only

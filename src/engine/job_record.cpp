@@ -26,10 +26,26 @@ QString tooLarge(const QString& what, const QString& limit)
     return QStringLiteral("%1太大,超出了可以计算的范围(最多 %2),请重新输入。").arg(what, limit);
 }
 
+// A count of the job as its box reads it; 0 while the box holds no whole figure (a figure half
+// typed, a fraction), which the check before a calculation refuses.
 qint16 int16In(const FormControl& box, const QString& what)
 {
     return fitting(tooLarge(what, QStringLiteral("32767")),
-                   [&] { return num::toInt16(num::leadingNumber(box.text())); });
+                   [&] { return num::toInt16(formText::countOf(box.text()).value_or(0.0)); });
+}
+
+// A paper's weight in whole grams, as the price tables key it; 0 while its box holds no figure.
+qint16 gramsIn(const FormControl& box, const QString& what)
+{
+    return fitting(tooLarge(what, QStringLiteral("32767")),
+                   [&] { return num::toInt16(formText::numberOrZero(box.text())); });
+}
+
+// A spoilage box as a fraction; 0 while it holds no figure.
+float spoilageFraction(const FormControl& box)
+{
+    return fitting(tooLarge(QStringLiteral("损耗"), QStringLiteral("3.4E+38 %")),
+                   [&] { return num::toSingle(formText::spoilageOf(box.text()).value_or(0.0) / 100.0); });
 }
 
 qint32 sheetsWithSpoilage(float spoilage, qint32 netSheets)
@@ -46,7 +62,7 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
     const bool fixedSheet = sizeMode == QStringLiteral("定张");
 
     job.PrintQuantity = fitting(tooLarge(QStringLiteral("印刷数量"), QStringLiteral("2147483647")), [&] {
-        return num::toInt32(num::leadingNumber(frm.strTxtYS[JobRow::Quantity].text()));
+        return num::toInt32(formText::countOf(frm.strTxtYS[JobRow::Quantity].text()).value_or(0.0));
     });
     job.FrontColours = int16In(frm.strTxtYS[JobRow::FrontColours], QStringLiteral("色数"));
     job.BackColours = int16In(frm.strTxtYS[JobRow::BackColours], QStringLiteral("色数"));
@@ -56,19 +72,17 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
 
     job.PressSize = formText::pressSizeOf(frm.StrComYJ[JobCombo::PressSize]);
 
-    job.SheetKai = int16In(frm.strTxtYSpS[SheetRow::Division],
-                           fixedSheet ? QStringLiteral("割纸尺寸") : QStringLiteral("印张开幅"));
+    // A sheet of its own size has its width in the division's box, a figure in millimetres; its 开
+    // is worked out from the size below.
+    const std::optional<double> customWidth = formText::figureOf(frm.strTxtYSpS[SheetRow::CustomWidth].text());
+    job.SheetKai = fixedSheet ? qint16(customWidth.value_or(0.0) > 0.0 ? 1 : 0)
+                              : int16In(frm.strTxtYSpS[SheetRow::Division], QStringLiteral("印张开幅"));
     job.Ups = int16In(frm.strTxtYSpS[SheetRow::Ups], QStringLiteral("拼数"));
     job.PaperKind = frm.StrComCL[Material::Paper].text();
     job.BackingKind = frm.StrComCL[Material::Backing].text();
 
-    const QString spoilageTooLarge = tooLarge(QStringLiteral("损耗"), QStringLiteral("3.4E+38 %"));
-    const float paperSpoilage = fitting(spoilageTooLarge, [&] {
-        return num::toSingle(num::leadingNumber(frm.strTxtSeet[PaperRow::Spoilage].text()) / 100.0);
-    });
-    const float backingSpoilage = fitting(spoilageTooLarge, [&] {
-        return num::toSingle(num::leadingNumber(frm.strTxtBK[PaperRow::Spoilage].text()) / 100.0);
-    });
+    const float paperSpoilage = spoilageFraction(frm.strTxtSeet[PaperRow::Spoilage]);
+    const float backingSpoilage = spoilageFraction(frm.strTxtBK[PaperRow::Spoilage]);
 
     job.PiecesPerFullSheet = 0;
     job.FullSheets = 0;
@@ -78,9 +92,8 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
 
     if (job.PrintQuantity == 0 || job.SheetKai == 0 || job.Ups == 0) return;
     // A custom sheet whose width or height is still being typed cannot be judged yet.
-    if (fixedSheet && (!num::isNumeric(frm.strTxtYSpS[SheetRow::CustomWidth].text()) ||
-                       !num::isNumeric(frm.strTxtYSpS[SheetRow::CustomHeight].text())))
-        return;
+    const std::optional<double> customHeight = formText::figureOf(frm.strTxtYSpS[SheetRow::CustomHeight].text());
+    if (fixedSheet && (!customWidth || !customHeight)) return;
 
     const bool noBacking = formText::isNone(frm.StrComCL[Material::Backing].text());
     if (!fixedSheet) {
@@ -96,8 +109,8 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
                     [&] { return num::toInt32(double(job.SheetKai) * job.FullSheets); });
         job.KiloSheets = static_cast<float>(printingSheets / 1000.0);
     } else {
-        job.PaperSize = frm.strTxtYSpS[SheetRow::CustomWidth].text() + QLatin1Char('*') +
-                        frm.strTxtYSpS[SheetRow::CustomHeight].text();
+        // The size of the figures the boxes show, "1,000" as 1000.
+        job.PaperSize = num::plainText(*customWidth) + QLatin1Char('*') + num::plainText(*customHeight);
         job.SheetKai = paperSheets::SheetFractionCount(job.PressSize, job.PaperSize);
         job.SheetArea = num::toSingle(paperSheets::AreaPerPiece(job.PaperSize, 1));
         const qint32 netSheets = fitting(QStringLiteral("所需纸张数太大,超出了可以计算的范围,请检查印刷数量和拼数。"),
@@ -110,7 +123,7 @@ void ReadJob(QuoteForm& frm, EngineState& state, JobSheetCounts& counts, const Q
     job.PiecesPerFullSheet = fitting(tooLarge(QStringLiteral("拼数与印张开幅之积"), QStringLiteral("32767")),
                                      [&] { return num::toInt16(double(job.Ups) * job.SheetKai); });
     job.KiloColourImpressions = num::roundSingle(job.TotalColours * num::shownDecimal(job.KiloSheets), 2);
-    job.PaperGsm = int16In(frm.strTxtSeet[PaperRow::Weight], QStringLiteral("纸张克数"));
+    job.PaperGsm = gramsIn(frm.strTxtSeet[PaperRow::Weight], QStringLiteral("纸张克数"));
     job.SizeMode = sizeMode;
 
     counts.PiecesPerFullSheet = job.PiecesPerFullSheet;

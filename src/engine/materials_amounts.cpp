@@ -1,5 +1,6 @@
 #include "materials_amounts.h"
 
+#include "form_reading.h"
 #include "pricing/paper_sheets.h"
 #include "pricing/rule_percentages.h"
 
@@ -15,10 +16,11 @@ QString sheetUnit(const ProductJob& job)
 }
 
 num::Money sheetPrice(AmountContext& ctx, const QString& kind, qint16 gsm, const QString& size,
-                      const FormControl& perTonneBox, const FormControl& perSquareMetreBox)
+                      const NamedControls<PaperRow>& row, const QString& rowName)
 {
-    const float perTonne = num::strictSingle(perTonneBox.text());
-    const float perSquareMetre = num::strictSingle(perSquareMetreBox.text());
+    const float perTonne = num::toSingle(formText::valueOf(row[PaperRow::PerTonne], rowName + QStringLiteral("吨价")));
+    const float perSquareMetre =
+        num::toSingle(formText::valueOf(row[PaperRow::PerSquareMetre], rowName + QStringLiteral("每平方米价格")));
     const std::optional<double> price = PaperPrice(ctx, kind, gsm, size, perTonne, perSquareMetre);
     return price ? num::Money::fromDouble(*price) : num::Money();
 }
@@ -53,8 +55,8 @@ AmountResult PaperAmount(AmountContext& ctx, const QString& item)
 {
     QuoteForm& frm = ctx.frm;
     ProductJob& job = ctx.state.productJob;
-    job.PaperGsm = num::toInt16(num::leadingNumber(frm.strTxtSeet[PaperRow::Weight].text()));
-    job.BackingGsm = num::toInt16(num::leadingNumber(frm.strTxtBK[PaperRow::Weight].text()));
+    job.PaperGsm = num::toInt16(formText::numberOrZero(frm.strTxtSeet[PaperRow::Weight].text()));
+    job.BackingGsm = num::toInt16(formText::numberOrZero(frm.strTxtBK[PaperRow::Weight].text()));
     job.PaperKind = frm.StrComCL[Material::Paper].text();
     job.BackingKind = frm.StrComCL[Material::Backing].text();
 
@@ -62,8 +64,8 @@ AmountResult PaperAmount(AmountContext& ctx, const QString& item)
     if (item == QStringLiteral("纸张")) {
         r.quantity = float(job.FullSheets);
         r.unit = sheetUnit(job);
-        r.unitPrice = sheetPrice(ctx, job.PaperKind, job.PaperGsm, job.PaperSize, frm.strTxtSeet[PaperRow::PerTonne],
-                                 frm.strTxtSeet[PaperRow::PerSquareMetre]);
+        r.unitPrice =
+            sheetPrice(ctx, job.PaperKind, job.PaperGsm, job.PaperSize, frm.strTxtSeet, QStringLiteral("纸张"));
         r.note = job.PaperKind;
     } else if (item == QStringLiteral("背纸")) {
         job.BackingSize = frm.StrSeetGG[SheetSize::Backing].text() == QStringLiteral("自定")
@@ -73,13 +75,13 @@ AmountResult PaperAmount(AmountContext& ctx, const QString& item)
         r.unit = sheetUnit(job);
         // Board that the mounting price already includes costs nothing here.
         if (!(ctx.options.isYes(Opt::CorrugatedIncluded) && job.BackingKind == kCorrugated))
-            r.unitPrice = sheetPrice(ctx, job.BackingKind, job.BackingGsm, job.BackingSize,
-                                     frm.strTxtBK[PaperRow::PerTonne], frm.strTxtBK[PaperRow::PerSquareMetre]);
+            r.unitPrice =
+                sheetPrice(ctx, job.BackingKind, job.BackingGsm, job.BackingSize, frm.strTxtBK, QStringLiteral("背纸"));
         r.note = job.BackingKind;
     } else if (item == QStringLiteral("覆盖膜")) {
         r = laminatingFilm(ctx, job.PaperSize, job.FullSheets, 1.0);
     } else if (item == QStringLiteral("电化铝")) {
-        const double areaPerPiece = num::strictNumber(frm.strTxtTJ[FoilRow::Area].text());
+        const double areaPerPiece = formText::valueOf(frm.strTxtTJ[FoilRow::Area], QStringLiteral("烫金面积"));
         r = foilMaterial(ctx, areaPerPiece / 10000.0 * job.PrintQuantity);
     }
     return r;
@@ -88,14 +90,17 @@ AmountResult PaperAmount(AmountContext& ctx, const QString& item)
 AmountResult laminatingFilm(AmountContext& ctx, const QString& size, qint32 count, double times)
 {
     const QuoteForm& frm = ctx.frm;
-    const double loss = num::strictNumber(frm.strTxtFM[FilmRow::Loss].text()) / 100.0;
-    const float kgPerSquareMetre = num::strictSingle(frm.strTxtFM[FilmRow::KgPerSquareMetre].text());
+    const double loss = formText::valueOf(frm.strTxtFM[FilmRow::Loss], QStringLiteral("覆膜损耗")) / 100.0;
+    const float kgPerSquareMetre =
+        num::toSingle(formText::valueOf(frm.strTxtFM[FilmRow::KgPerSquareMetre], QStringLiteral("覆膜每平方米重量")));
     const double weight = times * paperSheets::AreaTimes(size, kgPerSquareMetre, count);
     AmountResult r;
     r.quantity = num::roundSingle(weight * (1.0 + loss), 2);
     if (frm.CheTwoFlim.value() == 1) r.quantity *= 2.0f;
     r.unit = QStringLiteral("公斤");
-    if (!ctx.options.isYes(Opt::FilmIncluded)) r.unitPrice = num::Money::fromText(frm.strTxtFM[FilmRow::PerKg].text());
+    if (!ctx.options.isYes(Opt::FilmIncluded))
+        r.unitPrice =
+            num::Money::fromDouble(formText::valueOf(frm.strTxtFM[FilmRow::PerKg], QStringLiteral("覆膜每公斤价格")));
     r.note = frm.StrComCL[Material::Film].text();
     return r;
 }
@@ -103,12 +108,13 @@ AmountResult laminatingFilm(AmountContext& ctx, const QString& size, qint32 coun
 AmountResult foilMaterial(AmountContext& ctx, double squareMetres)
 {
     const QuoteForm& frm = ctx.frm;
-    const double loss = num::strictNumber(frm.strTxtTJ[FoilRow::Loss].text()) / 100.0;
+    const double loss = formText::valueOf(frm.strTxtTJ[FoilRow::Loss], QStringLiteral("烫金损耗")) / 100.0;
     AmountResult r;
     r.quantity = num::roundSingle(squareMetres * (1.0 + loss), 2);
     r.unit = QStringLiteral("平方米");
     if (!ctx.options.isYes(Opt::FoilIncluded))
-        r.unitPrice = num::Money::fromText(frm.strTxtTJ[FoilRow::PerSquareMetre].text());
+        r.unitPrice = num::Money::fromDouble(
+            formText::valueOf(frm.strTxtTJ[FoilRow::PerSquareMetre], QStringLiteral("电化铝每平方米价格")));
     r.note = frm.StrComCL[Material::Foil].text();
     return r;
 }

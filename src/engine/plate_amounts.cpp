@@ -1,5 +1,6 @@
 #include "plate_amounts.h"
 
+#include "form_reading.h"
 #include "pricing/paper_sheets.h"
 
 namespace tarvex::productCost {
@@ -12,7 +13,7 @@ const QString kCm2 = QStringLiteral("cm2");
 float surfaceFormeArea(const QuoteForm& frm, const ProductJob& job)
 {
     if (frm.StrComGy.text() == QStringLiteral("整版")) return num::roundSingle(double(job.SheetArea) * 10000.0, 0);
-    return num::roundSingle(num::strictNumber(frm.StrComGy.text()) * job.Ups, 0);
+    return num::roundSingle(formText::valueOf(frm.StrComGy, QStringLiteral("局部面积")) * job.Ups, 0);
 }
 
 // A forme included in the finishing price costs nothing; otherwise it is priced by area with
@@ -56,11 +57,12 @@ AmountResult PlateAmount(AmountContext& ctx, const QString& item)
         r.unit = QStringLiteral("块");
         r.unitPrice = priceOrMissing(r, ctx.lookups.GetPlatePrice(job.PressSize, frm.CheCTP.isTicked()));
     } else if (item == QStringLiteral("烫金版")) {
-        r.quantity = num::roundSingle(num::strictNumber(frm.strTxtTJ[FoilRow::Area].text()) * job.Ups, 2);
+        r.quantity =
+            num::roundSingle(formText::valueOf(frm.strTxtTJ[FoilRow::Area], QStringLiteral("烫金面积")) * job.Ups, 2);
         r.unit = kCm2;
         priceForme(ctx, r, item, Opt::FoilIncluded);
     } else if (item == QStringLiteral("压凸版")) {
-        r.quantity = num::roundSingle(num::strictNumber(frm.strTxtYT.text()) * job.Ups, 0);
+        r.quantity = num::roundSingle(formText::valueOf(frm.strTxtYT, QStringLiteral("压凸面积")) * job.Ups, 0);
         r.unit = kCm2;
         priceForme(ctx, r, item, Opt::EmbossingFormeIncluded);
     } else if (item == QStringLiteral("压纹版")) {

@@ -1,5 +1,6 @@
 #include "print_finish_amounts.h"
 
+#include "form_reading.h"
 #include "job_record.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
@@ -159,7 +160,8 @@ AmountResult lamination(AmountContext& ctx)
 {
     const ProductJob& job = ctx.state.productJob;
     const QString filmKind = ctx.frm.StrComCL[Material::Film].text();
-    const float thickness = num::strictSingle(ctx.frm.strTxtFM[FilmRow::Thickness].text());
+    const float thickness =
+        num::toSingle(formText::valueOf(ctx.frm.strTxtFM[FilmRow::Thickness], QStringLiteral("覆膜规格")));
     const QString sheetName = printingSheetName(job);
     const bool twoSides = ctx.frm.CheTwoFlim.value() == 1;
 
@@ -202,7 +204,8 @@ AmountResult varnishing(AmountContext& ctx, const QString& item)
     float spotArea = 0.0f;
     bool largeSpotArea = false;
     if (spotUv) {
-        spotArea = num::toSingle(double(num::strictSingle(ctx.frm.StrComGy.text())) * job.Ups / 10000.0);
+        const float typed = num::toSingle(formText::valueOf(ctx.frm.StrComGy, QStringLiteral("局部UV面积")));
+        spotArea = num::toSingle(double(typed) * job.Ups / 10000.0);
         const float fifteenPercent = num::toSingle(double(job.SheetArea) * 0.15);
         largeSpotArea = fifteenPercent < spotArea;
     }
@@ -231,9 +234,10 @@ AmountResult foilOrEmbossing(AmountContext& ctx, const QString& item)
     AmountResult r;
     PriceTable table = PriceTable::PerArea;
     if (ctx.options.isYes(Opt::FoilPerArea)) {
-        const QString& areaText =
-            item == QStringLiteral("烫金") ? ctx.frm.strTxtTJ[FoilRow::Area].text() : ctx.frm.strTxtYT.text();
-        const float areaPerPiece = num::strictSingle(areaText);
+        const bool foil = item == QStringLiteral("烫金");
+        const float areaPerPiece =
+            num::toSingle(foil ? formText::valueOf(ctx.frm.strTxtTJ[FoilRow::Area], QStringLiteral("烫金面积"))
+                               : formText::valueOf(ctx.frm.strTxtYT, QStringLiteral("压凸面积")));
         r.quantity = num::roundSingle(num::shownDecimal(areaPerPiece) / 10000.0 * job.PrintQuantity, 2);
         r.unit = QStringLiteral("平米");
     } else {

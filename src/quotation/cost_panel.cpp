@@ -53,11 +53,6 @@ double amountNumber(const FormControl& box)
     return std::max(boxNumber(box), 0.0);
 }
 
-float singleOf(const QString& text)
-{
-    return asSingle(num::groupedNumber(text));
-}
-
 float boxSingle(const FormControl& box)
 {
     return asSingle(num::writtenFigure(box.text()));
@@ -363,9 +358,9 @@ void CostPanel::txtA_Change(int index)
     numberChanged(m_rows.A.at(index), index, m_takenQuantities);
 }
 
-void CostPanel::txtA_LostFocus(int index)
+bool CostPanel::txtA_LostFocus(int index)
 {
-    refusedOnLeaving(m_rows.A.at(index), index, m_takenQuantities);
+    return refusedOnLeaving(m_rows.A.at(index), index, m_takenQuantities);
 }
 
 void CostPanel::txtC_Change(int index)
@@ -373,11 +368,12 @@ void CostPanel::txtC_Change(int index)
     numberChanged(m_rows.C.at(index), index, m_takenPrices);
 }
 
-void CostPanel::txtC_LostFocus(int index)
+bool CostPanel::txtC_LostFocus(int index)
 {
     FormControl& price = m_rows.C.at(index);
-    if (refusedOnLeaving(price, index, m_takenPrices)) return;
+    if (refusedOnLeaving(price, index, m_takenPrices)) return true;
     if (const std::optional<double> value = num::writtenFigure(price.text())) price.setText(amountText(*value));
+    return false;
 }
 
 void CostPanel::CalcRow(int index)
@@ -415,12 +411,13 @@ void CostPanel::txtD_Change(int index)
     charge();
 }
 
-void CostPanel::txtD_LostFocus(int index)
+bool CostPanel::txtD_LostFocus(int index)
 {
-    if (!isFreeRow(index)) return;
+    if (!isFreeRow(index)) return false;
     FormControl& amount = m_rows.D.at(index);
-    if (refusedOnLeaving(amount, index, m_takenAmounts)) return;
+    if (refusedOnLeaving(amount, index, m_takenAmounts)) return true;
     if (const std::optional<double> value = num::writtenFigure(amount.text())) amount.setText(amountText(*value));
+    return false;
 }
 
 } // namespace tarvex

@@ -92,11 +92,12 @@ class CostPanel {
     // The row-editing handlers.
     void Che_Click(int index);
     void txtA_Change(int index);
-    void txtA_LostFocus(int index);
+    // A row's box left; true when a figure half typed in it was refused.
+    bool txtA_LostFocus(int index);
     void txtC_Change(int index);
-    void txtC_LostFocus(int index);
+    bool txtC_LostFocus(int index);
     void txtD_Change(int index);
-    void txtD_LostFocus(int index);
+    bool txtD_LostFocus(int index);
     void CalcRow(int index);
 
     // The item of a row's quote record: the caption, or the kind on the materials panel.
@@ -151,9 +152,6 @@ QString recordField(const QString& text);
 double boxNumber(const FormControl& box);
 // An amount box as the sums count it: 0 when it is no figure or below 0.
 double amountNumber(const FormControl& box);
-// A number text of the job's boxes (thousands separators taken) as a single; 0 when it is no
-// number or too large for one.
-float singleOf(const QString& text);
 // A box of the cost panels as boxNumber reads it, as a single.
 float boxSingle(const FormControl& box);
 // An amount as the panels show it: "#,##0.00".

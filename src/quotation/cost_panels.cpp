@@ -444,4 +444,22 @@ void CostPanels::rewriteRecordsFromBoxes()
     }
 }
 
+bool CostPanels::settleFocusedFigure()
+{
+    FormControl* box = m_window.windows().focusedBox();
+    if (box == nullptr) return false;
+    const ControlArray* array = box->array();
+    const int index = box->index();
+    for (const std::unique_ptr<CostPanel>& panel : m_panels) {
+        const PanelRows& rows = panel->rows();
+        if (array == &rows.A) return panel->txtA_LostFocus(index);
+        if (array == &rows.C) return panel->txtC_LostFocus(index);
+        if (array == &rows.D) return panel->txtD_LostFocus(index);
+    }
+    TarvexForm& f = m_window.form();
+    if (array == &f.TxtYSopen) return m_fees.TxtYSopen_LostFocus(index);
+    if (array == &f.TxtYSopenF) return m_fees.TxtYSopenF_LostFocus(index);
+    return false;
+}
+
 } // namespace tarvex

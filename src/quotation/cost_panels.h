@@ -65,6 +65,12 @@ class CostPanels final : public ResultPanels {
     // the panels, a charge beyond money stops the calculation instead.
     bool chargeTypedFigure(FormControl& box, QString& lastTaken, const std::function<void()>& charge);
 
+    // The box of the panels that has the focus, settled as leaving it would settle it, before a
+    // command reads the records or the totals (a menu's takes no focus, so the box is never
+    // left): a figure half typed there is refused, the box back at the figure it took. True when
+    // it was refused: the command then reads nothing, since the box counted as 0 until now.
+    bool settleFocusedFigure();
+
     // While a calculation fills the panels.
     class Filling {
       public:

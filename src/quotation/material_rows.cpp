@@ -2,6 +2,7 @@
 
 #include "context/program_context.h"
 #include "engine/book_job_record.h"
+#include "engine/form_reading.h"
 #include "engine/input_checks.h"
 #include "engine/job_record.h"
 #include "material_lists.h"
@@ -119,16 +120,16 @@ void MaterialRows::StrComCL_Click(int index)
     // open would be picked as this row's.
     const bool paper = index == int(Material::Paper) || index == int(Material::Backing);
     if (paper && f.labSelKF.caption() == kCustom) {
-        const QString width = f.strTxtYSpS[SheetRow::CustomWidth].text();
-        const QString height = f.strTxtYSpS[SheetRow::CustomHeight].text();
-        if (!num::isNumeric(width) || !num::isNumeric(height)) {
+        const std::optional<double> width = formText::figureOf(f.strTxtYSpS[SheetRow::CustomWidth].text());
+        const std::optional<double> height = formText::figureOf(f.strTxtYSpS[SheetRow::CustomHeight].text());
+        if (!width || !height) {
             prompts.show({.title = QStringLiteral("输入错误"),
                           .text = QStringLiteral("自定尺寸输入非法,请重新输入.    "),
                           .icon = PromptIcon::Critical});
             f.VewFixGrid.setVisible(false);
             return;
         }
-        if (num::strictNumber(width) == 0.0 || num::strictNumber(height) == 0.0) {
+        if (*width == 0.0 || *height == 0.0) {
             prompts.show({.title = kNoticeTitle,
                           .text = QStringLiteral("您选择的印张开幅是'自定'模式,请先输入自定开幅的横竖尺寸    "),
                           .icon = PromptIcon::Critical});
@@ -345,12 +346,48 @@ void MaterialRows::FraImport_Click()
 void MaterialRows::strTxtTJ_Change(int index)
 {
     TarvexForm& f = m_window.form();
-    if (index == int(FoilRow::Area)) {
-        FormControl& area = f.strTxtTJ[FoilRow::Area];
-        if (inputChecks::CheckNumericText(area, m_window.context().prompts())) return;
-        f.strTxtYT.setText(area.text());
-    }
+    FormControl& box = f.strTxtTJ.at(index);
+    if (!f.FormLoading && inputChecks::CheckNumericText(box, m_window.context().prompts())) return;
+    if (index == int(FoilRow::Area)) f.strTxtYT.setText(box.text());
     m_window.shell().MarkChanged();
+}
+
+namespace {
+
+// Which of a material row's boxes hold figures, and how they are typed.
+std::optional<inputChecks::TypedBox> figureBox(const TarvexForm& f, const FormControl& box)
+{
+    if (box.array() == &f.strTxtFM) return inputChecks::TypedBox::Figure;
+    if (box.array() != &f.strTxtSeet && box.array() != &f.strTxtBK) return std::nullopt;
+    switch (PaperRow(box.index())) {
+    case PaperRow::Spoilage:
+        return inputChecks::TypedBox::Percent;
+    case PaperRow::Weight:
+    case PaperRow::PerSheet:
+    case PaperRow::PerTonne:
+    case PaperRow::PerSquareMetre:
+        return inputChecks::TypedBox::Figure;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void MaterialRows::detailBox_Change(FormControl& box)
+{
+    TarvexForm& f = m_window.form();
+    if (const auto kind = figureBox(f, box);
+        kind && !f.FormLoading && inputChecks::CheckNumericText(box, m_window.context().prompts(), *kind))
+        return;
+    m_window.shell().MarkChanged();
+}
+
+void MaterialRows::paperBox_LostFocus(FormControl& box)
+{
+    // A weight left empty is one still missing, which the check asks for; a spoilage or a price
+    // emptied is the 0 it counts as.
+    if (figureBox(m_window.form(), box) && box.index() != int(PaperRow::Weight)) inputChecks::LeaveJobBox(box);
 }
 
 } // namespace tarvex

@@ -6,6 +6,7 @@
 
 namespace tarvex {
 
+class FormControl;
 class MaterialLists;
 class QuotationController;
 class SheetFormat;
@@ -25,6 +26,11 @@ class MaterialRows {
     void FraImport_MouseMove();
     void FraImport_Click();
     void strTxtTJ_Change(int index);
+    // A box of a paper or film row typed into: a figure box takes a clerk's figure as it is typed
+    // (the spoilage its percent sign too); a description box any text.
+    void detailBox_Change(FormControl& box);
+    // A spoilage or price box of a paper row left emptied shows the 0 it counts as.
+    void paperBox_LostFocus(FormControl& box);
 
   private:
     // The printing paper's record: false when the user gave up on the record.

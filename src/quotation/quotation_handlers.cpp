@@ -130,10 +130,12 @@ void JobInputPanel::registerHandlers(QuotationController& window)
     window.onEvent(f.FraImport, MouseMove, call([&rows] { rows.FraImport_MouseMove(); }));
     // A frame is clicked where the button comes up.
     window.onEvent(f.FraImport, MouseUp, call([&rows] { rows.FraImport_Click(); }));
-    const auto markChanged = [&window](FormControl&) { window.shell().MarkChanged(); };
     for (ControlArray* boxes : std::initializer_list<ControlArray*>{&f.strTxtSeet, &f.strTxtBK, &f.strTxtFM})
-        window.onChange(*boxes, Text, markChanged);
-    window.onChange(f.CheTwoFlim, Value, markChanged);
+        window.onChange(*boxes, Text, [&rows](FormControl& box) { rows.detailBox_Change(box); });
+    for (ControlArray* boxes : std::initializer_list<ControlArray*>{&f.strTxtSeet, &f.strTxtBK})
+        window.onEvent(*boxes, LostFocus,
+                       [&rows](FormControl& box, const MouseInput&) { rows.paperBox_LostFocus(box); });
+    window.onChange(f.CheTwoFlim, Value, [&window](FormControl&) { window.shell().MarkChanged(); });
     window.onChange(f.strTxtTJ, Text, [&rows](FormControl& box) { rows.strTxtTJ_Change(box.index()); });
 
     // Quantity, colours, press, finishing and proofing.

@@ -51,6 +51,9 @@ class QuotationWindows {
     virtual bool bookWindowLoaded() const = 0;
     virtual void showBookWindow() = 0;
     virtual void unloadBookWindow() = 0;
+    // The box of the form that has the keyboard focus, nothing when none has it. A command that
+    // takes no focus of its own (a menu's) leaves it there, still being typed into.
+    virtual FormControl* focusedBox() = 0;
 };
 
 // What the cost panels do for the rest of the window: fill and price the panels from a

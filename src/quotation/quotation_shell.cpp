@@ -207,11 +207,13 @@ bool QuotationShell::calculate()
         items = jobLists::BuildItemsBook(f, context.options, context.engine.bookHandOver, f.SurfaceFinishText, mixed,
                                          f.BookProofText);
         bookCost::ReadBookJob(f, context.engine, f.BookImpositionText, f.BindingMethodText, f.BookProofText);
+        f.PricedCopies = context.engine.bookJob.PrintRun;
     } else {
         if (inputChecks::CheckProductInput(f, context.options, context.prompts(), f.SurfaceFinishText)) return false;
         f.QuoteItems.clear();
         if (f.SurfaceFinishText == kVarnish) f.SurfaceFinishText = u'上' + f.StrComGy.text();
         productCost::ReadJob(f, context.engine, f.SheetCounts, f.SizeModeText);
+        f.PricedCopies = context.engine.productJob.PrintQuantity;
         items = jobLists::BuildItemsProduct(f, context.options, f.SurfaceFinishText);
     }
     m_window.results().SortCostItems(items);

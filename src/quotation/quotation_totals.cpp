@@ -18,12 +18,6 @@ namespace quoteTotals {
 
 namespace {
 
-// A number typed or written into a box; 0 when it is none.
-double numberOrZero(const QString& text)
-{
-    return num::groupedNumber(text).value_or(0.0);
-}
-
 // A figure of the quotation beyond what money holds (or not finite) is no quotation: the
 // calculation stops with the range sentence. Only the size is judged: no row or rule is below
 // 0 (each is checked), and a tax base that rounding leaves a hair below 0 stays as it was.
@@ -35,7 +29,7 @@ double quotable(double figure)
 
 } // namespace
 
-Totals totalsOf(const CategorySums& sums, const OptionArray& options, const QString& quantity)
+Totals totalsOf(const CategorySums& sums, const OptionArray& options, qint32 copies)
 {
     const double taxRatePercent = rulePercentages::percentOf(options, Opt::TaxRatePercent);
     Totals t{};
@@ -56,8 +50,7 @@ Totals totalsOf(const CategorySums& sums, const OptionArray& options, const QStr
     if (!inputChecks::RowBoxTakes(tax + total)) throw rulePercentages::beyondMoney(options, Opt::TaxRatePercent);
     const double grandTotal = tax + total;
     t[GrandTotal] = static_cast<float>(grandTotal);
-    const double copies = num::roundHalfEven(numberOrZero(quantity), 0);
-    t[UnitPrice] = copies == 0.0 ? 0.0f : static_cast<float>(num::roundHalfEven(grandTotal / copies, 5));
+    t[UnitPrice] = copies <= 0 ? 0.0f : static_cast<float>(num::roundHalfEven(grandTotal / copies, 5));
     return t;
 }
 
@@ -143,7 +136,7 @@ void QuotationTotals::SumQuotation()
                             m_panels.categorySum(CostCategory::Prepress),
                             m_panels.panel(CostCategory::Materials).amountOfItem(QStringLiteral("管理费"))};
     try {
-        m_totals = totalsOf(sums, m_panels.window().context().options, f.strTxtYS[JobRow::Quantity].text());
+        m_totals = totalsOf(sums, m_panels.window().context().options, f.PricedCopies);
     } catch (...) {
         // No total stays on screen behind the message that says why there is none, and the
         // records of the rows are no quotation to print any more.

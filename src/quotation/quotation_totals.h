@@ -30,12 +30,12 @@ enum Total { Materials, Processing, Tax, GrandTotal, UnitPrice };
 using Totals = std::array<float, 5>;
 
 // Materials (with films and plates), processing, the business tax at the rate of `options` on
-// the total less the materials panel, the grand total and the unit price for `quantity` copies
-// (rounded to five places; 0 for a quantity that is empty, no number or rounds to 0). A tax rate
+// the total less the materials panel, the grand total and the unit price for `copies`, the copies
+// priced (rounded to five places; 0 without copies). A tax rate
 // no quotation is priced by stops it naming the rule (rulePercentages::percentOf); a figure
 // beyond what money holds throws the range error (OperationError of kind Overflow), which names
 // the rule of the fee or the tax where that is what takes the total beyond it.
-Totals totalsOf(const CategorySums& sums, const OptionArray& options, const QString& quantity);
+Totals totalsOf(const CategorySums& sums, const OptionArray& options, qint32 copies);
 
 // A single-precision figure in a number pattern ("##0.##"), at the decimal it shows.
 QString patternText(float value, QStringView pattern);

@@ -33,9 +33,10 @@ QStringList printList(const QStringList& records, const QString& summary)
     return list;
 }
 
-QString printSummary(const QString& productType, const QString& quantity, const quoteTotals::Totals& totals)
+QString printSummary(const QString& productType, qint32 copies, const quoteTotals::Totals& totals)
 {
-    QStringList fields{QStringLiteral("统计"), productType, num::plainText(singleOf(quantity))};
+    // The copies as a single shows them, as every figure of the line.
+    QStringList fields{QStringLiteral("统计"), productType, num::plainText(static_cast<float>(copies))};
     for (float total : totals)
         fields.append(num::plainText(total));
     return fields.join(u'@');
@@ -48,10 +49,11 @@ void QuoteListHandOver::modFrint_Click()
     QuotationController& window = m_panels.window();
     TarvexForm& f = window.form();
     ProgramContext& context = window.context();
+    // The list is the figures the boxes show: one still being typed is settled first.
+    if (m_panels.settleFocusedFigure()) return;
     if (!f.QuoteItems.isEmpty()) {
         const QString productType = f.BookMode ? QStringLiteral("书版") : f.StrComYStype.text();
-        const QString summary =
-            quoteList::printSummary(productType, f.strTxtYS[JobRow::Quantity].text(), m_panels.totals().QuoteTotals());
+        const QString summary = quoteList::printSummary(productType, f.PricedCopies, m_panels.totals().QuoteTotals());
         f.QuoteItems = quoteList::printList(f.QuoteItems, summary);
     } else if (!context.prompts().askYesNo(
                    {.title = kNoticeTitle, .text = QStringLiteral("您还没有计算,要打印上次的记录吗?    ")})) {

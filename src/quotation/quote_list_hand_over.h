@@ -16,8 +16,8 @@ namespace quoteList {
 // Records of another category (an earlier summary among them) and those at 0 are left out.
 QStringList printList(const QStringList& records, const QString& summary);
 
-// The summary line: "统计", the product type, the print quantity and the totals.
-QString printSummary(const QString& productType, const QString& quantity, const quoteTotals::Totals& totals);
+// The summary line: "统计", the product type, the copies priced and the totals.
+QString printSummary(const QString& productType, qint32 copies, const quoteTotals::Totals& totals);
 
 } // namespace quoteList
 

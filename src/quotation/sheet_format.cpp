@@ -1,9 +1,12 @@
 #include "sheet_format.h"
 
 #include "context/program_context.h"
+#include "engine/form_reading.h"
 #include "engine/input_checks.h"
 #include "engine/job_record.h"
 #include "platform/numeric.h"
+#include "platform/prompt_service.h"
+#include "platform/quoted_text.h"
 #include "pricing/display_names.h"
 #include "pricing/paper_sheets.h"
 #include "quotation_controller.h"
@@ -35,6 +38,57 @@ QString familySize(const QString& family)
         {QStringLiteral("国际标准"), QStringLiteral("1000*700")},
     };
     return sizes.value(family);
+}
+
+// A custom sheet's size as the boxes' figures give it ("1,000" as 1000); a box still without a
+// figure as its text, which the job's check refuses.
+QString customSheetSize(const TarvexForm& f)
+{
+    const auto side = [](const FormControl& box) {
+        const std::optional<double> figure = formText::figureOf(box.text());
+        return figure ? num::plainText(*figure) : box.text();
+    };
+    return side(f.strTxtYSpS[SheetRow::CustomWidth]) + u'*' + side(f.strTxtYSpS[SheetRow::CustomHeight]);
+}
+
+// The figures of a paper row that a size converts its prices from.
+struct PaperFigures {
+    qint16 weight = 0;
+    float perTonne = 0.0f;
+    float perSheet = 0.0f;
+    float perSquareMetre = 0.0f;
+};
+
+// The row's weight and prices as its boxes read them, an emptied box as the 0 it counts as. A box
+// holding no figure ("12,5", "0,350", "abc") is no price to convert: the clerk is told which, the
+// box gets the focus, and nothing is converted.
+std::optional<PaperFigures> paperFigures(NamedControls<PaperRow>& boxes, const QString& row, PromptService& prompts)
+{
+    const struct {
+        PaperRow box;
+        const char* what;
+    } read[] = {{PaperRow::Weight, "克数"},
+                {PaperRow::PerTonne, "吨价"},
+                {PaperRow::PerSheet, "每张价格"},
+                {PaperRow::PerSquareMetre, "每平方米价格"}};
+    double figure[std::size(read)] = {};
+    for (std::size_t i = 0; i < std::size(read); ++i) {
+        FormControl& box = boxes[read[i].box];
+        const std::optional<double> value =
+            box.text().trimmed().isEmpty() ? std::optional<double>(0.0) : formText::figureOf(box.text());
+        if (!value) {
+            prompts.show(
+                {.title = kNoticeTitle,
+                 .text = QStringLiteral("%1%2“%3”不是有效的数字,纸张价格没有按所选规格换算,请改正后再选择规格    ")
+                             .arg(row, QString::fromUtf8(read[i].what), quotedText(box.text())),
+                 .icon = PromptIcon::Exclamation});
+            box.setFocus(true);
+            return std::nullopt;
+        }
+        figure[i] = *value;
+    }
+    return PaperFigures{num::toInt16(std::floor(figure[0])), num::toSingle(figure[1]), num::toSingle(figure[2]),
+                        num::toSingle(figure[3])};
 }
 
 } // namespace
@@ -109,7 +163,7 @@ void SheetFormat::FillSheetSizes(const QString& family, int index)
     } else if (!standard.isEmpty()) {
         list.addItem(standard);
     } else if (family == kCustom) {
-        list.addItem(f.strTxtYSpS[SheetRow::CustomWidth].text() + u'*' + f.strTxtYSpS[SheetRow::CustomHeight].text());
+        list.addItem(customSheetSize(f));
         colour = formColour::DarkRed;
     } else {
         list.addItem(family);
@@ -168,19 +222,21 @@ void SheetFormat::StrSeetGG_Click(int index)
     const QString size = list.text();
     list.setForeColour(formColour::WindowText);
     if (!size.isEmpty() && size != kChoose) {
-        NamedControls<PaperRow>& boxes = index == int(SheetSize::Paper) ? f.strTxtSeet : f.strTxtBK;
-        const auto number = [&boxes](PaperRow row) {
-            return num::toSingle(num::leadingNumberGrouped(boxes[row].text()));
-        };
-        const qint16 weight = num::toInt16(std::floor(num::leadingNumberGrouped(boxes[PaperRow::Weight].text())));
-        float perTonne = number(PaperRow::PerTonne);
-        float perSheet = number(PaperRow::PerSheet);
-        float perSquareMetre = number(PaperRow::PerSquareMetre);
-        qint32 sheetsPerTonne = 0;
-        paperSheets::PaperPriceConvert(size, weight, perTonne, perSheet, perSquareMetre, sheetsPerTonne);
-        boxes[PaperRow::PerTonne].setText(num::plainText(perTonne));
-        boxes[PaperRow::PerSheet].setText(num::plainText(perSheet));
-        boxes[PaperRow::PerSquareMetre].setText(num::plainText(perSquareMetre));
+        const bool paper = index == int(SheetSize::Paper);
+        NamedControls<PaperRow>& boxes = paper ? f.strTxtSeet : f.strTxtBK;
+        const QString row = paper        ? QStringLiteral("纸张")
+                            : f.BookMode ? QStringLiteral("内页纸张")
+                                         : QStringLiteral("背纸");
+        if (const auto figures = paperFigures(boxes, row, m_window.context().prompts())) {
+            float perTonne = figures->perTonne;
+            float perSheet = figures->perSheet;
+            float perSquareMetre = figures->perSquareMetre;
+            qint32 sheetsPerTonne = 0;
+            paperSheets::PaperPriceConvert(size, figures->weight, perTonne, perSheet, perSquareMetre, sheetsPerTonne);
+            boxes[PaperRow::PerTonne].setText(num::plainText(perTonne));
+            boxes[PaperRow::PerSheet].setText(num::plainText(perSheet));
+            boxes[PaperRow::PerSquareMetre].setText(num::plainText(perSquareMetre));
+        }
     }
     if (index == int(SheetSize::Paper) && (size == kSmallSheet || size == kLargeSheet)) {
         f.labSelKF.setCaption(size == kSmallSheet ? QStringLiteral("正度") : QStringLiteral("大度"));

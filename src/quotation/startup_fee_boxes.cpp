@@ -180,21 +180,21 @@ void StartupFeeBoxes::feeChanged(FormControl& feeSwitch, int element)
         charge();
 }
 
-void StartupFeeBoxes::TxtYSopen_LostFocus(int element)
+bool StartupFeeBoxes::TxtYSopen_LostFocus(int element)
 {
-    feeLeft(m_panels.window().form().CheYSopen, element);
+    return feeLeft(m_panels.window().form().CheYSopen, element);
 }
 
-void StartupFeeBoxes::TxtYSopenF_LostFocus(int element)
+bool StartupFeeBoxes::TxtYSopenF_LostFocus(int element)
 {
-    feeLeft(m_panels.window().form().CheYSopenF, element);
+    return feeLeft(m_panels.window().form().CheYSopenF, element);
 }
 
-void StartupFeeBoxes::feeLeft(const FormControl& feeSwitch, int element)
+bool StartupFeeBoxes::feeLeft(const FormControl& feeSwitch, int element)
 {
     QString* lastTaken = nullptr;
-    if (FormControl* box = typedBox(feeSwitch, element, lastTaken))
-        inputChecks::LeaveTypedFigure(*box, m_panels.window().context().prompts(), *lastTaken);
+    FormControl* box = typedBox(feeSwitch, element, lastTaken);
+    return box != nullptr && inputChecks::LeaveTypedFigure(*box, m_panels.window().context().prompts(), *lastTaken);
 }
 
 } // namespace tarvex

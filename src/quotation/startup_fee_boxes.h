@@ -26,8 +26,9 @@ class StartupFeeBoxes {
     void TxtYSopen_Change(int element);
     void TxtYSopenF_Change(int element);
     // A fee or plate-set box left with a figure half typed: refused, back to the last one taken.
-    void TxtYSopen_LostFocus(int element);
-    void TxtYSopenF_LostFocus(int element);
+    // A fee box left; true when a figure half typed in it was refused.
+    bool TxtYSopen_LostFocus(int element);
+    bool TxtYSopenF_LostFocus(int element);
 
     // The printing rows' amounts changed: SumYS from the rows and the fees.
     void sumFromRows();
@@ -50,7 +51,7 @@ class StartupFeeBoxes {
   private:
     void feeClicked(FormControl& feeSwitch, NamedControls<StartupRow>& boxes);
     void feeChanged(FormControl& feeSwitch, int element);
-    void feeLeft(const FormControl& feeSwitch, int element);
+    bool feeLeft(const FormControl& feeSwitch, int element);
     // The fee or plate-set box `element` of a fee box's group and the figure it took last;
     // nullptr for another element.
     FormControl* typedBox(const FormControl& feeSwitch, int element, QString*& lastTaken);

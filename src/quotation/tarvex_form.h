@@ -195,6 +195,10 @@ class TarvexForm : public QuoteForm, public CostPanelControls {
     float InnerColourKiloSheets = 0.0f;
     float InnerFilmCount = 0.0f;
 
+    // The copies the last calculation priced, as the job record read them from 印刷数量: the unit
+    // price divides by them and the quotation list prints them, whatever the box shows later.
+    qint32 PricedCopies = 0;
+
     // The finishing kind, the size mode and the book's choices live in QuoteForm, which hands
     // them to the engine: SurfaceFinishText, SizeModeText, BookImpositionText,
     // BindingMethodText, BookProofText, SheetCounts.

@@ -63,21 +63,38 @@ const QString kNotice = "提示";
 
 } // namespace
 
-TEST(CheckNumericText, RefusesWhatIsNoNumberAndLeavesItSelected)
+TEST(CheckNumericText, TakesAClerksFigureOnItsWayAndRefusesAnythingElseLeavingItSelected)
 {
     QuoteForm f;
     ScriptedPrompts prompts;
     FormControl& box = f.strTxtYS[JobRow::Quantity];
-    for (const char* ok : {"", "12", "12.5", " 7 ", "-3"}) {
+    // "10,000" typed key by key passes every key: "10," is on its way to a group of thousands.
+    for (const char* ok : {"", "12", "12.5", " 7 ", "1", "10", "10,", "10,0", "10,00", "10,000", "１０，０００", "."}) {
         box.setText(ok);
         EXPECT_FALSE(CheckNumericText(box, prompts)) << ok;
     }
     EXPECT_TRUE(prompts.shown().empty());
 
-    box.setText("12a");
-    EXPECT_TRUE(CheckNumericText(box, prompts));
-    expectRefusal(true, prompts, f, {"非法字符,请重新输入    ", "输入", PromptIcon::Critical, "strTxtYS", 0}, "12a");
-    EXPECT_EQ(box.text(), "12a");
+    for (const char* refused : {"12a", "-3", "1e3", "1个", "1,0000", "0,350", "+5", "5%"}) {
+        prompts.clear();
+        f.clearFocusRequest();
+        box.setText(refused);
+        EXPECT_TRUE(CheckNumericText(box, prompts)) << refused;
+        expectRefusal(true, prompts, f, {"非法字符,请重新输入    ", "输入", PromptIcon::Critical, "strTxtYS", 0},
+                      refused);
+        EXPECT_EQ(box.text(), refused);
+    }
+
+    // A spoilage takes its percent sign after the figure.
+    FormControl& spoilage = f.strTxtSeet[PaperRow::Spoilage];
+    prompts.clear();
+    for (const char* ok : {"5%", "2.5 %", "5％", "3"}) {
+        spoilage.setText(ok);
+        EXPECT_FALSE(CheckNumericText(spoilage, prompts, inputChecks::TypedBox::Percent)) << ok;
+    }
+    EXPECT_TRUE(prompts.shown().empty());
+    spoilage.setText("%5");
+    EXPECT_TRUE(CheckNumericText(spoilage, prompts, inputChecks::TypedBox::Percent));
 }
 
 TEST_F(ProductFixture, ACompleteJobPasses)
@@ -523,8 +540,9 @@ TEST(NegativeValues, EveryBoxThePackagingJobReadsRefusesANumberBelowZero)
          field("印刷数量必须大于0", "strTxtYS", 0)},
         {"quantity typed full width", [](F f) { f.strTxtYS[JobRow::Quantity].setText("－５"); },
          field("印刷数量必须大于0", "strTxtYS", 0)},
+        // A text that is no figure is no quantity at all, whatever its sign.
         {"quantity with a unit", [](F f) { f.strTxtYS[JobRow::Quantity].setText("-5个"); },
-         field("印刷数量必须大于0", "strTxtYS", 0)},
+         field("印刷数量不能为0或空", "strTxtYS", 0)},
         {"front colours", [](F f) { f.strTxtYS[JobRow::FrontColours].setText("-4"); },
          field("色数必须大于0", "strTxtYS", 1)},
         {"back colours", [](F f) { f.strTxtYS[JobRow::BackColours].setText("-1"); },
@@ -673,13 +691,14 @@ TEST(SmallReadings, ACountAbove0ButBelow1IsRefusedAtItsOwnStep)
     for (const NegativeCase& c : cases)
         expectPackagingJobRefused(c, [](QuoteForm& f) { f.strTxtYS[JobRow::SpotColours].setText("1"); });
 
-    // A count is read by its leading number, as the job reads it: "5个" is 5 and "-5个" is -5.
+    // A count is read as the clerk's figure, as the job reads it: "5个" is none.
     LoadedForm lf;
     samples::fillPackagingJob(lf.form);
     ScriptedPrompts prompts;
     lf.form.strTxtYS[JobRow::Quantity].setText("5个");
-    EXPECT_FALSE(CheckProductInput(lf.form, lf.options, prompts, "上光油"));
-    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_TRUE(CheckProductInput(lf.form, lf.options, prompts, "上光油"));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "印刷数量不能为0或空" + kTail);
 }
 
 TEST(SmallReadings, ABookCountOrDivisionBelow1IsRefusedAtItsOwnStep)

@@ -95,7 +95,7 @@ TEST(PaperPrice, ChoosesWeightOrAreaAndReportsMissingPrices)
 TEST_F(MaterialsFixture, PaperRowPricesASheetAndRefreshesTheJob)
 {
     h.frm.StrComCL[Material::Backing].setText("灰板纸");
-    h.frm.strTxtBK[PaperRow::Weight].setText("400g");
+    h.frm.strTxtBK[PaperRow::Weight].setText("400");
     const AmountResult r = amount("纸张");
     EXPECT_FLOAT_EQ(r.quantity, 1000.0f);
     EXPECT_EQ(r.unit, "全张");

@@ -1,6 +1,7 @@
 #include "cost_panels_fixture.h"
 #include "quotation/widgets/form_view.h"
 #include "quotation/widgets/frm_tarvex.h"
+#include "recording_printer.h"
 #include "support/waits.h"
 #include "support/window_driver.h"
 
@@ -306,4 +307,65 @@ TEST_F(CostPanelWidgetsTest, AFigureLeftHalfTypedIsRefusedAndTheBoxTakesTheFocus
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(price->text(), heldPrice);
     EXPECT_TRUE(tarvex::testing::waitUntil([&] { return price->hasFocus(); }));
+}
+
+// 打印清单 in the menu bar takes no focus: a box still being typed into is never left. The
+// command settles it first as leaving it would, so a figure half typed, which counted as 0, is
+// refused with its message, the box back at the figure it took, and no list goes to the printer.
+TEST_F(CostPanelWidgetsTest, PrintingTheListSettlesTheBoxBeingTypedIntoFirst)
+{
+    std::vector<tarvex::testing::RecordingPrinter::Call> printed;
+    tarvex::testing::installRecordingPrinter(loader, printed);
+    quoteSampleJob();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    const int other = int(f().CheGJ.size()) - 1;
+    ASSERT_EQ(f().CheGJ.at(other).caption(), "其它");
+    selectTab(QuoteTab::Finishing);
+    retype(find<QLineEdit>(QStringLiteral("txtGJD_%1").arg(other)), "1500");
+
+    const struct {
+        QuoteTab tab;
+        QString box;
+    } boxes[] = {{QuoteTab::Printing, "txtYSA_0"},
+                 {QuoteTab::Printing, "txtYSC_0"},
+                 {QuoteTab::Finishing, QStringLiteral("txtGJD_%1").arg(other)},
+                 {QuoteTab::Printing, "TxtYSopen_0"}};
+    QAction* print = window->view().action(f().modFrint);
+    ASSERT_NE(print, nullptr);
+    for (const auto& b : boxes) {
+        for (const char* typed : {"12,5", "1,"}) {
+            SCOPED_TRACE(b.box.toStdString() + " \"" + typed + "\"");
+            selectTab(b.tab);
+            auto* box = find<QLineEdit>(b.box);
+            box->setFocus();
+            const QString held = box->text();
+            // Typed key by key, the box takes the digits before the comma on the way.
+            const QString settled = QString::fromUtf8(typed).section(u',', 0, 0);
+            retype(box, settled);
+            const QString total = f().StatusBar2[StatusPanel::First].caption();
+            QTest::keyClicks(box, QString::fromUtf8(typed).mid(settled.size()));
+            ASSERT_EQ(box->text(), QString::fromUtf8(typed));
+            ASSERT_TRUE(box->hasFocus());
+            EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+            EXPECT_NE(f().StatusBar2[StatusPanel::First].caption(), total) << "counted as 0 while typed";
+
+            print->trigger();
+            ASSERT_EQ(prompts.shown().size(), 1u);
+            EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+            EXPECT_EQ(box->text(), settled);
+            EXPECT_EQ(f().StatusBar2[StatusPanel::First].caption(), total);
+            EXPECT_TRUE(printed.empty());
+            retype(box, held);
+            prompts.clear();
+        }
+    }
+
+    // A figure typed whole is printed as it shows, the totals with it.
+    auto* fee = find<QLineEdit>("TxtYSopen_0");
+    selectTab(QuoteTab::Printing);
+    retype(fee, "1,200");
+    print->trigger();
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_TRUE(printed[0].lines.contains("印刷@印刷开机费@0@0@0@1200@0"));
 }

@@ -40,6 +40,7 @@ class RecordingWindows final : public QuotationWindows {
         bookLoaded = true;
     }
     bool bookWindowLoaded() const override { return bookLoaded; }
+    FormControl* focusedBox() override { return focused; }
     void showBookWindow() override
     {
         if (!bookLoaded) loadBookWindow();
@@ -54,6 +55,8 @@ class RecordingWindows final : public QuotationWindows {
 
     QStringList calls;
     bool bookLoaded = false;
+    // The box the user is typing into.
+    FormControl* focused = nullptr;
     std::function<void()> onNotice;
     std::function<void()> onCorelLink;
     // What the user does in the book window: "完 成" writes the book strings.

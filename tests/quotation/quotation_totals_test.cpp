@@ -51,7 +51,7 @@ TEST_F(TotalsTest, TaxGrandTotalAndUnitPriceReachTheStatusBar)
 {
     open();
     setSums(1000.00, 200, 300, 100, 50);
-    f().strTxtYS[JobRow::Quantity].setText("1000");
+    f().PricedCopies = 1000;
     context.options.set(Opt::TaxRatePercent, "5");
     panels().SumQuotation();
     EXPECT_EQ(status(StatusPanel::First),
@@ -68,19 +68,23 @@ TEST_F(TotalsTest, TaxGrandTotalAndUnitPriceReachTheStatusBar)
     EXPECT_EQ(status(StatusPanel::First),
               "  原材料(元):1200.    加工费(元):450.    营业税(元):0.    合计金额(元):1650.    单价(元):1.65");
 
-    // A quantity that gives no unit price still gives the other totals.
-    for (const char* quantity : {"", "abc", "0.4"}) {
+    // The unit price divides by the copies priced, not by what the quantity box shows since.
+    for (const char* quantity : {"", "abc", "0.4", "20,000"}) {
         f().strTxtYS[JobRow::Quantity].setText(quantity);
         panels().SumQuotation();
-        EXPECT_EQ(totals().QuoteTotals()[quoteTotals::UnitPrice], 0.0f) << quantity;
-        EXPECT_FALSE(f().labLadPrice.isVisible()) << quantity;
-        EXPECT_EQ(f().LabDJShow.caption(), "0") << quantity;
-        EXPECT_TRUE(status(StatusPanel::First).contains("合计金额(元):1650.    单价(元):0.")) << quantity;
+        EXPECT_EQ(totals().QuoteTotals()[quoteTotals::UnitPrice], 1.65f) << quantity;
     }
+    // No copies priced: no unit price, and still the other totals.
+    f().PricedCopies = 0;
+    panels().SumQuotation();
+    EXPECT_EQ(totals().QuoteTotals()[quoteTotals::UnitPrice], 0.0f);
+    EXPECT_FALSE(f().labLadPrice.isVisible());
+    EXPECT_EQ(f().LabDJShow.caption(), "0");
+    EXPECT_TRUE(status(StatusPanel::First).contains("合计金额(元):1650.    单价(元):0."));
 
     // Stopped, by a rule no quotation is priced by or by sums beyond what money holds: no money
     // summary, unit price or gross profit stays in the status bar or above the tabs.
-    f().strTxtYS[JobRow::Quantity].setText("1000");
+    f().PricedCopies = 1000;
     const struct {
         const char* taxRate;
         double printing;
@@ -108,7 +112,7 @@ TEST_F(TotalsTest, TheUnitPriceKeepsItsFifthDecimal)
 {
     open();
     setSums(0, 0, 0, 0, 1.00);
-    f().strTxtYS[JobRow::Quantity].setText("3");
+    f().PricedCopies = 3;
     context.options.set(Opt::TaxRatePercent, "0");
     panels().SumQuotation();
     EXPECT_EQ(totals().QuoteTotals()[quoteTotals::UnitPrice], 0.33333f);
@@ -123,7 +127,7 @@ TEST_F(TotalsTest, AThinMarginBlinksInItsColourUntilAComfortableOneStopsIt)
     QList<bool> told;
     totals().setBlinkListener([&](bool on) { told << on; });
     FormControl& margin = f().LabmLl[ProfitLabel::Margin];
-    f().strTxtYS[JobRow::Quantity].setText("1000");
+    f().PricedCopies = 1000;
     context.options.set(Opt::TaxRatePercent, "5");
     setSums(1000, 200, 300, 100, 50);
     panels().SumQuotation();

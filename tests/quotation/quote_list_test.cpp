@@ -1,13 +1,14 @@
-#include "components/contracts/quote_list_printer.h"
 #include "cost_panels_fixture.h"
 #include "platform/numeric.h"
 #include "platform/program_folder.h"
 #include "quotation/quote_list_hand_over.h"
+#include "recording_printer.h"
 
 #include <QObject>
 
 using namespace tarvex;
 using tarvex::testing::CostPanelsFixture;
+using tarvex::testing::RecordingPrinter;
 
 namespace {
 
@@ -30,36 +31,9 @@ TEST(PrintList, PricedRecordsByCategoryAndRowThenTheSummary)
               QStringList{"统计@S"});
 }
 
-// The quotation-list component as the tests see it: the calls it was given.
-class RecordingPrinter final : public QObject, public QuoteListPrinter {
-    Q_OBJECT
-    Q_INTERFACES(tarvex::QuoteListPrinter)
-
-  public:
-    struct Call {
-        QStringList lines;
-        QString folder;
-        QString company;
-    };
-    explicit RecordingPrinter(std::vector<Call>& calls) : m_calls(calls) {}
-    void iStar(const QStringList& lines, const QString& folder, const QString& company) override
-    {
-        m_calls.push_back({lines, folder, company});
-    }
-    ComponentStatus iStar2(const QString&, const QString&) override { return ComponentStatus::success(); }
-
-  private:
-    std::vector<Call>& m_calls;
-};
-
 class QuoteListTest : public CostPanelsFixture {
   protected:
-    void installPrinter()
-    {
-        loader.registerFactory(QStringLiteral("PradnelDll.iStartCls"), [this](const QString&, const ComponentContext&) {
-            return std::make_unique<RecordingPrinter>(calls);
-        });
-    }
+    void installPrinter() { tarvex::testing::installRecordingPrinter(loader, calls); }
     void print() { quotation->raise(f().modFrint, UserEvent::Click); }
 
     std::vector<RecordingPrinter::Call> calls;
@@ -71,7 +45,9 @@ TEST_F(QuoteListTest, TheListEndsWithTheSummaryOfTheTotals)
     installPrinter();
     context.startup.CompanyName = "东方彩印";
     f().StrComYStype.setText("包装(普通)");
-    f().strTxtYS[JobRow::Quantity].setText("1000");
+    f().PricedCopies = 1000;
+    // The box changed since the calculation: the list keeps the copies priced.
+    f().strTxtYS[JobRow::Quantity].setText("20000");
     context.options.set(Opt::TaxRatePercent, "5");
     const double sums[] = {1000, 200, 300, 100, 50};
     for (int i = 0; i < 5; ++i)
@@ -193,6 +169,9 @@ TEST_F(QuoteListTest, AFigureBeyondMoneyIsRefusedAndAStopLeavesNoListBehindItsTo
     const QString heldQuantity = quantity.text();
     other.setText("0");
     secondOther.setText("0");
+    f().CheYSopen.setValue(1);
+    FormControl& fee = f().TxtYSopen[StartupRow::Fee];
+    const QString heldFee = fee.text();
     const std::string before = shownResult();
 
     const struct {
@@ -204,6 +183,7 @@ TEST_F(QuoteListTest, AFigureBeyondMoneyIsRefusedAndAStopLeavesNoListBehindItsTo
         {"a quantity whose amount is beyond money", &quantity, "922337203685477", heldQuantity},
         {"an other amount at the limit, its sum beyond", &other, "922337203685477", "0"},
         {"an other amount whose sum with the rest is beyond", &other, "922,337,203,600,000", "0"},
+        {"a ticked start-up fee whose sum with the rest is beyond", &fee, "922337203685477", heldFee},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,5 +248,3 @@ TEST_F(QuoteListTest, AFigureBeyondMoneyIsRefusedAndAStopLeavesNoListBehindItsTo
 }
 
 } // namespace
-
-#include "quote_list_test.moc"

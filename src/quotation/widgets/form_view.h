@@ -72,6 +72,11 @@ class FormView final : public QObject, public QuoteFormObserver {
     QWidget* widget(const FormControl& control) const { return m_widgets.value(&control); }
     QAction* action(const FormControl& control) const { return m_actions.value(&control); }
     QMenu* menu(const FormControl& control) const { return m_menus.value(&control); }
+    // The control a widget shows; nothing for a widget of none.
+    FormControl* controlOf(const QObject* widget) const
+    {
+        return widget != nullptr ? m_controls.value(widget) : nullptr;
+    }
 
     // While a grid is open, Tab and Shift+Tab pass over the controls it covers: the focus goes
     // to the next control in the Tab order that can be seen. False when no grid is open.

@@ -15,6 +15,7 @@
 #include "startup/widgets/frm_only_sy2.h"
 #include "toolbar_pictures.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QShortcut>
@@ -180,6 +181,11 @@ void FrmTarvex::showBookWindow()
     m_bookWindow->showModal();
     // Its close box unloads it: the window is dropped once it has said so.
     if (!m_context.startup.BookFormLoaded) m_bookWindow.reset();
+}
+
+FormControl* FrmTarvex::focusedBox()
+{
+    return m_view != nullptr ? m_view->controlOf(QApplication::focusWidget()) : nullptr;
 }
 
 void FrmTarvex::unloadBookWindow()

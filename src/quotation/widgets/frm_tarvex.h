@@ -43,6 +43,7 @@ class FrmTarvex final : public QMainWindow, public QuotationWindows {
     bool bookWindowLoaded() const override;
     void showBookWindow() override;
     void unloadBookWindow() override;
+    FormControl* focusedBox() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
