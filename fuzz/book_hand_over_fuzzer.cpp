@@ -1,6 +1,7 @@
 // The book window's strings reach the cost procedures as text. Whatever they hold, reading a
 // book job and building its item list end normally or with the engine's own error, never a
-// crash; and whatever figures the window writes, the strings composed from them read back.
+// crash; and whatever figures the window writes, the strings composed from them read back, with
+// no field below 0 and every count whole.
 #include "engine/book_items.h"
 #include "engine/book_job_record.h"
 #include "engine/engine_state.h"
@@ -10,6 +11,7 @@
 #include "sample_book.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +73,13 @@ void readStrings(const QString& text)
     }
 }
 
+// A field handed over is never below 0, and a count (sheets, up count, division, colours,
+// blank pages) is a whole number.
+void checkField(double value, bool count)
+{
+    if (!(value >= 0.0) || (count && value != std::floor(value))) std::abort();
+}
+
 // Every figure from the input, then the strings composed from them must read back whole.
 void composeFigures(const uint8_t* data, size_t size)
 {
@@ -105,16 +114,25 @@ void composeFigures(const uint8_t* data, size_t size)
         const PartResult cover(r.cover, kCoverResult);
         const PartResult inner(r.inner, kInnerResult);
         for (int f = 0; f < 7; ++f) {
-            if (!cover.isEmpty()) cover.value(static_cast<PartField>(f));
-            if (!inner.isEmpty()) inner.value(static_cast<PartField>(f));
+            const auto field = static_cast<PartField>(f);
+            const bool count = field == PartField::FullSheets || field == PartField::UpCount;
+            if (!cover.isEmpty()) checkField(cover.value(field), count);
+            if (!inner.isEmpty()) checkField(inner.value(field), count);
         }
         if (r.extraPlateHasPrinting) {
             const ExtraPlateResult extra(r.extraPlate, kExtraPlateResult);
-            for (int f = 0; f < 8; ++f)
-                extra.value(static_cast<ExtraPlateField>(f));
+            for (int f = 0; f < 8; ++f) {
+                const auto field = static_cast<ExtraPlateField>(f);
+                checkField(extra.value(field), field == ExtraPlateField::Division ||
+                                                   field == ExtraPlateField::FullSheets ||
+                                                   field == ExtraPlateField::Colours);
+            }
         }
         const BlankResult blank(r.blank, kBlankResult);
-        if (!blank.isEmpty()) blank.value(BlankField::FullSheets);
+        if (!blank.isEmpty()) {
+            checkField(blank.value(BlankField::Pages), true);
+            checkField(blank.value(BlankField::FullSheets), true);
+        }
     } catch (const OperationError&) {
         std::abort(); // the window wrote something its readers refuse
     }

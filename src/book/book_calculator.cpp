@@ -23,6 +23,7 @@ BookCalculator::BookCalculator(ProgramContext& context)
     m_form.setObserver(this);
     m_colours.setBookInputsEnabled = [this](bool enabled) { SetBookInputsEnabled(m_form, enabled); };
     m_colours.showInnerPaperTotals = [this] { showPaperTotals(BookPart::Inner); };
+    m_colours.inputsRefused = [this] { return inputsRefused(); };
 }
 
 BookCalculator::~BookCalculator()
@@ -352,20 +353,28 @@ void BookCalculator::CmdExit_Click()
 
 // --- "测 算" and the leftover pages ---------------------------------------------------------------
 
+bool BookCalculator::inputsRefused()
+{
+    const std::optional<InputRefusal> refusal = ValidateBookInputs(inputTextsOf(m_form));
+    if (!refusal) {
+        // The copies the results are made for are the copies the box shows.
+        m_state.PrintRun = longValue(m_form.TxtYsSL.text());
+        return false;
+    }
+    m_context.prompts().show(refusal->prompt);
+    if (refusal->box) {
+        FormControl& box = boxOf(m_form, *refusal->box);
+        box.setFocus();
+        box.setText(QStringLiteral("0"));
+    }
+    return true;
+}
+
 void BookCalculator::PageNoYes()
 {
     BookHandOver& handOver = m_context.engine.bookHandOver;
-    if (const std::optional<InputRefusal> refusal = ValidateBookInputs(inputTextsOf(m_form))) {
-        m_context.prompts().show(refusal->prompt);
-        if (refusal->box) {
-            FormControl& box = boxOf(m_form, *refusal->box);
-            box.setFocus();
-            box.setText(QStringLiteral("0"));
-        }
-        return;
-    }
+    if (inputsRefused()) return;
 
-    m_state.PrintRun = longValue(m_form.TxtYsSL.text());
     m_state.ProductKai = shortValue(m_form.ComCpKF.text());
     m_state.InnerSheetKai = shortValue(m_form.txtBookInput[InnerInput::SheetKai].text());
     m_state.CoverSheetKai = shortValue(m_form.TxtFm[CoverInput::SheetKai].text());

@@ -90,6 +90,9 @@ class BookCalculator final : public FormObserver {
 
     // Shows a refused box's message and puts the box back as the check says.
     bool refusedBox(bookWindow::InputBox box, const QString& text);
+    // The full check of the inputs, as "测 算" runs it: told and the box reset when refused;
+    // otherwise the print run is the box's.
+    bool inputsRefused();
     void resetCalculation();
     void pressedLook(FormControl& label, FormControl& frame, bool pressed);
     bool imposeInnerPages(qint16 pages);

@@ -17,9 +17,9 @@ qint16 ColourPanelModel::innerSheetPages() const
 RowVerdict ColourPanelModel::CheckColourRow(ColourPart part, const QString& first, const QString& second,
                                             const QString& spot, int rowIndex, const QString& rule)
 {
-    const qint16 q1 = wholeOf(first);
-    const qint16 q2 = wholeOf(second);
-    const qint16 spots = wholeOf(spot);
+    const qint16 q1 = boxCount(first);
+    const qint16 q2 = boxCount(second);
+    const qint16 spots = boxCount(spot);
     // The cover's spot colours may be on either side.
     const qint32 bound = part == ColourPart::Cover ? q1 + q2 : q2;
     if (bound < spots) {
@@ -93,8 +93,8 @@ RowVerdict ColourPanelModel::CheckColourRow(ColourPart part, const QString& firs
 
 bool ColourPanelModel::CheckPageSum()
 {
-    qint32 total = wholeOf(m_form.txtBookInput[InnerInput::Pages].text());
-    if (m_state.MixedImposition) total += wholeOf(m_form.TxtFm[CoverInput::Pages].text());
+    qint32 total = boxCount(m_form.txtBookInput[InnerInput::Pages].text());
+    if (m_state.MixedImposition) total += boxCount(m_form.TxtFm[CoverInput::Pages].text());
     const bool remainderApart = m_form.Check1.isTicked();
     if (remainderApart) total -= m_state.LeftoverPages;
     qint32 sum = 0;

@@ -76,7 +76,7 @@ void ColourPanelModel::Check2_Click()
 
 qint16 ColourPanelModel::whole(const FormControl& box) const
 {
-    return wholeOf(box.text());
+    return boxCount(box.text());
 }
 
 void ColourPanelModel::menuZsMJ_Click(SpotAreaItem item)

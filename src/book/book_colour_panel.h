@@ -74,6 +74,9 @@ class ColourPanelModel {
     std::function<void(bool enabled)> setBookInputsEnabled;
     // The paper step of the inner pages, which the blank rows change.
     std::function<void()> showInnerPaperTotals;
+    // The book's inputs checked as "测 算" checks them, before "完 成" or "更  新" makes anything
+    // of them: told and true when refused. The print run is then the box's.
+    std::function<bool()> inputsRefused;
 
     // Runs the panel's handler of a change; false when the control is none of the panel's.
     bool controlChanged(FormControl& control, ControlProperty property);
@@ -128,7 +131,8 @@ class ColourPanelModel {
     bool CmdNoOk_Click();
     // "更  新": the four results and the result lines for a changed print run.
     void CmdUpd_Click();
-    // The book's description as the inputs and the colour definition give it.
+    // The book's description as the inputs and the colour definition give it, its counts whole
+    // figures. A count that is none throws OperationError.
     BookSummaryFields summaryFields() const;
 
     // Empties the allocation list and the spot-menu target for a new calculation.
@@ -140,6 +144,9 @@ class ColourPanelModel {
     void innerRow_Change(InnerColourRow row, ColourRowBox index);
     void Label6_Change();
     void Check2_Click();
+    // A typed box that holds no whole count is put back to 0 (told unless it was emptied);
+    // `what` names it in the message. True when it was.
+    bool refusedCount(FormControl& box, const QString& what);
     void computeInnerRow(InnerColourRow row);
     void finishCover();
     void closeCoverPanel();

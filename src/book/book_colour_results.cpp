@@ -36,7 +36,7 @@ void ColourPanelModel::finishCover()
     auto& p = m_handOver.BookCoverPlateFigures;
     p.clear();
     m_form.labEndData[EndLine::Cover].setCaption(m_state.RowResultTexts[ResultLine::Cover]);
-    const qint16 coverPages = wholeOf(m_form.TxtFm[CoverInput::Pages].text());
+    const qint16 coverPages = boxCount(m_form.TxtFm[CoverInput::Pages].text());
     const qint32 sides = front + back;
 
     float impressions = 0.0f;
@@ -95,7 +95,7 @@ void ColourPanelModel::labColorOk_Click()
     double spotImpressions = 0;
     for (InnerColourRow r : kRows) {
         const auto& row = innerRow(r);
-        plates += whole(row[ColourRowBox::Plates]);
+        plates += wholeOf(row[ColourRowBox::Plates].text());
         impressions += num::leadingNumber(row[ColourRowBox::ColourImpressions].text());
         films += num::leadingNumber(row[ColourRowBox::Films].text());
         spotImpressions += num::leadingNumber(row[ColourRowBox::SpotImpressions].text());
@@ -140,7 +140,7 @@ void ColourPanelModel::ApplyBlankPages(qint16& blankPages, bool& hasBlank, QStri
     blankPages = 0;
     hasBlank = false;
     blankKind.clear();
-    if (whole(TxtTemp) != 0) {
+    if (wholeOf(TxtTemp.text()) != 0) {
         for (InnerColourRow r : {InnerColourRow::B, InnerColourRow::C}) {
             const auto& row = innerRow(r);
             if (whole(row[ColourRowBox::Pages]) != 0 && whole(row[ColourRowBox::Colours]) == 0) {
@@ -187,12 +187,16 @@ void ColourPanelModel::BuildColourSpecs()
 {
     m_state.ColourSpecA.clear();
     m_state.ColourSpecB.clear();
+    // The counts the rows were worked out with, never the texts as typed ("１６", "016"): the cost
+    // procedures read these figures.
     QStringList entries;
     for (InnerColourRow r : kRows) {
         const auto& row = innerRow(r);
         if (whole(row[ColourRowBox::Colours]) != 0 && whole(row[ColourRowBox::Pages]) != 0)
-            entries << row[ColourRowBox::Pages].text() + QLatin1Char(':') + row[ColourRowBox::Colours].text() +
-                           QLatin1Char(':') + row[ColourRowBox::SpotColours].text();
+            entries << QStringLiteral("%1:%2:%3")
+                           .arg(whole(row[ColourRowBox::Pages]))
+                           .arg(whole(row[ColourRowBox::Colours]))
+                           .arg(whole(row[ColourRowBox::SpotColours]));
     }
     listRoutines::SortKeyedCollection(entries, 1, listRoutines::SortOrder::Descending, QStringLiteral(":"));
     bool sameColours = true;
@@ -214,8 +218,8 @@ void ColourPanelModel::BuildColourSpecs()
 
     QStringList spotTexts;
     for (InnerColourRow r : kRows)
-        if (whole(innerRow(r)[ColourRowBox::SpotColours]) != 0)
-            spotTexts << innerRow(r)[ColourRowBox::SpotColours].text();
+        if (const qint16 spots = whole(innerRow(r)[ColourRowBox::SpotColours]); spots != 0)
+            spotTexts << numberText(spots);
     if (spotTexts.isEmpty())
         m_state.ColourSpecB = QStringLiteral("0");
     else if (spotTexts.count(spotTexts.first()) == spotTexts.size())
@@ -226,18 +230,33 @@ void ColourPanelModel::BuildColourSpecs()
 
 // --- Hand-over ------------------------------------------------------------------------------
 
+namespace {
+
+// A count of the book as it is handed over: the whole figure the box holds ("１２" and "12"
+// alike are 12), never its text. A box that holds none stops the hand-over.
+QString countText(const QString& text)
+{
+    const std::optional<qint16> count = typedCount(text);
+    if (!count || *count <= 0) throw OperationError::conversion(text);
+    return numberText(*count);
+}
+
+} // namespace
+
 BookSummaryFields ColourPanelModel::summaryFields() const
 {
     const bool mixed = m_state.MixedImposition;
     BookSummaryFields s;
     s.Mode = m_form.Option1[Imposition::Mixed].value() == 1 ? QStringLiteral("混拼") : QStringLiteral("单拼");
-    s.PrintRun = m_form.TxtYsSL.text();
-    s.ProductKai = m_form.ComCpKF.text();
+    // The copies the results were made for, which the unit price divides by.
+    if (m_state.PrintRun <= 0) throw OperationError::conversion(m_form.TxtYsSL.text());
+    s.PrintRun = numberText(m_state.PrintRun);
+    s.ProductKai = countText(m_form.ComCpKF.text());
     s.Series = m_form.LabsD.caption();
-    s.InnerPages = m_form.txtBookInput[InnerInput::Pages].text();
-    s.InnerSheetKai = m_form.txtBookInput[InnerInput::SheetKai].text();
-    s.CoverPages = m_form.TxtFm[CoverInput::Pages].text();
-    s.CoverSheetKai = m_form.TxtFm[CoverInput::SheetKai].text();
+    s.InnerPages = countText(m_form.txtBookInput[InnerInput::Pages].text());
+    s.InnerSheetKai = countText(m_form.txtBookInput[InnerInput::SheetKai].text());
+    s.CoverPages = countText(m_form.TxtFm[CoverInput::Pages].text());
+    s.CoverSheetKai = countText(m_form.TxtFm[CoverInput::SheetKai].text());
     s.ColourA = mixed ? m_state.ColourSpecA : m_state.CoverColourSpec + QLatin1Char('?') + m_state.ColourSpecA;
     s.ColourB =
         mixed ? m_state.ColourSpecB : numberText(m_state.CoverSpotCount) + QLatin1Char('?') + m_state.ColourSpecB;
@@ -249,6 +268,7 @@ BookSummaryFields ColourPanelModel::summaryFields() const
 bool ColourPanelModel::CmdNoOk_Click()
 {
     if (CheckColoursDefined(1)) return false;
+    if (inputsRefused && inputsRefused()) return false;
     const QString bookSize =
         m_form.LabCpWH[ProductSize::Width].caption() + QLatin1Char('*') + m_form.LabCpWH[ProductSize::Height].caption();
     BookHandOver::Completion completion = BookHandOver::Completion::HandedOver;
@@ -284,6 +304,7 @@ bool ColourPanelModel::CmdNoOk_Click()
 void ColourPanelModel::CmdUpd_Click()
 {
     if (CheckColoursDefined(1)) return;
+    if (inputsRefused && inputsRefused()) return;
     try {
         m_handOver.updateResults(m_state.PrintRun, !m_state.MixedImposition);
     } catch (const OperationError&) {

@@ -21,15 +21,26 @@ NamedControls<ColourRowBox>& ColourPanelModel::innerRow(InnerColourRow row)
     return m_form.TxtSC;
 }
 
+bool ColourPanelModel::refusedCount(FormControl& box, const QString& what)
+{
+    const QString text = box.text();
+    if (typedCount(text)) return false;
+    // An emptied box is 0. Anything else that is no whole count, a fraction or a figure below 0
+    // among them, is told: the plates and the hand-over are worked out from the count alone.
+    if (!text.isEmpty())
+        critical(m_prompts, kInputError, what + QStringLiteral("必须是不小于0的整数,输入无效,请重新输入    "));
+    box.setFocus();
+    // The write runs the box's handler again, with 0.
+    box.setText(QStringLiteral("0"));
+    return true;
+}
+
 void ColourPanelModel::TxtFmS_Change(CoverColourBox index)
 {
     if (index > CoverColourBox::SpotColours) return;
     FormControl& box = TxtFmS[index];
-    // A text that is no number reads as 0; the write runs this handler again with it.
-    if (!num::isNumeric(box.text())) {
-        box.setText(QStringLiteral("0"));
-        return;
-    }
+    static const char* const kNames[] = {"封面的正面色数", "封面的反面色数", "封面的专色数"};
+    if (refusedCount(box, QString::fromUtf8(kNames[static_cast<int>(index)]))) return;
     if (index == CoverColourBox::SpotColours) {
         if (whole(box) == 0) {
             m_state.SpotAreas[SpotAreaPart::Cover].clear();
@@ -48,10 +59,8 @@ void ColourPanelModel::innerRow_Change(InnerColourRow r, ColourRowBox index)
 {
     NamedControls<ColourRowBox>& row = innerRow(r);
     if (index >= ColourRowBox::Plates) return;
-    if (!num::isNumeric(row[index].text())) {
-        row[index].setText(QStringLiteral("0"));
-        return;
-    }
+    static const char* const kNames[] = {"行的页码数", "行的色数", "行的专色数"};
+    if (refusedCount(row[index], letterOf(r) + QString::fromUtf8(kNames[static_cast<int>(index)]))) return;
     auto zeroOutputs = [&row] {
         for (auto b : {ColourRowBox::Plates, ColourRowBox::ColourImpressions, ColourRowBox::Films,
                        ColourRowBox::SpotImpressions})

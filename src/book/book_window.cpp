@@ -45,15 +45,14 @@ const QString& textOf(const InputTexts& texts, InputBox box)
     return texts.printRun;
 }
 
-// The box's value by the strict reading of its field: the print run is a Long, the rest
-// Integers. Nothing when the text is no number or beyond the field.
+// The box's count as the clerk writes it ("10,000" is 10000), within its field: the print run
+// is a Long, the rest Integers. Nothing when the text is no whole figure ("10000.5", "-5", "1a")
+// or beyond the field: a count is never rounded into one.
 std::optional<qint32> fieldValue(InputBox box, const QString& text)
 {
-    try {
-        return box == InputBox::PrintRun ? num::strictInt32(text) : qint32{num::strictInt16(text)};
-    } catch (const OperationError&) {
-        return std::nullopt;
-    }
+    const std::optional<qint32> count = num::writtenCount(text);
+    if (!count || (box != InputBox::PrintRun && *count > 32767)) return std::nullopt;
+    return count;
 }
 
 InputRefusal refusal(InputBox box, const QString& text)
@@ -110,7 +109,9 @@ std::optional<InputRefusal> ValidateBookInputs(const InputTexts& texts)
 
 std::optional<InputRefusal> ValidateBookInputs(InputBox box, const QString& text)
 {
-    if (fieldValue(box, text)) return std::nullopt;
+    // A figure on its way ("", "10,") counts as 0 until its next key, as in the cost boxes; the
+    // full check refuses it if it is left so.
+    if (fieldValue(box, text) || num::isFigureBegun(text)) return std::nullopt;
     return refusal(box, kIllegal);
 }
 

@@ -42,13 +42,17 @@ struct InputRefusal {
     PromptRequest prompt;
 };
 
-// The full check before "测 算": a product 开, then each box a number within its field, not 0
-// and not negative.
+// The boxes are counts as a clerk writes them (num::writtenCount: "10,000" is 10000), within
+// their field; a fraction, a sign or a word is no count, and none is rounded into one.
+
+// The full check before "测 算", "更  新" and "完 成": a product 开, then each box a count of at
+// least 1.
 std::optional<InputRefusal> ValidateBookInputs(const InputTexts& texts);
-// The check of one changed box: a number within its field (0 and negatives pass).
+// The check of one changed box as it is typed: a count within its field (0 passes), or a figure
+// on its way to one ("", "10,").
 std::optional<InputRefusal> ValidateBookInputs(InputBox box, const QString& text);
 
-// The value of a box the checks have let through; anything else reads as 0.
+// The count of a box the checks have let through; anything else reads as 0.
 qint16 shortValue(const QString& text);
 qint32 longValue(const QString& text);
 

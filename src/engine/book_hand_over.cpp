@@ -23,24 +23,47 @@ QString joined(std::initializer_list<QString> fields)
     return QStringList(fields).join(QLatin1Char('@'));
 }
 
-// A figure as the window stores it. One that is no number (a division by zero in the
-// window) cannot be handed over, nor can one too large for the counts it stands for.
+// A figure of the book. One that is no number (a division by zero in the window) cannot be
+// handed over, nor can one below 0: sheets, plates, impressions and films are never fewer
+// than none.
+float checked(float figure)
+{
+    if (!std::isfinite(figure) || figure < 0.0f) throw OperationError::overflow();
+    return figure == 0.0f ? 0.0f : figure; // no "-0"
+}
+
+qint32 checkedRun(qint32 printRun)
+{
+    if (printRun < 0) throw OperationError::overflow();
+    return printRun;
+}
+
+// A figure as the window stores it.
 QString stored(float figure)
 {
-    if (!std::isfinite(figure)) throw OperationError::overflow();
-    return num::plainText(figure);
+    return num::plainText(checked(figure));
+}
+
+// A count as the window stores it (a division, a colour count, blank pages): a whole figure,
+// never one rounded into being.
+QString storedCount(float figure, double most = 2147483647.0)
+{
+    const double count = num::shownDecimal(checked(figure));
+    if (count != std::floor(count) || count > most) throw OperationError::overflow();
+    return QString::number(static_cast<qint32>(count));
 }
 
 // Whole sheets for the run: per-copy sheets × copies, rounded.
 QString sheetsFor(float perCopy, qint32 printRun)
 {
-    return QString::number(num::toInt32(num::shownDecimal(perCopy) * printRun));
+    return QString::number(num::toInt32(num::shownDecimal(checked(perCopy)) * checkedRun(printRun)));
 }
 
 // Thousands for the run, to 3 places, in single precision as the window keeps its figures.
 QString thousandsFor(float perCopy, qint32 printRun)
 {
-    return num::plainText(num::roundSingle(num::shownDecimal(perCopy) * printRun / 1000.0, 3));
+    return num::plainText(
+        checked(num::roundSingle(num::shownDecimal(checked(perCopy)) * checkedRun(printRun) / 1000.0, 3)));
 }
 
 // Spot-colour impressions in thousands; a part without spot colours writes 0.
@@ -79,14 +102,15 @@ QString BookHandOver::PaperQtyText(qint32 printRun, BookPart part, QString& extr
             return {};
         return joined({sheetsFor(f[CoverFigure::FullSheets], printRun),
                        thousandsFor(f[CoverFigure::PrintingSheets], printRun),
-                       QString::number(num::toInt16(num::shownDecimal(f[CoverFigure::UpCount])))});
+                       storedCount(f[CoverFigure::UpCount], 32767.0)});
     }
 
     const auto& e = BookExtraPlateFigures;
     if (allNonZero(
             {e[ExtraPlateFigure::PagesPlaced], e[ExtraPlateFigure::PrintingSheets], e[ExtraPlateFigure::FullSheets]}))
-        extra = joined({stored(e[ExtraPlateFigure::Division]), sheetsFor(e[ExtraPlateFigure::FullSheets], printRun),
-                        thousandsFor(e[ExtraPlateFigure::PrintingSheets], printRun)});
+        extra =
+            joined({storedCount(e[ExtraPlateFigure::Division]), sheetsFor(e[ExtraPlateFigure::FullSheets], printRun),
+                    thousandsFor(e[ExtraPlateFigure::PrintingSheets], printRun)});
 
     const auto& f = BookInnerFigures;
     if (!allNonZero({f[InnerFigure::PagesPlaced], f[InnerFigure::PrintingSheets], f[InnerFigure::FullSheets]}))
@@ -115,7 +139,7 @@ QString BookHandOver::PlateQtyText(qint32 printRun, BookPart part, const QString
         extra = joined({extra, thousandsFor(e[ExtraPlateFigure::ColourImpressions], printRun),
                         stored(e[ExtraPlateFigure::Plates]),
                         spotThousandsFor(e[ExtraPlateFigure::SpotImpressions], printRun),
-                        stored(e[ExtraPlateFigure::Films]), stored(e[ExtraPlateFigure::Colours])});
+                        stored(e[ExtraPlateFigure::Films]), storedCount(e[ExtraPlateFigure::Colours])});
     return result;
 }
 
@@ -123,11 +147,13 @@ QString BookHandOver::BlankQtyText(qint32 printRun) const
 {
     const auto& b = BookBlankFigures;
     if (!allNonZero({b[BlankFigure::Pages], b[BlankFigure::FullSheets]})) return {};
-    return joined({stored(b[BlankFigure::Pages]), sheetsFor(b[BlankFigure::FullSheets], printRun)});
+    return joined({storedCount(b[BlankFigure::Pages]), sheetsFor(b[BlankFigure::FullSheets], printRun)});
 }
 
 BookHandOver::Results BookHandOver::composeResults(qint32 printRun, bool coverApart) const
 {
+    // The window checks its print run first; a book of no copies has nothing to price.
+    if (printRun < 1) throw OperationError::overflow();
     Results r;
     if (coverApart) {
         QString unused;

@@ -37,7 +37,7 @@ enum class BookPart { Cover, Inner };
 // The book description as the window writes it on completion, field by field.
 struct BookSummaryFields {
     QString Mode;       // "混拼": cover imposed with the inner pages; "单拼": apart
-    QString PrintRun;   // copies, as typed
+    QString PrintRun;   // copies, the whole figure the results were made for
     QString ProductKai; // the book's division number
     QString Series;     // "正度" or "大度"
     QString InnerPages;
@@ -89,9 +89,11 @@ struct BookHandOver {
     // "blank pages@full sheets", empty unless both figures are non-zero.
     QString BlankQtyText(qint32 printRun) const;
 
-    // The four results for `printRun` in the composition order, from the figures. A figure
-    // that is no number, or a count too large for its field, throws an OperationError of kind
-    // Overflow: the composition routines fail on nothing else.
+    // The four results for `printRun` (at least 1) in the composition order, from the figures.
+    // A figure that is no number or below 0, a count (up count, division, colours, blank pages)
+    // that is no whole number, or one too large for its field, throws an OperationError of kind
+    // Overflow: the composition routines fail on nothing else, so no field handed over is below 0
+    // and every count is whole.
     struct Results {
         QString cover;
         QString inner;

@@ -72,9 +72,9 @@ const Refusal kRefusals[] = {
          t.calculate();
      },
      "封面：页码输入不能为空、为0，或字符输入非法,请重新输入    ", "输入错误", "TxtFm_0", "0"},
-    {"NegativePrintRunAtCalculation",
+    {"NoPrintRunAtCalculation",
      [](BookTest& t, BookWindowForm& f) {
-         f.TxtYsSL.setText("-4");
+         f.TxtYsSL.setText("0");
          t.calculate();
      },
      "印刷数量输入不能为空、为0，或字符输入非法,请重新输入    ", "输入错误", "TxtYsSL", "0"},

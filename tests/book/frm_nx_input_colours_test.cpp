@@ -151,7 +151,16 @@ TEST_F(ColourPanelsWindowTest, PrintRunChangeAfterTheColoursAsksForTheUpdate)
     press("LabColorB");
     press("labSok_0");
     press("labColorOk");
-    type("TxtYsSL", "20000");
+    // No copies: "更  新" refuses them as "测 算" does, and works nothing out.
+    type("TxtYsSL", "0");
+    click("CmdUpd");
+    EXPECT_EQ(prompts.shownTexts(), QStringList{"印刷数量输入不能为空、为0，或字符输入非法,请重新输入    "});
+    EXPECT_EQ(handOver().BookInnerResult, "5000@10@0@8@80@16@0");
+    prompts.clear();
+    // The thousands typed as the clerk writes them, the comma on its way to a group not refused.
+    type("TxtYsSL", "20,000");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('|').toStdString();
+    EXPECT_EQ(box("TxtYsSL"), "20,000");
     EXPECT_TRUE(driver.enabled("CmdUpd"));
     click("CmdNoOk");
     EXPECT_EQ(prompts.last().text, "您已修改了印刷数量,请先点击[更新]按钮    ");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using namespace tarvex;
@@ -160,6 +161,47 @@ TEST(BookHandOver, AnOverflowHandsNothingOverAndKeepsTheStrings)
     h.BookInnerPlateFigures[PlateFigure::Plates] = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(errorKindOf([&] { h.updateResults(2000, true); }), OperationError::Kind::Overflow);
     EXPECT_EQ(h.BookInnerResult, inner);
+}
+
+// What no book can have is not handed over: a figure below 0, a count that is no whole number,
+// a run of no copies. The strings stay as they were and the description stays empty.
+TEST(BookHandOver, FiguresNoBookHasStopTheHandOver)
+{
+    const struct {
+        const char* name;
+        std::function<void(BookHandOver&)> spoil;
+        qint32 printRun;
+    } cases[] = {
+        {"plates below 0", [](BookHandOver& h) { h.BookInnerPlateFigures[PlateFigure::Plates] = -2; }, 2000},
+        {"impressions below 0", [](BookHandOver& h) { h.BookCoverPlateFigures[PlateFigure::ColourImpressions] = -20; },
+         2000},
+        {"spot impressions below 0",
+         [](BookHandOver& h) { h.BookExtraPlateFigures[ExtraPlateFigure::SpotImpressions] = -0.5f; }, 2000},
+        {"up count a fraction", [](BookHandOver& h) { h.BookCoverFigures[CoverFigure::UpCount] = 7.6f; }, 2000},
+        {"colours a fraction", [](BookHandOver& h) { h.BookExtraPlateFigures[ExtraPlateFigure::Colours] = 2.5f; },
+         2000},
+        {"blank pages below 0",
+         [](BookHandOver& h) {
+             h.BookBlankFigures[BlankFigure::Pages] = -16;
+             h.BookBlankFigures[BlankFigure::FullSheets] = 0.5f;
+         },
+         2000},
+        {"no copies", [](BookHandOver&) {}, 0},
+        {"copies below 0", [](BookHandOver&) {}, -5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BookHandOver h;
+        coverFigures(h);
+        innerFigures(h);
+        h.updateResults(2000, true);
+        const QString inner = h.BookInnerResult;
+        c.spoil(h);
+        EXPECT_EQ(errorKindOf([&] { h.complete(c.printRun, true, false, summary(), "196*273"); }),
+                  OperationError::Kind::Overflow);
+        EXPECT_TRUE(h.BookSummary.isEmpty());
+        EXPECT_EQ(h.BookInnerResult, inner);
+    }
 }
 
 TEST(BookHandOver, StartingOverKeepsOnlyTheWindowsOwnFigure)
