@@ -3,6 +3,7 @@
 #include "support/window_driver.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -202,6 +203,14 @@ TEST_F(FrmAccEditTest, TheRulesTabUnderALockTakesNothingAndReadsItsRowWhenChosen
     for (const char* control : {"txtGLF_0", "txtGLF_2", "CheOption_0", "Picture1_0"})
         EXPECT_TRUE(driver.enabled(control)) << control;
     EXPECT_FALSE(driver.enabled("CmdRef")) << "nothing changed yet";
+    auto* option = driver.find<QCheckBox>("CheOption_0");
+    const bool ticked = option->isChecked();
     driver.click("CheOption_0");
     EXPECT_TRUE(driver.enabled("CmdRef"));
+
+    // Chosen once more with a change waiting for 刷 新: the change stays.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(6).center());
+    EXPECT_TRUE(driver.enabled("CmdRef"));
+    EXPECT_NE(option->isChecked(), ticked);
+    EXPECT_EQ(driver.window->logic().grid().cellText(1), ticked ? "No" : "yes");
 }
