@@ -3,8 +3,8 @@
 // a clerk's figure (the reading of the amount boxes and the editor's cells) is one with no
 // exponent, sign or word, read as the grouped reading reads it, its commas grouping thousands
 // exactly where the locale's own reading takes them but after a first group of 0 (a misread comma
-// is a valid number and no crash, so only another reading finds it), and rounding and money of what was read stay within
-// half a unit of it.
+// is a valid number and no crash, so only another reading finds it), and rounding and money of
+// what was read stay within half a unit of it.
 #include "platform/errors.h"
 #include "platform/numeric.h"
 

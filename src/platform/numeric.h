@@ -38,7 +38,8 @@ enum class FigureSign { None, MinusTaken };
 // exponent, no word and no sign ("1e3", "inf", "-5" are none), but a leading minus with
 // `MinusTaken`; no comma but between groups of three after a first group that does not begin
 // with 0 ("12,5", "1,00", "1,0,0,0", "1,000,0", "1,.5", "0,350" and "01,000" are none: a comma
-// typed for the point beside it would price a figure a hundred or a thousand times too large). Nothing when the text is no such figure or its digits are too many for a double.
+// typed for the point beside it would price a figure a hundred or a thousand times too large).
+// Nothing when the text is no such figure or its digits are too many for a double.
 // The one reading of the cost panels' boxes, of the editor's number cells and of the pricing
 // rules' rates, so that what their checks take is what they charge and store.
 std::optional<double> writtenFigure(const QString& text, FigureSign sign = FigureSign::None);

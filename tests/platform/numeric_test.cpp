@@ -449,14 +449,12 @@ TEST(WrittenCount, IsAWholeWrittenFigureAndNeverRounded)
         const char16_t* text;
         std::optional<qint32> count;
     } cases[] = {
-        {u"10,000", 10000},   {u"16", 16},
-        {u"4.0", 4},          {u"0", 0},
-        {u"１６", 16},        {u"2147483647", 2147483647},
-        {u"2.5", {}},         {u"0.4", {}},
-        {u"10000.5", {}},     {u"-5", {}},
-        {u"10,", {}},         {u"1个", {}},
-        {u"", {}},            {u"2147483648", {}},
-        {u"1e3", {}},         {u"1,000,0", {}},
+        {u"10,000", 10000}, {u"16", 16},         {u"4.0", 4},
+        {u"0", 0},          {u"１６", 16},       {u"2147483647", 2147483647},
+        {u"2.5", {}},       {u"0.4", {}},        {u"10000.5", {}},
+        {u"-5", {}},        {u"10,", {}},        {u"1个", {}},
+        {u"", {}},          {u"2147483648", {}}, {u"1e3", {}},
+        {u"1,000,0", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(writtenCount(QString::fromUtf16(c.text)), c.count) << QString::fromUtf16(c.text).toStdString();

@@ -70,11 +70,10 @@ class CostPanelsTest : public CostPanelsFixture {
     void expectClerksFiguresOnly(const std::vector<FormControl*>& boxes)
     {
         // A comma past any grouping of thousands is no figure at once.
-        const char* const refused[] = {"1e3",       "1e308",  "1e400",  "1,000e3",  "inf",   "-INF",
-                                       "nan",       "abc",    "一千",   "-700",     "+7",    "－２",
-                                       "-1,250.00", "1 000",  "1,,000", ",500",     "1.2.3", "922337203685478",
-                                       "1,0,0,0",   "1,0000", "1,.5",   "1,000.5,0", "0,350", "0,035",
-                                       "00,001",    "01,000", "0,"};
+        const char* const refused[] = {
+            "1e3",     "1e308",  "1e400", "1,000e3",   "inf",   "-INF",   "nan",    "abc",    "一千",
+            "-700",    "+7",     "－２",  "-1,250.00", "1 000", "1,,000", ",500",   "1.2.3",  "922337203685478",
+            "1,0,0,0", "1,0000", "1,.5",  "1,000.5,0", "0,350", "0,035",  "00,001", "01,000", "0,"};
         const char16_t* const grouped[] = {u"1,000", u"１，０００", u" 1,000.00 "};
         for (FormControl* box : boxes) {
             SCOPED_TRACE(box->name().toStdString());
@@ -100,8 +99,8 @@ class CostPanelsTest : public CostPanelsFixture {
                 EXPECT_EQ(box->text(), QString::fromUtf16(typed));
                 EXPECT_EQ(sums(), thousand) << QString::fromUtf16(typed).toStdString();
             }
-            for (const auto& [typed, figure] : {std::pair{"12,345.5", 12345.5}, {"123,456", 123456.0},
-                                                {"0.350", 0.35}, {"1,000", 1000.0}}) {
+            for (const auto& [typed, figure] :
+                 {std::pair{"12,345.5", 12345.5}, {"123,456", 123456.0}, {"0.350", 0.35}, {"1,000", 1000.0}}) {
                 box->setText(QString::fromUtf8(typed));
                 EXPECT_EQ(boxNumber(*box), figure) << typed;
             }
