@@ -133,7 +133,9 @@ void DieCutPanel::CmdGDSave_Click()
         if (first >= 0) {
             // The boxes go to the cells as typed: a text one of them refuses is told there, the
             // row is left as it was and the store stays offered, the boxes keeping what was typed.
-            if (!grid.setCellTexts(first, {m_controls.TxtGd[0], m_controls.TxtGd[1], m_controls.TxtGd[2]})) return;
+            if (!grid.setCellTexts(first, {m_controls.TxtGd[0], m_controls.TxtGd[1], m_controls.TxtGd[2]},
+                                   DieCutControls::kStoredBoxNames))
+                return;
             m_editor.DataGrid1_Click();
         }
         // A refused save keeps the edits pending and the store available, to try again.

@@ -14,6 +14,10 @@ struct DieCutControls {
     // What the two combos show until a class and a print size are chosen.
     static inline const QString kNoClass = QStringLiteral("包装类");
     static inline const QString kNoSize = QStringLiteral("印刷开幅");
+    // The three stored boxes as the panel labels them: a text their cells refuse is told by
+    // these names, the grid and its column captions being hidden behind the panel.
+    static inline const QStringList kStoredBoxNames{QStringLiteral("收费基数"), QStringLiteral("每拼递增"),
+                                                    QStringLiteral("难度系数")};
 
     // The class and the print size: the items and the text shown (typed or picked).
     std::array<QStringList, 2> ComGDItems;

@@ -7,8 +7,8 @@
 
 namespace tarvex {
 
-using editorNumbers::grammageOf;
-using editorNumbers::priceOf;
+using editorNumbers::typedGrammage;
+using editorNumbers::typedPrice;
 
 namespace {
 
@@ -47,6 +47,28 @@ qint16 editorNumbers::grammageOf(const QString& text)
         return num::toInt16(num::leadingNumber(text));
     } catch (const OperationError&) {
         return 0;
+    }
+}
+
+std::optional<float> editorNumbers::typedPrice(const QString& text)
+{
+    const std::optional<double> figure = num::writtenFigure(text);
+    if (!figure) return std::nullopt;
+    try {
+        return num::toSingle(*figure);
+    } catch (const OperationError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<qint16> editorNumbers::typedGrammage(const QString& text)
+{
+    const std::optional<double> figure = num::writtenFigure(text);
+    if (!figure) return std::nullopt;
+    try {
+        return num::toInt16(*figure);
+    } catch (const OperationError&) {
+        return std::nullopt;
     }
 }
 
@@ -122,7 +144,8 @@ void PriceConverters::RefreshPaperConverter()
 {
     ConverterControls& c = m_controls;
     QString size = c.ComEditIndex >= 0 ? c.ComEdit.value(c.ComEditIndex) : QString();
-    const qint16 grams = grammageOf(c.Text1[0]);
+    // A grammage that is no figure is none.
+    const qint16 grams = typedGrammage(c.Text1[0]).value_or(0);
     qint32 sheets = 0;
     try {
         sheets = paperSheets::SheetsPerTonneSafe(size, grams);
@@ -151,7 +174,7 @@ void PriceConverters::RefreshPaperConverter()
         c.Option1[PerTonne].enabled = false;
         c.Option1[PerSquareMetre].enabled = false;
     }
-    if (num::leadingNumber(c.TxtJE[0]) > 0) TxtJE_Change(0, c.TxtJE[0]);
+    if (typedPrice(c.TxtJE[0]).value_or(0.0f) > 0.0f) TxtJE_Change(0, c.TxtJE[0]);
 }
 
 void PriceConverters::Option1_Click(int index)
@@ -173,25 +196,31 @@ void PriceConverters::TxtJE_Change(int index, const QString& text)
     if (index != 0) return; // the derived prices are shown, not read
     ConverterControls& c = m_controls;
     c.TxtJE[0] = text;
+    const std::optional<float> typed = typedPrice(text);
+    if (!typed) {
+        // No figure, no prices from it: the two boxes stand as before a price was typed.
+        c.TxtJE[1] = c.TxtJE[2] = QStringLiteral("0");
+        return;
+    }
     const QString size = c.ComEditIndex >= 0 ? c.ComEdit.value(c.ComEditIndex) : QString();
     const int kind = c.LabN.toInt();
     float perTonne = 0.0f;
     float perSheet = 0.0f;
     float perSquareMetre = 0.0f;
     qint32 sheets = 0;
-    const float typed = priceOf(text);
     switch (kind) {
     case PerSheet:
-        perSheet = typed;
+        perSheet = *typed;
         break;
     case PerSquareMetre:
-        perSquareMetre = typed;
+        perSquareMetre = *typed;
         break;
     default:
-        perTonne = typed;
+        perTonne = *typed;
         break;
     }
-    paperSheets::PaperPriceConvert(size, grammageOf(c.Text1[0]), perTonne, perSheet, perSquareMetre, sheets);
+    paperSheets::PaperPriceConvert(size, typedGrammage(c.Text1[0]).value_or(0), perTonne, perSheet, perSquareMetre,
+                                   sheets);
     switch (kind) {
     case PerSheet:
         c.TxtJE[1] = wholePrice(perTonne);
@@ -217,9 +246,10 @@ void PriceConverters::TxtInputM_Change(int index, const QString& text, const QSt
 
 void PriceConverters::convertRoll(const QString& currentTable)
 {
+    // A box that holds no figure gives no result, as a box of 0 does.
     std::array<double, 3> inputs{};
     for (int i = 0; i < 3; ++i)
-        inputs[i] = num::leadingNumber(m_controls.TxtInputM[i].trimmed());
+        inputs[i] = num::writtenFigure(m_controls.TxtInputM[i]).value_or(0.0);
     const auto [width, length, perRoll] = inputs;
     double result = 0.0;
     if (width != 0 && length != 0 && perRoll != 0 && isRollTable(currentTable)) {

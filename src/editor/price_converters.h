@@ -3,14 +3,21 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace tarvex {
 
-// A price or grammage as the editor reads it from a cell or a converter box: its leading
-// number; one the price routines cannot hold counts as none (0).
 namespace editorNumbers {
+// A price or grammage a cell of the grid holds, from the text of its stored value: its leading
+// number; one the price routines cannot hold counts as none (0).
 float priceOf(const QString& text);
 qint16 grammageOf(const QString& text);
+// A price or grammage typed into a converter box, read as a cell of the grid reads what is typed
+// into it (num::writtenFigure), so that "1,000" is a thousand in both; nothing when the text is
+// no such figure or one the price routines cannot hold. A grammage is rounded to a whole
+// number as its cell rounds it.
+std::optional<float> typedPrice(const QString& text);
+std::optional<qint16> typedGrammage(const QString& text);
 } // namespace editorNumbers
 
 // A control of the converter panel as the logic keeps it; the window draws it.

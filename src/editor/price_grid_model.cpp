@@ -179,11 +179,14 @@ const FieldSpec* PriceGridModel::fieldSpec(int column) const
     return column >= 0 && column < static_cast<int>(m_fieldSpecs.size()) ? m_fieldSpecs[column] : nullptr;
 }
 
-cellValues::CellValue PriceGridModel::toStored(int column, const QString& text) const
+cellValues::CellValue PriceGridModel::toStored(int column, const QString& text, const QString& name) const
 {
     const FieldSpec* field = fieldSpec(column);
     if (!field) return {text.isEmpty() ? QVariant() : QVariant(text), {}};
-    return cellValues::readCell(*field, text);
+    if (name.isEmpty()) return cellValues::readCell(*field, text);
+    FieldSpec named = *field;
+    named.name = name;
+    return cellValues::readCell(named, text);
 }
 
 bool PriceGridModel::setCellText(int column, const QString& text)
@@ -220,7 +223,7 @@ bool PriceGridModel::setCellText(int row, int column, const QString& text)
     return true;
 }
 
-bool PriceGridModel::setCellTexts(int firstColumn, const QStringList& texts)
+bool PriceGridModel::setCellTexts(int firstColumn, const QStringList& texts, const QStringList& names)
 {
     const int row = m_position - 1;
     if (row < 0 || row > recordCount() || (row == recordCount() && !m_allowAdding) || firstColumn < 0 ||
@@ -228,7 +231,7 @@ bool PriceGridModel::setCellTexts(int firstColumn, const QStringList& texts)
         return false;
     // A part of the row written would stay pending, for a later save to store.
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        const cellValues::CellValue stored = toStored(firstColumn + static_cast<int>(i), texts[i]);
+        const cellValues::CellValue stored = toStored(firstColumn + static_cast<int>(i), texts[i], names.value(i));
         if (!stored.ok()) {
             emit cellRefused(stored.refusal);
             return false;

@@ -91,7 +91,9 @@ class PriceGridModel : public QAbstractTableModel {
     bool setCellText(int row, int column, const QString& text);
     // Writes texts into the current row's columns from `firstColumn` on, all or none: every
     // text is checked first, and the first one refused is told (cellRefused) with no cell written.
-    bool setCellTexts(int firstColumn, const QStringList& texts);
+    // `names`, when given, are what the refusal calls the columns: the captions of the boxes the
+    // texts were typed in, which the user sees where the grid and its headers are hidden.
+    bool setCellTexts(int firstColumn, const QStringList& texts, const QStringList& names = {});
     // Deletes the current row from the table at once and from the grid; the other rows'
     // pending edits stay pending, neither written nor dropped. On failure (the row no longer
     // as read among them) nothing changes.
@@ -139,7 +141,8 @@ class PriceGridModel : public QAbstractTableModel {
     enum class Outcome { Done, Refused, NotAsRead };
 
     void read();
-    cellValues::CellValue toStored(int column, const QString& text) const;
+    // `name`, when not empty, is what a refusal calls the column.
+    cellValues::CellValue toStored(int column, const QString& text, const QString& name = {}) const;
     const FieldSpec* fieldSpec(int column) const;
 
     // The condition that finds a stored row only as the grid read it, and its values in order.

@@ -208,6 +208,11 @@ bool PriceTableEditor::leavingAllowed()
 bool PriceTableEditor::SSTab1_Click(int tab)
 {
     if (tab < 0 || tab > kRulesTab) return false;
+    // The rules tab chosen again while it shows: a page without its row reads it, but a rule
+    // change waiting for "刷 新" lives only in the row read, which reading again would drop.
+    if (tab == kRulesTab && m_currentTab == kRulesTab && m_rules.rowLoaded() &&
+        (m_rules.controls().CmdRefEnabled || m_grid.hasPendingChanges()))
+        return true;
     if (tab != m_currentTab && !leavingAllowed()) {
         m_controls.tab = m_currentTab;
         notify();

@@ -61,6 +61,7 @@ TEST_F(DieCutPanelTest, WorksTheFeeOutForTheUps)
         {{"300", "50", "1.2", "0"}, "0元"},    {{"300", "50", "1.2", "拼"}, "0元"},
         {{"", "50", "1.2", "3"}, "100元"},     {{"300元", "50", "1.2", "2.5"}, "75元"},
         {{"1,000", "50", "1", "1"}, "1000元"}, {{"1e3", "50", "1.2", "2"}, "50元"},
+        {{"0,350", "50", "1", "2"}, "50元"},
     };
     DieCutPanel& panel = openPanel();
     for (const Case& c : cases) {
@@ -156,20 +157,28 @@ TEST_F(DieCutPanelTest, ASizeIsMatchedAsTheTextItIs)
 TEST_F(DieCutPanelTest, AValueItsColumnCannotHoldStoresNothing)
 {
     // The boxes reach the cells as typed; the refused box comes after boxes the cells take,
-    // which must not be left written.
+    // which must not be left written. The refusal names the box by its label: the grid and its
+    // column captions are hidden behind the panel.
     struct Case {
         std::array<const char*, 3> boxes;
-        const char* column;
+        const char* label;
     };
     const Case cases[] = {
-        {{"300", "-5", "1.2"}, "P递增(元)"},   {{"abc", "50", "1.2"}, "P起点(元)"},
-        {{"300", "0x10", "1.2"}, "P递增(元)"}, {{"300元", "50", "1.2"}, "P起点(元)"},
-        {{"300", "50", "1e3"}, "P难度"},
+        {{"300", "-5", "1.2"}, "每拼递增"},
+        {{"abc", "50", "1.2"}, "收费基数"},
+        {{"300", "0x10", "1.2"}, "每拼递增"},
+        {{"300元", "50", "1.2"}, "收费基数"},
+        {{"300", "50", "1e3"}, "难度系数"},
+        // A comma typed for the point: no thousands are grouped after a first group of 0.
+        {{"0,350", "50", "1.2"}, "收费基数"},
+        {{"300", "0,035", "1.2"}, "每拼递增"},
+        {{"300", "50", "00,001"}, "难度系数"},
+        {{"01,000", "50", "1.2"}, "收费基数"},
     };
     DieCutPanel& panel = openPanel();
     const std::vector<QStringList> before = rows();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.column);
+        SCOPED_TRACE(std::string(c.boxes[0]) + " " + c.boxes[1] + " " + c.boxes[2]);
         for (int i = 0; i < 3; ++i)
             panel.TxtGd_Change(i, QString::fromUtf8(c.boxes[i]));
         prompts.clear();
@@ -177,7 +186,7 @@ TEST_F(DieCutPanelTest, AValueItsColumnCannotHoldStoresNothing)
         ASSERT_EQ(prompts.shown().size(), 1u);
         EXPECT_EQ(prompts.last().title, "提示");
         EXPECT_EQ(prompts.last().text, QStringLiteral("[%1] 只能输入 0 到 922337203685477 之间的数字,请重新输入    ")
-                                           .arg(QString::fromUtf8(c.column)));
+                                           .arg(QString::fromUtf8(c.label)));
         EXPECT_EQ(rows(), before);
         EXPECT_FALSE(editor->grid().hasPendingChanges());
         EXPECT_FALSE(editor->GridModified());
@@ -198,4 +207,33 @@ TEST_F(DieCutPanelTest, AValueItsColumnCannotHoldStoresNothing)
     EXPECT_EQ((*row)[3], "5");
     EXPECT_EQ((*row)[4], "1.2");
     EXPECT_FALSE(shown().CmdGDSaveEnabled);
+}
+
+TEST_F(DieCutPanelTest, AFigureAsAClerkWritesItIsStored)
+{
+    // Grouped thousands and a point after a 0 are figures the cells take.
+    struct Case {
+        std::array<const char*, 3> boxes;
+        std::array<const char*, 3> stored;
+    };
+    const Case cases[] = {
+        {{"123,456", "0.350", "1"}, {"123456", "0.35", "1"}},
+        {{"300", "1,000", "0.350"}, {"300", "1000", "0.35"}},
+    };
+    DieCutPanel& panel = openPanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.boxes[0]) + " " + c.boxes[1] + " " + c.boxes[2]);
+        for (int i = 0; i < 3; ++i)
+            panel.TxtGd_Change(i, QString::fromUtf8(c.boxes[i]));
+        prompts.clear();
+        panel.CmdGDSave_Click();
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        const std::vector<QStringList> after = rows();
+        const auto row =
+            std::find_if(after.begin(), after.end(), [](const QStringList& r) { return r[1] == "大对开"; });
+        ASSERT_NE(row, after.end());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ((*row)[2 + i], c.stored[i]);
+        EXPECT_FALSE(shown().CmdGDSaveEnabled);
+    }
 }

@@ -144,6 +144,9 @@ TEST_F(EntryAidsWindow, TheConverterOpensBelowOnTheTabOfTheTable)
     type("TxtInputM_1", "120");
     type("TxtInputM_2", "96");
     EXPECT_EQ(driver.find<QLineEdit>("TxtInputM_3")->text(), "1.25");
+    // Typed with its thousands grouped, a length is the figure its cell would store.
+    type("TxtInputM_1", "1,000");
+    EXPECT_EQ(driver.find<QLineEdit>("TxtInputM_3")->text(), "0.15");
     driver.click("Cmdflexible");
     EXPECT_EQ(window.height(), closed);
 }

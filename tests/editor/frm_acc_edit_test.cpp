@@ -3,7 +3,9 @@
 #include "support/window_driver.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,6 +204,71 @@ TEST_F(FrmAccEditTest, TheRulesTabUnderALockTakesNothingAndReadsItsRowWhenChosen
     for (const char* control : {"txtGLF_0", "txtGLF_2", "CheOption_0", "Picture1_0"})
         EXPECT_TRUE(driver.enabled(control)) << control;
     EXPECT_FALSE(driver.enabled("CmdRef")) << "nothing changed yet";
+    auto* option = driver.find<QCheckBox>("CheOption_0");
+    const bool ticked = option->isChecked();
     driver.click("CheOption_0");
     EXPECT_TRUE(driver.enabled("CmdRef"));
+
+    // Chosen once more with a change waiting for 刷 新: the change stays.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(6).center());
+    EXPECT_TRUE(driver.enabled("CmdRef"));
+    EXPECT_NE(option->isChecked(), ticked);
+    EXPECT_EQ(driver.window->logic().grid().cellText(1), ticked ? "No" : "yes");
+}
+
+TEST_F(FrmAccEditTest, EachRateBoxShowsTheWidestRateWholeOverTheBlanksOfItsLabel)
+{
+    open();
+    ASSERT_EQ(tabs()->currentIndex(), 6);
+    // Each box in its label, as the page places them; the tax rule's label is tried with both
+    // of its texts, whose blanks differ.
+    const std::pair<const char*, const char*> boxes[] = {
+        {"txtGLF_0", "LabOpt_0"}, {"txtGLF_1", "LabOpt_1"}, {"txtGLF_2", "LabOpt_3"}, {"txtGLF_3", "LabOpt_2"}};
+    auto* taxLabel = driver.find<QLabel>("LabOpt_1");
+    auto* taxRule = driver.find<QLabel>("Picture1_1");
+    for (const QString& taxText : {RulesPage::kTaxTexts[0], RulesPage::kTaxTexts[1]}) {
+        for (int i = 0; i < 3 && taxLabel->text() != taxText; ++i)
+            QTest::mouseClick(taxRule, Qt::LeftButton);
+        ASSERT_EQ(taxLabel->text(), taxText);
+        for (const auto& [boxName, labelName] : boxes) {
+            auto* box = driver.find<QLineEdit>(boxName);
+            auto* label = driver.find<QLabel>(labelName);
+            ASSERT_TRUE(box->isVisible()) << boxName;
+            for (const QString& rate : {QStringLiteral("100"), QStringLiteral("17.25")}) {
+                SCOPED_TRACE(QStringLiteral("%1 \"%2\" in \"%3\"").arg(boxName, rate, label->text()).toStdString());
+                box->clear();
+                QTest::keyClicks(box, rate);
+                ASSERT_EQ(box->text(), rate);
+                // Where the line edit draws its text, read from its cursor at either end: a text
+                // wider than the box is scrolled to the cursor, and the two ends are never both
+                // inside it at the advance of the text apart.
+                box->end(false);
+                box->grab();
+                const int last = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+                box->home(false);
+                box->grab();
+                const int first = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+                EXPECT_NEAR(last - first, box->fontMetrics().horizontalAdvance(rate), 1);
+                EXPECT_GE(first, box->contentsRect().left());
+                EXPECT_LE(last, box->contentsRect().right());
+            }
+            // The box covers no character of its label, and the label shows the text after the
+            // box whole: nothing of the label is drawn under the box, and something is drawn
+            // after it, short of the label's edge.
+            const QImage drawn = label->grab().toImage();
+            const auto inkIn = [&drawn](int from, int to) {
+                for (int x = std::max(from, 0); x <= std::min(to, drawn.width() - 1); ++x)
+                    for (int y = 0; y < drawn.height(); ++y)
+                        if (qGray(drawn.pixel(x, y)) < 128) return true;
+                return false;
+            };
+            const int boxLeft = box->x() - label->x();
+            const int boxRight = box->geometry().right() - label->x();
+            EXPECT_TRUE(inkIn(0, boxLeft - 1)) << "the text before the box";
+            EXPECT_FALSE(inkIn(boxLeft, boxRight)) << "a character under the box";
+            EXPECT_TRUE(inkIn(boxRight + 1, drawn.width() - 1)) << "the text after the box";
+            EXPECT_FALSE(inkIn(drawn.width() - 2, drawn.width() - 1)) << "the text cut at the label's edge";
+        }
+    }
+    EXPECT_EQ(driver.find<QLabel>("LabOpt_0")->text(), "纸张另外提取      % 的管理费");
 }

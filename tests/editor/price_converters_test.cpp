@@ -144,3 +144,50 @@ TEST(RollConverter, OpensOnTheRollTabWithTheUnitsOfTheTable)
     EXPECT_EQ(c.tab, 0);
     EXPECT_EQ(c.ComEdit.size(), 9);
 }
+
+TEST(Converters, ReadTheirBoxesAsTheGridReadsItsCells)
+{
+    // Each box typed over a conversion that works: grouped thousands are the figure the grid's
+    // cells store for them, and a text that is no figure gives no result.
+    struct Case {
+        const char* box;
+        int index;
+        const char* typed;
+        std::vector<const char*> shown; // paper: sheets per tonne and the two prices; roll: the result
+    };
+    const Case cases[] = {
+        // 1092*787 at 300 g, 6000 a tonne: 3879 sheets, 1.55 a sheet, 1.80 a square metre.
+        {"Text1", 0, "1,000", {"1164", "5.15", "5.99"}},
+        {"Text1", 0, "300克", {"0", "0", "0"}},
+        {"TxtJE", 0, "6,000", {"3879", "1.55", "1.80"}},
+        {"TxtJE", 0, "6000元", {"3879", "0", "0"}},
+        // Foil 0.64 m wide, 1000 m long, 96 a roll: 0.15 a square metre.
+        {"TxtInputM", 0, "1,000", {"0.0001"}},
+        {"TxtInputM", 0, "0.64米", {"0"}},
+        {"TxtInputM", 1, "1,000", {"0.15"}},
+        {"TxtInputM", 1, "1,00", {"0"}},
+        {"TxtInputM", 2, "1,280", {"2"}},
+        {"TxtInputM", 2, "96元", {"0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1(%2) \"%3\"").arg(c.box).arg(c.index).arg(QString::fromUtf8(c.typed)).toStdString());
+        const QString typed = QString::fromUtf8(c.typed);
+        const QString box = QString::fromLatin1(c.box);
+        if (box == "TxtInputM") {
+            PriceConverters converters;
+            const char* const inputs[3] = {"0.64", "1000", "96"};
+            for (int i = 0; i < 3; ++i)
+                converters.TxtInputM_Change(i, i == c.index ? typed : QString::fromLatin1(inputs[i]), kFoil);
+            EXPECT_EQ(converters.controls().TxtInputM[3], c.shown[0]);
+            continue;
+        }
+        PriceConverters converters = paperConverter(QStringLiteral("1092*787"), QStringLiteral("300"));
+        converters.TxtJE_Change(0, box == "TxtJE" ? typed : QStringLiteral("6000"));
+        if (box == "Text1") converters.Text1_Change(0, typed);
+        const ConverterControls& shown = converters.controls();
+        EXPECT_EQ(shown.Text1[1], c.shown[0]);
+        EXPECT_EQ(shown.TxtJE[1], c.shown[1]);
+        EXPECT_EQ(shown.TxtJE[2], c.shown[2]);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 using namespace tarvex;
 using namespace tarvex::editortest;
@@ -401,44 +402,81 @@ TEST_F(RulesPageTest, AfterTheGuideTheButtonShowsTheRules)
 
 TEST_F(RulesPageTest, UnderALockThePageTakesNothingUntilTheTabReadsItsRow)
 {
-    load();
-    show(0, "纸张");
-    const QStringList storedBefore = tarvex::testing::storedRows(context.priceDb.database(), kRules);
-    LibraryLock lock(library);
-    prompts.clear();
-    editor->SSTab1_Click(6);
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_TRUE(prompts.last().text.contains("正被另一个程序使用")) << prompts.last().text.toStdString();
-    EXPECT_FALSE(editor->controls().picButtons) << "no record buttons of the paper table";
+    // The settings row out of reach as the tab is chosen: another program holding the library,
+    // or a settings table without a row.
+    struct Case {
+        const char* name;
+        std::function<void()> takeRowAway;
+        std::function<void()> giveRowBack;
+        const char* told; // a part of the one message shown; none when empty
+        QString rate;     // the paper management fee typed once the row is read
+    };
+    std::unique_ptr<LibraryLock> lock;
+    const Case cases[] = {
+        {"a lock", [&] { lock = std::make_unique<LibraryLock>(library); }, [&] { lock->release(); },
+         "正被另一个程序使用", "5"},
+        {"no row",
+         [&] {
+             exec("CREATE TEMP TABLE kept AS SELECT * FROM [A_Opt_QZ]");
+             exec("DELETE FROM [A_Opt_QZ]");
+         },
+         [&] { exec("INSERT INTO [A_Opt_QZ] SELECT * FROM kept"); }, "", "6"},
+    };
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.name);
+        load();
+        show(0, "纸张");
+        const QStringList storedBefore = tarvex::testing::storedRows(context.priceDb.database(), kRules);
+        fault.takeRowAway();
+        prompts.clear();
+        editor->SSTab1_Click(6);
+        if (*fault.told != '\0') {
+            ASSERT_EQ(prompts.shown().size(), 1u);
+            EXPECT_TRUE(prompts.last().text.contains(QString::fromUtf8(fault.told)))
+                << prompts.last().text.toStdString();
+        } else {
+            EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        }
+        EXPECT_FALSE(editor->controls().picButtons) << "no record buttons of the paper table";
 
-    // Each rule control refuses, and nothing is shown as changed or offered to be stored.
-    const RulesControls before = c();
-    page().CheOption_Click(0, !before.CheOption[0]);
-    EXPECT_FALSE(page().txtGLF_Change(0, "5"));
-    EXPECT_FALSE(page().txtGLF_Change(2, "30"));
-    page().Picture1_Click(0);
-    page().Picture1_Click(1);
-    EXPECT_EQ(c().CheOption, before.CheOption);
-    EXPECT_EQ(c().txtGLF, before.txtGLF);
-    EXPECT_EQ(c().labySFN, before.labySFN);
-    EXPECT_EQ(c().LabOpt1, before.LabOpt1);
-    EXPECT_FALSE(c().CmdRefEnabled);
-    EXPECT_TRUE(tableTabsEnabled()) << "the user may leave the tab";
-    prompts.clear();
-    page().CmdRef_Click();
-    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        // Each rule control refuses, and nothing is shown as changed or offered to be stored.
+        const RulesControls before = c();
+        page().CheOption_Click(0, !before.CheOption[0]);
+        EXPECT_FALSE(page().txtGLF_Change(0, "5"));
+        EXPECT_FALSE(page().txtGLF_Change(2, "30"));
+        page().Picture1_Click(0);
+        page().Picture1_Click(1);
+        EXPECT_EQ(c().CheOption, before.CheOption);
+        EXPECT_EQ(c().txtGLF, before.txtGLF);
+        EXPECT_EQ(c().labySFN, before.labySFN);
+        EXPECT_EQ(c().LabOpt1, before.LabOpt1);
+        EXPECT_FALSE(c().CmdRefEnabled);
+        EXPECT_FALSE(editor->grid().hasPendingChanges());
+        EXPECT_TRUE(tableTabsEnabled()) << "the user may leave the tab";
+        prompts.clear();
+        page().CmdRef_Click();
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
 
-    // The lock gone, the tab chosen again reads the row and the page works.
-    lock.release();
-    EXPECT_EQ(tarvex::testing::storedRows(context.priceDb.database(), kRules), storedBefore);
-    prompts.clear();
-    editor->SSTab1_Click(6);
-    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
-    EXPECT_TRUE(page().txtGLF_Change(0, "5"));
-    EXPECT_TRUE(c().CmdRefEnabled);
-    page().CmdRef_Click();
-    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
-    EXPECT_EQ(stored().value(17), "5");
+        // The row back, the tab chosen again reads it and the page works.
+        fault.giveRowBack();
+        EXPECT_EQ(tarvex::testing::storedRows(context.priceDb.database(), kRules), storedBefore);
+        prompts.clear();
+        editor->SSTab1_Click(6);
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        ASSERT_NE(gridField(17), fault.rate);
+        EXPECT_TRUE(page().txtGLF_Change(0, fault.rate));
+        EXPECT_TRUE(c().CmdRefEnabled);
+        // Chosen once more, the row read: the change waiting for 刷 新 is kept.
+        editor->SSTab1_Click(6);
+        EXPECT_TRUE(c().CmdRefEnabled);
+        EXPECT_EQ(c().txtGLF[0], fault.rate);
+        EXPECT_EQ(gridField(17), fault.rate);
+        EXPECT_FALSE(tableTabsEnabled());
+        page().CmdRef_Click();
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_EQ(stored().value(17), fault.rate);
+        EXPECT_TRUE(tableTabsEnabled());
+    }
 }
 
 TEST_F(RulesPageTest, AValueTheSettingsTableRefusesIsToldAsSuchNotAsADiskFault)

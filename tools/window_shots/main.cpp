@@ -4,8 +4,9 @@
 // book; then, the sample packaging job calculated, its five cost tabs, the reference prices of
 // a finishing row and the profit tab, and a result tab after the editor's login was left; the
 // window after a book calculation handed its book over and after an imposition came back from
-// the drawing program; and the pricing-database editor: its login, its rules page and its paper
-// table; the book window as loaded, with leftover pages after "测 算", and calculated.
+// the drawing program; and the pricing-database editor: its login, its rules page (also with the
+// widest rates in its boxes) and its paper table; the book window as loaded, with leftover pages after "测 算", and
+// calculated.
 //
 //   window_shots <folder for the pictures>
 
@@ -276,6 +277,15 @@ bool saveEditor(ProgramContext& context, const QString& out)
     FrmAccEdit window(context);
     window.show();
     ok = save(window, out + QStringLiteral("/editor_rules.png")) && ok;
+    // The widest rates in the rate boxes, the cursor at their end, as a clerk leaves them; shown
+    // only, so that the rules stay as stored.
+    const char* const rates[] = {"100", "17.25", "17.25", "100"};
+    for (int i = 0; i < 4; ++i) {
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtGLF_%1").arg(i));
+        box->setText(QString::fromLatin1(rates[i]));
+        box->end(false);
+    }
+    ok = save(window, out + QStringLiteral("/editor_rules_rates.png")) && ok;
     window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
     ok = save(window, out + QStringLiteral("/editor_paper.png")) && ok;
     // Nothing was changed; closing only rebuilds the paper list of the main window.

@@ -168,11 +168,10 @@ FrmAccEdit::FrmAccEdit(ProgramContext& context, QWidget* parent)
         if (m_showing) return;
         act([this, tab] { m_logic.SSTab1_Click(tab); });
     });
-    // The rules tab whose row could not be read reads it when chosen again, shown as it is.
+    // The rules tab chosen again while it shows: the logic reads a row it could not read before
+    // and keeps a rule change waiting to be stored.
     connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int tab) {
-        if (m_showing || tab != m_tabs->currentIndex() || tab != PriceTableEditor::kRulesTab ||
-            m_logic.rules().rowLoaded())
-            return;
+        if (m_showing || tab != m_tabs->currentIndex() || tab != PriceTableEditor::kRulesTab) return;
         act([this, tab] { m_logic.SSTab1_Click(tab); });
     });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

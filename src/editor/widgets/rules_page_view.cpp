@@ -10,7 +10,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace tarvex {
 
@@ -53,7 +57,7 @@ QCheckBox* RulesPageView::option(QWidget* parent, int index, const QString& capt
     return box;
 }
 
-QLineEdit* RulesPageView::percentBox(QLabel* label, int index)
+QLineEdit* RulesPageView::percentBox(RateLabel* label, int index)
 {
     auto* box = new QLineEdit(label->parentWidget());
     box->setObjectName(QStringLiteral("txtGLF_%1").arg(index));
@@ -68,20 +72,86 @@ QLineEdit* RulesPageView::percentBox(QLabel* label, int index)
     return box;
 }
 
-// A percentage box covers the run of blanks inside its label's text.
-void RulesPageView::placeOverBlank(QLineEdit* box, QLabel* label)
+// The width a rate box needs to show the widest rate it takes whole: the text, the frame and
+// padding the style keeps around the contents, the box's text margins, and what QLineEdit keeps
+// inside them (2 pixels each side and the cursor). Narrower, the box scrolls the text to the
+// cursor, and "17.5" reads as "7.5".
+int RulesPageView::rateBoxWidth(const QLineEdit& box)
 {
-    const QString text = label->text();
-    const qsizetype start = text.indexOf(QStringLiteral("  "));
-    if (start < 0) return;
-    qsizetype end = start;
-    while (end < text.size() && text.at(end) == QLatin1Char(' '))
-        ++end;
+    const QFontMetrics metrics(box.font());
+    int widest = 0;
+    for (const QString& rate : {QStringLiteral("100"), QStringLiteral("17.25")})
+        widest = std::max(widest, metrics.horizontalAdvance(rate));
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = QRect(0, 0, 100, std::max(box.height(), 1));
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    const QMargins text = box.textMargins();
+    constexpr int kLineEditMargin = 2;
+    return widest + option.rect.width() - contents.width() + text.left() + text.right() + 2 * kLineEditMargin +
+           box.style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, &box);
+}
+
+// A percentage box covers the run of blanks inside its label's text, which the label draws as
+// wide as the box.
+void RulesPageView::placeOverBlank(QLineEdit* box, RateLabel* label)
+{
+    const RateLabel::Blanks blanks = label->blanks();
+    if (blanks.start < 0) return;
     const QFontMetrics metrics(label->font());
-    const int left = label->x() + metrics.horizontalAdvance(text.left(start));
-    const int width = std::max(metrics.horizontalAdvance(text.mid(start, end - start)), 24);
-    box->setGeometry(left, label->y(), width, label->height());
+    const QString text = label->text();
+    const int width =
+        std::max(metrics.horizontalAdvance(text.mid(blanks.start, blanks.end - blanks.start)), rateBoxWidth(*box));
+    label->setBlankWidth(width);
+    box->setGeometry(label->x() + metrics.horizontalAdvance(text.left(blanks.start)), label->y(), width,
+                     label->height());
     box->raise();
+}
+
+RateLabel::RateLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+    : QLabel(text, parent)
+{
+    setObjectName(QLatin1StringView(name));
+    setGeometry(geometry);
+}
+
+RateLabel::Blanks RateLabel::blanks() const
+{
+    const QString all = text();
+    const qsizetype start = all.indexOf(QStringLiteral("  "));
+    if (start < 0) return {};
+    qsizetype end = start;
+    while (end < all.size() && all.at(end) == QLatin1Char(' '))
+        ++end;
+    return {start, end};
+}
+
+void RateLabel::setBlankWidth(int width)
+{
+    if (width == m_blankWidth) return;
+    m_blankWidth = width;
+    update();
+}
+
+void RateLabel::paintEvent(QPaintEvent* event)
+{
+    const Blanks run = blanks();
+    if (run.start < 0 || m_blankWidth <= 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The text before the blanks and the text after them, the blanks as wide as the box over them.
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const QString all = text();
+    const QString before = all.left(run.start);
+    const int after = QFontMetrics(font()).horizontalAdvance(before) + m_blankWidth;
+    const int alignment = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    style()->drawItemText(&painter, area, alignment, palette(), isEnabled(), before, foregroundRole());
+    style()->drawItemText(&painter, area.adjusted(after, 0, 0, 0), alignment, palette(), isEnabled(), all.mid(run.end),
+                          foregroundRole());
 }
 
 void RulesPageView::buildGuide()
@@ -129,16 +199,17 @@ void RulesPageView::buildPanel()
     option(printing, 15, QStringLiteral("印刷费"), QRect(480, 46, 90, 24));
 
     QGroupBox* tax = makeGroup(m_panel, "FraRules_3", QStringLiteral("税与管理费提取规则"), QRect(0, 162, 690, 52));
-    m_labOpt[0] = makeLabel(tax, "LabOpt_0", QStringLiteral("纸张另外提取      % 的管理费"), QRect(10, 22, 230, 24));
+    m_labOpt[0] =
+        new RateLabel(tax, "LabOpt_0", QStringLiteral("纸张另外提取      % 的管理费"), QRect(10, 22, 230, 24));
     m_rectangles[1] = makeLabel(tax, "Picture1_1", QString(), QRect(262, 27, 14, 14));
-    m_labOpt[1] = makeLabel(tax, "LabOpt_1", RulesPage::kTaxTexts[0], QRect(284, 22, 400, 24));
+    m_labOpt[1] = new RateLabel(tax, "LabOpt_1", RulesPage::kTaxTexts[0], QRect(284, 22, 400, 24));
 
     QGroupBox* warnings = makeGroup(m_panel, "FraRules_4", QStringLiteral("盈亏警示标记"), QRect(0, 218, 690, 74));
     option(warnings, 12, QStringLiteral("毛利接近成本或低于成本时给予黄色警示"), QRect(10, 22, 330, 24));
-    m_labOpt[3] = makeLabel(warnings, "LabOpt_3", QStringLiteral("毛利低于或等于总价的      % 时给予橙色警示"),
-                            QRect(10, 46, 330, 24));
-    m_labOpt[2] = makeLabel(warnings, "LabOpt_2", QStringLiteral("毛利达到总价的       % 时给予绿色提示"),
-                            QRect(350, 46, 330, 24));
+    m_labOpt[3] = new RateLabel(warnings, "LabOpt_3", QStringLiteral("毛利低于或等于总价的      % 时给予橙色警示"),
+                                QRect(10, 46, 330, 24));
+    m_labOpt[2] = new RateLabel(warnings, "LabOpt_2", QStringLiteral("毛利达到总价的       % 时给予绿色提示"),
+                                QRect(350, 46, 330, 24));
 
     option(m_panel, 11, QStringLiteral("默认机器粘盒"), QRect(4, 300, 130, 24));
     option(m_panel, 17, QStringLiteral("开料不计价"), QRect(140, 300, 120, 24));

@@ -3,6 +3,7 @@
 #include "editor/price_table_editor.h"
 #include "editor/rules_page.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -10,11 +11,31 @@
 
 class QCheckBox;
 class QFrame;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tarvex {
+
+// A label with a rate box over the run of blanks inside its text ("纸张另外提取      % 的管理费"):
+// it keeps its text as the rule names it and draws the blanks as wide as the box, which the
+// widest rate needs more than the blanks give.
+class RateLabel final : public QLabel {
+  public:
+    RateLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
+
+    struct Blanks {
+        qsizetype start = -1; // the first blank of the run; -1 when the text has none
+        qsizetype end = -1;   // past the last
+    };
+    Blanks blanks() const;
+    void setBlankWidth(int width);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int m_blankWidth = 0;
+};
 
 // The pricing-rules page of the editor's window (tab 6): the first-use guide and, over it,
 // the rules panel PicGZShowHide. Lies below the tab strip, where the other tabs show the
@@ -36,8 +57,9 @@ class RulesPageView final : public QWidget {
     void buildPanel();
     void buildGuide();
     QCheckBox* option(QWidget* parent, int index, const QString& caption, const QRect& geometry);
-    QLineEdit* percentBox(QLabel* label, int index);
-    void placeOverBlank(QLineEdit* box, QLabel* label);
+    QLineEdit* percentBox(RateLabel* label, int index);
+    static int rateBoxWidth(const QLineEdit& box);
+    void placeOverBlank(QLineEdit* box, RateLabel* label);
 
     PriceTableEditor& m_editor;
     Act m_act;
@@ -45,7 +67,7 @@ class RulesPageView final : public QWidget {
     QFrame* m_panel = nullptr;
     std::array<QCheckBox*, RulesControls::kOptionCount> m_options{};
     std::array<QLineEdit*, RulesControls::kPercentCount> m_percent{};
-    std::array<QLabel*, 4> m_labOpt{};
+    std::array<RateLabel*, 4> m_labOpt{};
     std::array<QLabel*, 2> m_rectangles{};
     QLabel* m_labySFN = nullptr;
     QLabel* m_label2 = nullptr;
