@@ -50,26 +50,30 @@ qint16 editorNumbers::grammageOf(const QString& text)
     }
 }
 
-std::optional<float> editorNumbers::typedPrice(const QString& text)
+namespace {
+
+// A typed figure narrowed to its field; nothing when it is no figure or beyond the field.
+template <typename Field> std::optional<Field> typedFigure(const QString& text, Field (*narrow)(double))
 {
     const std::optional<double> figure = num::writtenFigure(text);
     if (!figure) return std::nullopt;
     try {
-        return num::toSingle(*figure);
+        return narrow(*figure);
     } catch (const OperationError&) {
         return std::nullopt;
     }
 }
 
+} // namespace
+
+std::optional<float> editorNumbers::typedPrice(const QString& text)
+{
+    return typedFigure(text, &num::toSingle);
+}
+
 std::optional<qint16> editorNumbers::typedGrammage(const QString& text)
 {
-    const std::optional<double> figure = num::writtenFigure(text);
-    if (!figure) return std::nullopt;
-    try {
-        return num::toInt16(*figure);
-    } catch (const OperationError&) {
-        return std::nullopt;
-    }
+    return typedFigure(text, &num::toInt16);
 }
 
 QStringList PriceConverters::converterSizes()

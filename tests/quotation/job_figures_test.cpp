@@ -184,7 +184,8 @@ TEST_F(JobFiguresTest, EachBoxIsPricedAsTheFigureItShowsOrRefusedNamingIt)
             c.priced();
             continue;
         }
-        ASSERT_EQ(prompts.shown().size(), 1u) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_EQ(prompts.shown().size(), 1u) << prompts.shownTexts().join('\n').toStdString();
+        if (prompts.shown().empty()) continue;
         EXPECT_EQ(prompts.last().text, QString::fromUtf8(c.refusal) + "    ");
         EXPECT_EQ(prompts.last().title, "输入检查");
         EXPECT_TRUE(f().focusRequest().has_value());
