@@ -134,7 +134,7 @@ float BookFormeArea(const QuoteForm& frm, const BookJob& job, const QString& ite
     if (item == QStringLiteral("烫金版") || item == QStringLiteral("烫金"))
         return num::roundSingle(formText::valueOf(frm.strTxtTJ[FoilRow::Area], QStringLiteral("烫金面积")) * covers, 2);
     if (item == QStringLiteral("压凸版") || item == QStringLiteral("压凸"))
-        return num::roundSingle(formText::valueOf(frm.strTxtYT, QStringLiteral("压凸面积")) * covers, 2);
+        return num::roundSingle(formText::areaIn(frm.strTxtYT, QStringLiteral("压凸面积")) * covers, 2);
     if (item == QStringLiteral("浮雕版") || item == QStringLiteral("浮雕"))
         return num::toSingle(surfaceArea(QStringLiteral("浮雕面积")));
     if (item == QStringLiteral("压纹版") || item == QStringLiteral("压纹"))

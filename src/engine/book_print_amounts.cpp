@@ -36,10 +36,13 @@ qint16 colourClassOf(const FormControl& pressColours)
     return num::strictInt16(number);
 }
 
-// The colour count of a colours box: its first character ("4/1" prints four colours).
-qint16 coloursIn(const FormControl& box)
+// The colour count of a colours box: its front side ("4/1" prints four colours), read as every
+// count of the job is, so that "10/1" is never priced as 1.
+qint16 coloursIn(const FormControl& box, const QString& what)
 {
-    return num::strictInt16(box.text().left(1));
+    const std::optional<double> front = formText::countOf(box.text().section(u'/', 0, 0));
+    if (!front) formText::refuseText(box, what);
+    return num::toInt16(*front);
 }
 
 // A start-up fee and the impressions it includes; the result is marked when the fee is missing.
@@ -103,7 +106,7 @@ AmountResult coverOrBookPrinting(AmountContext& ctx, bool mixed, const QString& 
 {
     const BookJob& job = ctx.state.bookJob;
     const qint16 press = mixed ? job.PressSize : formText::pressSizeOf(ctx.frm.StrComYJ[JobCombo::CoverPressSize]);
-    const qint16 colours = coloursIn(ctx.frm.strTxtYS[JobRow::FrontColours]);
+    const qint16 colours = coloursIn(ctx.frm.strTxtYS[JobRow::FrontColours], QStringLiteral("封面色数"));
     const double spot = num::shownDecimal(job.KiloSpotImpressions[kFirst]);
     if (ctx.options[Opt::PrintScheme] == QStringLiteral("A")) {
         float excess = 0.0f;
@@ -126,7 +129,7 @@ AmountResult coverOrBookPrinting(AmountContext& ctx, bool mixed, const QString& 
 AmountResult innerPrinting(AmountContext& ctx)
 {
     const BookJob& job = ctx.state.bookJob;
-    const qint16 colours = coloursIn(ctx.frm.strTxtNx[InnerRow::Colours]);
+    const qint16 colours = coloursIn(ctx.frm.strTxtNx[InnerRow::Colours], QStringLiteral("内页色数"));
     const double spot = num::shownDecimal(job.KiloSpotImpressions[kInner]);
     if (ctx.options[Opt::PrintScheme] == QStringLiteral("A")) {
         const float excess =

@@ -62,6 +62,13 @@ inline double valueOf(const FormControl& box, const QString& what)
     return *figure;
 }
 
+// An area box that may stay empty (the embossing area, which the window does not ask for where
+// the forme is in the finishing price): none when empty, else its figure.
+inline double areaIn(const FormControl& box, const QString& what)
+{
+    return box.text().trimmed().isEmpty() ? 0.0 : valueOf(box, what);
+}
+
 // A spoilage box's percentage by its reading ("5%" is 5).
 inline double spoilageIn(const FormControl& box, const QString& what)
 {

@@ -72,9 +72,9 @@ bool notAFigure(PromptService& prompts, FormControl& box, const QString& what)
 // no quantity, and would divide by zero later; 2.5 ups are never priced as 2).
 enum class Figure { AboveZero, Count };
 
-// A box whose value must be above 0: empty, 0 or no figure is refused with `missing`, a figure
-// below 0 by a sentence saying that `what` must be above 0, a count that is no whole one by a
-// sentence saying that it must be.
+// A box whose value must be above 0: empty, 0 or no figure is refused with `missing` (the box's
+// own sentence for a value it lacks), a figure below 0 by a sentence saying that `what` must be
+// above 0, a count that is no whole one by a sentence saying that it must be.
 bool checkAboveZero(PromptService& prompts, FormControl& box, const QString& missing, const QString& what,
                     Figure figure = Figure::AboveZero)
 {
@@ -156,7 +156,12 @@ bool checkFinishArea(QuoteForm& frm, PromptService& prompts, const QString& fini
 {
     FormControl& kind = frm.StrComGy;
     if (finishKind == QStringLiteral("压纹") || finishKind == QStringLiteral("浮雕")) {
-        // A kind's name ("局部") is no area, as an empty box is none.
+        // A kind's name ("局部") is no area, as an empty box is none; any other text that is no
+        // figure is an area mistyped, never the whole sheet.
+        const QString typed = kind.text().trimmed();
+        if (!checkedFigure(typed) && !typed.isEmpty() && typed != QStringLiteral("整版") &&
+            !kind.items().contains(typed))
+            return notAFigure(prompts, kind, QStringLiteral("局部") + finishKind + QStringLiteral("面积"));
         const double area = figureOrZero(kind.text());
         if (kind.text() != QStringLiteral("整版") && area < 0.0)
             return fieldFailure(prompts, QStringLiteral("局部") + finishKind + QStringLiteral("面积必须大于0"), kind);
@@ -224,12 +229,15 @@ bool checkFilmAndFoil(QuoteForm& frm, PromptService& prompts)
     return false;
 }
 
-// A paper's weight: above 0, or, where it may be unknown, empty or 0; never a text that is no figure.
+// A paper's weight in whole grams, as the price tables and the size's price conversion take it:
+// above 0, or, where it may be unknown, empty or 0. A text that is no figure is a weight missing
+// (`missing`), or, where one may be missing, a weight mistyped, never priced as none.
 bool checkWeight(PromptService& prompts, FormControl& weight, const QString& what, const QString& missing,
                  bool optional)
 {
     const std::optional<double> grams = checkedFigure(weight.text());
     if (grams && *grams < 0.0) return fieldFailure(prompts, what + QStringLiteral("必须大于0"), weight);
+    if (grams && !isWhole(*grams)) return fieldFailure(prompts, what + QStringLiteral("必须是整数"), weight);
     if (grams && *grams > 0.0) return false;
     if (!optional) return fieldFailure(prompts, missing, weight);
     return !grams && !weight.text().trimmed().isEmpty() && notAFigure(prompts, weight, what);
@@ -530,8 +538,8 @@ bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& p
             return refuse(prompts, {.title = kCheckTitle,
                                     .text = QStringLiteral("您还没有确定内页纸张规格!   "),
                                     .icon = PromptIcon::Critical});
-        if (checkAboveZero(prompts, frm.strTxtBK[PaperRow::Weight], QStringLiteral("内页纸张克数不能空 "),
-                           QStringLiteral("内页纸张克数")) ||
+        if (checkWeight(prompts, frm.strTxtBK[PaperRow::Weight], QStringLiteral("内页纸张克数"),
+                        QStringLiteral("内页纸张克数不能空 "), false) ||
             checkPaperFigures(prompts, frm.strTxtBK, QStringLiteral("内页纸张")))
             return true;
     }

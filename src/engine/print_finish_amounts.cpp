@@ -237,7 +237,7 @@ AmountResult foilOrEmbossing(AmountContext& ctx, const QString& item)
         const bool foil = item == QStringLiteral("烫金");
         const float areaPerPiece =
             num::toSingle(foil ? formText::valueOf(ctx.frm.strTxtTJ[FoilRow::Area], QStringLiteral("烫金面积"))
-                               : formText::valueOf(ctx.frm.strTxtYT, QStringLiteral("压凸面积")));
+                               : formText::areaIn(ctx.frm.strTxtYT, QStringLiteral("压凸面积")));
         r.quantity = num::roundSingle(num::shownDecimal(areaPerPiece) / 10000.0 * job.PrintQuantity, 2);
         r.unit = QStringLiteral("平米");
     } else {

@@ -3,6 +3,7 @@
 #include "context/program_context.h"
 #include "cost_panels.h"
 #include "engine/book_geometry.h"
+#include "engine/form_reading.h"
 #include "engine/input_checks.h"
 #include "platform/errors.h"
 #include "platform/numeric.h"
@@ -216,8 +217,11 @@ void QuotationTotals::ShowPlateParams(bool createLines)
     const QString blankPages = QString::number(qint64(num::leadingNumber(blank.value(0))));
     const QString blankSheets = num::plainText(num::roundHalfEven(num::leadingNumber(blank.value(1)), 0));
 
-    const float coverSpoilage = static_cast<float>(num::leadingNumber(f.strTxtSeet[PaperRow::Spoilage].text()) / 100.0);
-    const float innerSpoilage = static_cast<float>(num::leadingNumber(f.strTxtBK[PaperRow::Spoilage].text()) / 100.0);
+    // The spoilage as the book is priced by it; none while its box holds no figure.
+    const float coverSpoilage =
+        static_cast<float>(formText::spoilageOf(f.strTxtSeet[PaperRow::Spoilage].text()).value_or(0.0) / 100.0);
+    const float innerSpoilage =
+        static_cast<float>(formText::spoilageOf(f.strTxtBK[PaperRow::Spoilage].text()).value_or(0.0) / 100.0);
     const double cover = shown(1.0f + coverSpoilage);
     const double inner = shown(1.0f + innerSpoilage);
     const bool mixed = f.BookImpositionText == QStringLiteral("混拼");

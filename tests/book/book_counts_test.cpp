@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TypedCountTest, ::testing::ValuesIn(kTypedCounts
 
 // A print run that is no count of copies, typed after the colours were confirmed, stops
 // "更  新" and "完 成" as it stops "测 算": nothing is worked out for it and nothing handed over.
+// A sign or a fraction is refused already as it is typed, the box back at 0, which the full check
+// then refuses; "10," passes while typed and reaches the full check as it stands.
 struct LatePrintRun {
     const char* name;
     const char* text;

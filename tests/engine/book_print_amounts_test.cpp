@@ -143,6 +143,18 @@ TEST_F(BookPrinting, ColourImpressionsUnderSchemesBAndC)
     EXPECT_EQ(lookups.lastArgs("GetPrintPrice"), QStringList({"高光泽", "157", "4", "32"}));
 }
 
+// A part's colours are its front side read as every count of the job is: "12/0" is twelve, never
+// its first character.
+TEST_F(BookPrinting, APartsColoursAreItsWholeFrontSide)
+{
+    f.strTxtNx[InnerRow::Colours].setText("12/0");
+    amount("内芯印刷");
+    EXPECT_EQ(lookups.lastArgs("GetPrintPrice").value(2), "12");
+    f.strTxtYS[JobRow::FrontColours].setText("１０/1");
+    amount("封面印刷");
+    EXPECT_EQ(lookups.lastArgs("GetPrintPrice").value(2), "10");
+}
+
 TEST_F(BookPrinting, SpotColourRowsOfEachPart)
 {
     f.LabZs[Coverage::Product].setCaption("1/4面积以下");

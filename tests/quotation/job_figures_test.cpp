@@ -159,6 +159,14 @@ TEST_F(JobFiguresTest, EachBoxIsPricedAsTheFigureItShowsOrRefusedNamingIt)
          [this] { EXPECT_EQ(job().FullSheets, 656); }}, // 625 × 1.05 = 656.25
         {"weight a comma for the point", [](F f) { f.strTxtSeet[PaperRow::Weight].setText("3,50"); },
          "纸张克数不能空 "},
+        {"weight a fraction", [](F f) { f.strTxtSeet[PaperRow::Weight].setText("157.5"); }, "纸张克数必须是整数"},
+        {"partial texture area mistyped",
+         [](F f) {
+             f.strChe[FinishSwitch::SurfaceFinishing].setValue(1);
+             f.strOpt[SurfaceFinish::Texture].setValue(1);
+             f.StrComGy.setText("12,5");
+         },
+         "局部压纹面积“12,5”不是有效的数字"},
         {"price per tonne grouped", [](F f) { f.strTxtSeet[PaperRow::PerTonne].setText("7,600"); }, nullptr,
          [this] { EXPECT_EQ(job().PaperGsm, 350); }},
         {"price per tonne a word", [](F f) { f.strTxtSeet[PaperRow::PerTonne].setText("七千"); },
