@@ -22,12 +22,18 @@ inline std::optional<double> figureOf(const QString& text)
     return num::writtenFigure(text);
 }
 
-// A spoilage box ("加工损耗比%") takes the percent sign after its figure as well ("5%").
-inline std::optional<double> spoilageOf(const QString& text)
+// A spoilage box's text without the percent sign that may follow its figure ("5%", "5％").
+inline QString withoutPercentSign(const QString& text)
 {
     QString figure = text.trimmed();
     if (figure.endsWith(u'%') || figure.endsWith(u'\uFF05')) figure.chop(1);
-    return num::writtenFigure(figure);
+    return figure;
+}
+
+// A spoilage box ("加工损耗比%") takes the percent sign after its figure as well ("5%").
+inline std::optional<double> spoilageOf(const QString& text)
+{
+    return num::writtenFigure(withoutPercentSign(text));
 }
 
 // A count of the job (copies, ups, colours, pages, a sheet's 开): a whole figure. Nothing for a

@@ -38,12 +38,14 @@ enum class Reading { Figure, Percent };
 
 std::optional<double> checkedFigure(const QString& text, Reading reading = Reading::Figure)
 {
-    QString figure = text;
-    if (reading == Reading::Percent) {
-        figure = figure.trimmed();
-        if (figure.endsWith(u'%') || figure.endsWith(u'\uFF05')) figure.chop(1);
-    }
-    return num::writtenFigure(figure, num::FigureSign::MinusTaken);
+    return num::writtenFigure(reading == Reading::Percent ? formText::withoutPercentSign(text) : text,
+                              num::FigureSign::MinusTaken);
+}
+
+// A figure begun without a digit in it ("", "."): left so, it is the 0 it counts as.
+bool isBlankFigure(const QString& text)
+{
+    return num::isFigureBegun(text) && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
 }
 
 bool isNegative(const QString& text)
@@ -333,11 +335,7 @@ bool refuseTyped(FormControl& txt, PromptService& prompts)
 
 bool CheckNumericText(FormControl& txt, PromptService& prompts, TypedBox kind)
 {
-    QString text = txt.text();
-    if (kind == TypedBox::Percent) {
-        text = text.trimmed();
-        if (text.endsWith(u'%') || text.endsWith(u'\uFF05')) text.chop(1);
-    }
+    const QString text = kind == TypedBox::Percent ? formText::withoutPercentSign(txt.text()) : txt.text();
     // A figure, or one on its way ("", "1,", "12,5" on its way to "12,500"): the job counts it as
     // 0 while it is typed, and its check refuses it if it is left so.
     if (num::writtenFigure(text) || num::isFigureBegun(text)) return false;
@@ -346,9 +344,7 @@ bool CheckNumericText(FormControl& txt, PromptService& prompts, TypedBox kind)
 
 void LeaveJobBox(FormControl& txt)
 {
-    const QString text = txt.text();
-    if (num::isFigureBegun(text) && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
-        txt.setText(QStringLiteral("0"));
+    if (isBlankFigure(txt.text())) txt.setText(QStringLiteral("0"));
 }
 
 bool RowBoxTakes(double figure)
@@ -381,10 +377,9 @@ void RefuseTypedFigure(FormControl& txt, PromptService& prompts, const QString& 
 
 bool LeaveTypedFigure(FormControl& txt, PromptService& prompts, const QString& lastTaken)
 {
-    const QString text = txt.text();
-    if (!num::isFigureBegun(text)) return false;
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })) {
-        txt.setText(QStringLiteral("0"));
+    if (!num::isFigureBegun(txt.text())) return false;
+    if (isBlankFigure(txt.text())) {
+        LeaveJobBox(txt);
         return false;
     }
     RefuseTypedFigure(txt, prompts, lastTaken);
