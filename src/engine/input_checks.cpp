@@ -2,6 +2,7 @@
 
 #include "form_reading.h"
 #include "platform/numeric.h"
+#include "prepress_amounts.h"
 #include "pricing/display_names.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ namespace {
 // Stored messages end in these blanks; they are part of the text.
 const QString kTail = QStringLiteral("    ");
 const QString kCheckTitle = QStringLiteral("输入检查");
+// The largest count the quotation works with (a weight in grams, a number of pages).
+constexpr double kLargestCount = 32767.0;
 
 bool refuse(PromptService& prompts, const PromptRequest& message)
 {
@@ -74,13 +77,15 @@ bool notAFigure(PromptService& prompts, FormControl& box, const QString& what)
 // no quantity, and would divide by zero later; 2.5 ups are never priced as 2).
 enum class Figure { AboveZero, Count };
 
-// A box whose value must be above 0: empty, 0 or no figure is refused with `missing` (the box's
-// own sentence for a value it lacks), a figure below 0 by a sentence saying that `what` must be
-// above 0, a count that is no whole one by a sentence saying that it must be.
+// A box whose value must be above 0: empty or 0 is refused with `missing` (the box's own sentence
+// for a value it lacks), a text that is no figure ("10,", "abc") by a sentence naming `what` and
+// the text, a figure below 0 by one saying that `what` must be above 0, a count that is no whole
+// one by one saying that it must be.
 bool checkAboveZero(PromptService& prompts, FormControl& box, const QString& missing, const QString& what,
                     Figure figure = Figure::AboveZero)
 {
     const std::optional<double> value = checkedFigure(box.text());
+    if (!value && !isBlankFigure(box.text().trimmed())) return notAFigure(prompts, box, what);
     if (value && *value < 0.0) return fieldFailure(prompts, what + QStringLiteral("必须大于0"), box);
     if (!value || *value == 0.0 || (figure == Figure::Count && *value < 1.0))
         return fieldFailure(prompts, missing, box);
@@ -232,17 +237,20 @@ bool checkFilmAndFoil(QuoteForm& frm, PromptService& prompts)
 }
 
 // A paper's weight in whole grams, as the price tables and the size's price conversion take it:
-// above 0, or, where it may be unknown, empty or 0. A text that is no figure is a weight missing
-// (`missing`), or, where one may be missing, a weight mistyped, never priced as none.
+// above 0 and within what a count holds, or, where it may be unknown, empty or 0. An empty box or
+// 0 is a weight missing (`missing`) where one is needed; a text that is no figure is a weight
+// mistyped, never priced as none.
 bool checkWeight(PromptService& prompts, FormControl& weight, const QString& what, const QString& missing,
                  bool optional)
 {
     const std::optional<double> grams = checkedFigure(weight.text());
+    if (!grams && !isBlankFigure(weight.text().trimmed())) return notAFigure(prompts, weight, what);
     if (grams && *grams < 0.0) return fieldFailure(prompts, what + QStringLiteral("必须大于0"), weight);
     if (grams && !isWhole(*grams)) return fieldFailure(prompts, what + QStringLiteral("必须是整数"), weight);
+    if (grams && *grams > kLargestCount)
+        return fieldFailure(prompts, what + QStringLiteral("不能大于") + num::plainText(kLargestCount), weight);
     if (grams && *grams > 0.0) return false;
-    if (!optional) return fieldFailure(prompts, missing, weight);
-    return !grams && !weight.text().trimmed().isEmpty() && notAFigure(prompts, weight, what);
+    return !optional && fieldFailure(prompts, missing, weight);
 }
 
 bool checkPrintingPaper(QuoteForm& frm, PromptService& prompts, bool weightOptionalForLabels)
@@ -461,6 +469,18 @@ bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService
         if (checkPaperFigures(prompts, frm.strTxtBK, QStringLiteral("背纸"))) return true;
     }
     return checkFilmAndFoil(frm, prompts);
+}
+
+bool CheckProductJob(QuoteForm& frm, const ProductJob& job, PromptService& prompts)
+{
+    const QString proof = frm.StrComYJ[JobCombo::Proofing].text();
+    // A job without pieces on its sheet stops where the engine divides by them, as it always has.
+    if (proof == QStringLiteral("不计") || job.PiecesPerFullSheet <= 0) return false;
+    if (productCost::proofPagesOf(job, proof)) return false;
+    return fieldFailure(prompts,
+                        QStringLiteral("色数太大,") + proof + QStringLiteral("的页数超出了可以计算的范围(最多 ") +
+                            num::plainText(kLargestCount) + QStringLiteral("),请重新输入"),
+                        frm.strTxtYS[JobRow::FrontColours]);
 }
 
 bool CheckBookInput(QuoteForm& frm, const OptionArray& options, PromptService& prompts, const QString& finishKind,

@@ -2,6 +2,7 @@
 
 #include "platform/prompt_service.h"
 #include "pricing/option_array.h"
+#include "product_job.h"
 #include "quote_form.h"
 
 // The checks that keep a calculation from running on incomplete or impossible input.
@@ -50,6 +51,12 @@ bool RowBoxTakes(double figure);
 // back-colour and spot-colour boxes, and select "整版" after a Yes to the partial-finish
 // question.
 bool CheckProductInput(QuoteForm& frm, const OptionArray& options, PromptService& prompts, const QString& finishKind);
+
+// After a single product is read into its job record (`job`), before anything is priced: a
+// figure worked out from its boxes that a count of the quotation must hold. The colours of a
+// proof whose pages (or a press proof's colour pages) go beyond 32767 are refused naming the
+// colours box.
+bool CheckProductJob(QuoteForm& frm, const ProductJob& job, PromptService& prompts);
 
 // Before a book is read, with the same refusal of numbers below 0 and of a part's spot
 // colours beyond its colours. `impositionKind` is "混拼" for cover and inner pages on one

@@ -1,6 +1,9 @@
 #include "prepress_amounts.h"
 
+#include "platform/errors.h"
 #include "pricing/paper_sheets.h"
+
+#include <algorithm>
 
 namespace tarvex::productCost {
 
@@ -17,18 +20,18 @@ AmountResult proofing(AmountContext& ctx, const QString& productType, const QStr
     const num::Money base = priceOrMissing(r, found);
     const float filmPerPage = found ? found->filmPerPage : 0.0f;
 
-    // Pages to proof: the job's colour pages per piece, at least one.
-    qint16 pages = num::toInt16(num::divide(4.0 * job.TotalColours, job.PiecesPerFullSheet));
-    if (pages < 1) pages = 1;
+    const std::optional<ProofPages> counted = proofPagesOf(job, proofType);
+    if (!counted) throw OperationError::overflow();
+    const qint16 pages = counted->pages;
 
-    if (proofType != QStringLiteral("印刷打样") && proofType != QStringLiteral("印刷打样(专色)")) {
+    if (!isPressProof(proofType)) {
         r.quantity = pages;
         r.unit = kPage;
         r.unitPrice = base;
         return r;
     }
     // A press proof is one charge: every colour at the base price plus the films for its pages.
-    const qint16 colourPages = num::toInt16(double(pages) * job.TotalColours);
+    const qint16 colourPages = counted->colourPages;
     r.quantity = 1.0f;
     r.unit = QStringLiteral("P(%1色+出片)").arg(colourPages);
     r.unitPrice = num::Money::fromDouble(base.toDouble() * job.TotalColours) +
@@ -37,6 +40,21 @@ AmountResult proofing(AmountContext& ctx, const QString& productType, const QStr
 }
 
 } // namespace
+
+bool isPressProof(const QString& proofType)
+{
+    return proofType == QStringLiteral("印刷打样") || proofType == QStringLiteral("印刷打样(专色)");
+}
+
+std::optional<ProofPages> proofPagesOf(const ProductJob& job, const QString& proofType)
+{
+    // Pages to proof: the job's colour pages per piece, at least one.
+    const double pages =
+        std::max(num::roundHalfEven(num::divide(4.0 * job.TotalColours, job.PiecesPerFullSheet), 0), 1.0);
+    const double colourPages = isPressProof(proofType) ? pages * job.TotalColours : 0.0;
+    if (pages > 32767.0 || colourPages > 32767.0) return std::nullopt;
+    return ProofPages{static_cast<qint16>(pages), static_cast<qint16>(colourPages)};
+}
 
 QString proofClass(const QString& productType, const QString& prepressOption)
 {

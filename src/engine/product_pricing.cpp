@@ -41,6 +41,7 @@ std::optional<std::vector<PricedRow>> quoteProductJob(AmountContext& ctx, const 
 {
     if (inputChecks::CheckProductInput(ctx.frm, ctx.options, ctx.prompts, finishKind)) return std::nullopt;
     ReadJob(ctx.frm, ctx.state, ctx.frm.SheetCounts, ctx.frm.SizeModeText);
+    if (inputChecks::CheckProductJob(ctx.frm, ctx.state.productJob, ctx.prompts)) return std::nullopt;
     const QStringList items = jobLists::BuildItemsProduct(ctx.frm, ctx.options, finishKind);
     return priceProductJob(ctx, items);
 }

@@ -124,7 +124,10 @@ void InputLayout::SetInputPanelMode()
         item->setEnabled(false);
     f.StrComBook.setVisible(false);
     f.StrLab[InputLabel::Binding].setVisible(false);
-    m_window.jobInputs().LayoutSheetRow(QStringLiteral("标准"));
+    // A custom sheet of the product stays as it was typed (or imposed): laid out again as a
+    // standard one, its width would become a 开 under the caption "自定".
+    const bool customSheet = f.labSelKF.caption() == QStringLiteral("自定") && f.SizeModeText == QStringLiteral("定张");
+    if (!customSheet) m_window.jobInputs().LayoutSheetRow(QStringLiteral("标准"));
 }
 
 void InputLayout::StrLab_Change(int index)

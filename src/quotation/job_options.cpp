@@ -12,6 +12,16 @@ namespace tarvex {
 
 namespace {
 
+// A kind of the list, or one being typed: the list's click answers it, not the typing check.
+bool kindOnItsWay(const FormControl& kinds)
+{
+    const QString text = kinds.text();
+    if (text.isEmpty()) return false;
+    for (const QString& kind : kinds.items())
+        if (kind.startsWith(text)) return true;
+    return false;
+}
+
 } // namespace
 
 JobOptions::JobOptions(QuotationController& window) : m_window(window) {}
@@ -107,7 +117,11 @@ void JobOptions::strChe_Click(int index)
         f.strOpt.at(i).setEnabled(false);
         f.strOpt.at(i).setValue(0);
     }
-    jobLists::InitVarnish(f, 10);
+    {
+        // Emptying the kinds' box is no area typed.
+        QuietFill quietly(f);
+        jobLists::InitVarnish(f, 10);
+    }
     f.SurfaceFinishText.clear();
     if (pricedFinish) m_window.shell().MarkChanged();
 }
@@ -149,6 +163,23 @@ void JobOptions::StrComGy_Click()
             hint.setVisible(true);
         }
     }
+    m_window.shell().MarkChanged();
+}
+
+void JobOptions::StrComGy_Change()
+{
+    TarvexForm& f = m_window.form();
+    if (f.FormLoading) return;
+    // Any text other than a kind is a partial area, typed as a figure as the check at Done reads it.
+    if (!kindOnItsWay(f.StrComGy) && inputChecks::CheckNumericText(f.StrComGy, m_window.context().prompts())) return;
+    m_window.shell().MarkChanged();
+}
+
+void JobOptions::strTxtYT_Change()
+{
+    TarvexForm& f = m_window.form();
+    if (f.FormLoading) return;
+    if (inputChecks::CheckNumericText(f.strTxtYT, m_window.context().prompts())) return;
     m_window.shell().MarkChanged();
 }
 

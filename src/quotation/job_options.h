@@ -19,7 +19,9 @@ class JobOptions {
     void strChe_Click(int index);
     void strOpt_Click(int index);
     void StrComGy_Click();
+    void StrComGy_Change();
     void strCheYT_Click();
+    void strTxtYT_Change();
 
   private:
     QuotationController& m_window;

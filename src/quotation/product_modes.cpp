@@ -332,6 +332,9 @@ void ProductModes::ApplyBookSummary()
     LockBookInputs(true);
     f.strTxtYSpS[SheetRow::Division].setText(field(2));
     f.labSelKF.setCaption(field(3));
+    // The book is imposed on a sheet of its family: a custom sheet laid out before, for a single
+    // product, is no longer the sheet its papers are picked, sized and priced on.
+    m_window.jobInputs().LayoutSheetRow(field(3));
 }
 
 void ProductModes::LockBookInputs(bool lock)

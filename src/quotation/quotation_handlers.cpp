@@ -159,7 +159,10 @@ void JobInputPanel::registerHandlers(QuotationController& window)
         if (list.listIndex() >= 0) options.StrComGy_Click();
     });
     window.onEvent(f.StrComGy, Click, call([&options] { options.StrComGy_Click(); }));
+    // The kinds' box also takes a partial area typed into it.
+    window.onChange(f.StrComGy, Text, [&options](FormControl&) { options.StrComGy_Change(); });
     window.onChange(f.strCheYT, Value, [&options](FormControl&) { options.strCheYT_Click(); });
+    window.onChange(f.strTxtYT, Text, [&options](FormControl&) { options.strTxtYT_Change(); });
 
     // The reference prices of a cost row.
     window.onEvent(f.GridAll, DblClick, call([this] { m_references.GridAll_DblClick(); }));

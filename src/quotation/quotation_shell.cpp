@@ -213,6 +213,7 @@ bool QuotationShell::calculate()
         f.QuoteItems.clear();
         if (f.SurfaceFinishText == kVarnish) f.SurfaceFinishText = u'上' + f.StrComGy.text();
         productCost::ReadJob(f, context.engine, f.SheetCounts, f.SizeModeText);
+        if (inputChecks::CheckProductJob(f, context.engine.productJob, context.prompts())) return false;
         f.PricedCopies = context.engine.productJob.PrintQuantity;
         items = jobLists::BuildItemsProduct(f, context.options, f.SurfaceFinishText);
     }

@@ -15,6 +15,46 @@ namespace tarvex {
 
 namespace quoteList {
 
+namespace {
+
+enum RecordField { Quantity = 2, UnitPrice = 4, Amount = 5 };
+
+// A figure of a record as the list component reads it back: its grouping commas taken out, a
+// plain decimal. A box's text that it would read otherwise, or not at all ("1，000", "１０００"
+// as an input method types them), goes to the list as the figure its box charged, written anew.
+QString handedOverFigure(const QString& text, QString (*write)(double))
+{
+    const double charged = num::writtenFigure(text).value_or(0.0);
+    QString plain = text;
+    plain.remove(u',');
+    if (num::isNumeric(plain) && num::strictNumber(plain) == charged) return text;
+    return write(charged);
+}
+
+QString quantityText(double quantity)
+{
+    // A row's quantity is charged as the single its box holds.
+    return num::plainText(static_cast<float>(quantity));
+}
+
+QString priceText(double price)
+{
+    return num::plainText(price);
+}
+
+// A record as the list takes it: every figure one the component reads as the row charged it.
+QString handedOverRecord(const QString& record)
+{
+    QStringList fields = record.split(u'@');
+    if (fields.size() <= Amount) return record;
+    fields[Quantity] = handedOverFigure(fields[Quantity], quantityText);
+    fields[UnitPrice] = handedOverFigure(fields[UnitPrice], priceText);
+    fields[Amount] = handedOverFigure(fields[Amount], amountText);
+    return fields.join(u'@');
+}
+
+} // namespace
+
 QStringList printList(const QStringList& records, const QString& summary)
 {
     QStringList list;
@@ -23,8 +63,8 @@ QStringList printList(const QStringList& records, const QString& summary)
         for (const QString& record : records) {
             const QStringList fields = record.split(u'@');
             if (fields.value(0) == QString::fromUtf8(category) &&
-                num::writtenFigure(fields.value(5)).value_or(0.0) != 0.0)
-                group.append(record);
+                num::writtenFigure(fields.value(Amount)).value_or(0.0) != 0.0)
+                group.append(handedOverRecord(record));
         }
         listRoutines::SortKeyedCollection(group, 6, listRoutines::SortOrder::Ascending, QStringLiteral("@"));
         list.append(group);

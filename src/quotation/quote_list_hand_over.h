@@ -14,6 +14,8 @@ namespace quoteList {
 // The lines of the quotation list: the records with an amount of the categories "原材料",
 // "版材", "印刷", "后加工" and "印前", in that order and each in panel-row order, then `summary`.
 // Records of another category (an earlier summary among them) and those at 0 are left out.
+// Every quantity, unit price and amount goes as the figure its box charged, in a form the list
+// component reads back as that figure.
 QStringList printList(const QStringList& records, const QString& summary);
 
 // The summary line: "统计", the product type, the copies priced and the totals.

@@ -134,8 +134,11 @@ TEST(CheckProductInput, EachMissingInputStopsWithItsMessage)
          [](QuoteForm& f) { f.strTxtYSpS[SheetRow::Division].setText("0"); },
          {"印张开幅不能为0或空    ", kCheck, PromptIcon::Critical, "strTxtYSpS", 0}},
         {"ups",
-         [](QuoteForm& f) { f.strTxtYSpS[SheetRow::Ups].setText("x"); },
+         [](QuoteForm& f) { f.strTxtYSpS[SheetRow::Ups].setText(""); },
          {"拼数不能为0或空    ", kCheck, PromptIcon::Critical, "strTxtYSpS", 2}},
+        {"ups no figure",
+         [](QuoteForm& f) { f.strTxtYSpS[SheetRow::Ups].setText("x"); },
+         {"拼数“x”不是有效的数字    ", kCheck, PromptIcon::Critical, "strTxtYSpS", 2}},
         {"custom height",
          [](QuoteForm& f) {
              f.labSelKF.setCaption("自定");
@@ -542,7 +545,7 @@ TEST(NegativeValues, EveryBoxThePackagingJobReadsRefusesANumberBelowZero)
          field("印刷数量必须大于0", "strTxtYS", 0)},
         // A text that is no figure is no quantity at all, whatever its sign.
         {"quantity with a unit", [](F f) { f.strTxtYS[JobRow::Quantity].setText("-5个"); },
-         field("印刷数量不能为0或空", "strTxtYS", 0)},
+         field("印刷数量“-5个”不是有效的数字", "strTxtYS", 0)},
         {"front colours", [](F f) { f.strTxtYS[JobRow::FrontColours].setText("-4"); },
          field("色数必须大于0", "strTxtYS", 1)},
         {"back colours", [](F f) { f.strTxtYS[JobRow::BackColours].setText("-1"); },
@@ -672,7 +675,7 @@ TEST(SmallReadings, ACountAbove0ButBelow1IsRefusedAtItsOwnStep)
         {"quantity typed full width", [](F f) { f.strTxtYS[JobRow::Quantity].setText("０．５"); },
          field("印刷数量不能为0或空", "strTxtYS", 0)},
         {"quantity next to nothing", [](F f) { f.strTxtYS[JobRow::Quantity].setText("1e-320"); },
-         field("印刷数量不能为0或空", "strTxtYS", 0)},
+         field("印刷数量“1e-320”不是有效的数字", "strTxtYS", 0)},
         {"division", [](F f) { f.strTxtYSpS[SheetRow::Division].setText("0.5"); },
          field("印张开幅不能为0或空", "strTxtYSpS", 0)},
         {"ups", [](F f) { f.strTxtYSpS[SheetRow::Ups].setText("0.5"); }, field("拼数不能为0或空", "strTxtYSpS", 2)},
@@ -686,19 +689,19 @@ TEST(SmallReadings, ACountAbove0ButBelow1IsRefusedAtItsOwnStep)
              f.strTxtYSpS[SheetRow::Division].setText("-546mm");
              f.strTxtYSpS[SheetRow::CustomHeight].setText("393");
          },
-         field("印张开幅不能为0或空", "strTxtYSpS", 0)},
+         field("印张开幅“-546mm”不是有效的数字", "strTxtYSpS", 0)},
     };
     for (const NegativeCase& c : cases)
         expectPackagingJobRefused(c, [](QuoteForm& f) { f.strTxtYS[JobRow::SpotColours].setText("1"); });
 
-    // A count is read as the clerk's figure, as the job reads it: "5个" is none.
+    // A count is read as the clerk's figure, as the job reads it: "5个" is none, and named so.
     LoadedForm lf;
     samples::fillPackagingJob(lf.form);
     ScriptedPrompts prompts;
     lf.form.strTxtYS[JobRow::Quantity].setText("5个");
     EXPECT_TRUE(CheckProductInput(lf.form, lf.options, prompts, "上光油"));
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.last().text, "印刷数量不能为0或空" + kTail);
+    EXPECT_EQ(prompts.last().text, "印刷数量“5个”不是有效的数字" + kTail);
 }
 
 TEST(SmallReadings, ABookCountOrDivisionBelow1IsRefusedAtItsOwnStep)

@@ -2,6 +2,7 @@
 #include "platform/numeric.h"
 #include "quotation/job_input_panel.h"
 #include "recording_printer.h"
+#include "support/qt_printers.h"
 
 #include <functional>
 
@@ -56,6 +57,34 @@ class JobFiguresTest : public CostPanelsFixture {
         return printed.empty() ? QString() : printed.back().lines.last();
     }
     const ProductJob& job() { return context.engine.productJob; }
+    // The sample packaging job whole (laminated, foiled, embossed over 10 cm², varnished, die-cut,
+    // designed and press-proofed), entered through the window's own job inputs.
+    void openFullJob()
+    {
+        openJob();
+        samples::fillPackagingJob(f());
+        prompts.clear();
+    }
+    // Done pressed and released as the clerk does it, nothing marked changed beforehand.
+    void pressDone()
+    {
+        quotation->shell().LabInputOK_MouseDown();
+        quotation->shell().LabInputOK_MouseUp();
+    }
+    // The grand total as the status bar shows it.
+    QString grandTotal()
+    {
+        return num::formatPattern(panels().totals().QuoteTotals()[quoteTotals::GrandTotal], u"#,##0.00");
+    }
+    // The amount of the first row of that caption, on whichever panel it stands.
+    QString amountOf(const QString& caption)
+    {
+        for (int category = 0; category < 5; ++category) {
+            const int r = rowOf(CostCategory(category), caption);
+            if (r >= 0) return panel(CostCategory(category)).rows().D.at(r).text();
+        }
+        return {};
+    }
 
     std::vector<tarvex::testing::RecordingPrinter::Call> printed;
     std::unique_ptr<JobInputPanel> jobInputs;
@@ -108,7 +137,7 @@ TEST_F(JobFiguresTest, ThePrintRunPricedDividedAndPrintedIsOneFigure)
     EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
     calculate();
     ASSERT_EQ(prompts.shown().size(), 1u) << prompts.shownTexts().join('\n').toStdString();
-    EXPECT_EQ(prompts.last().text, "印刷数量不能为0或空    ");
+    EXPECT_EQ(prompts.last().text, "印刷数量“10,”不是有效的数字    ");
     ASSERT_TRUE(f().focusRequest().has_value());
     EXPECT_EQ(f().focusRequest()->name, "strTxtYS");
     EXPECT_EQ(f().focusRequest()->index, 0);
@@ -134,7 +163,8 @@ TEST_F(JobFiguresTest, EachBoxIsPricedAsTheFigureItShowsOrRefusedNamingIt)
              EXPECT_EQ(job().PiecesPerFullSheet, 4000);
          }},
         {"ups a fraction", [](F f) { f.strTxtYSpS[SheetRow::Ups].setText("2.5"); }, "拼数必须是整数"},
-        {"ups half typed", [](F f) { f.strTxtYSpS[SheetRow::Ups].setText("1,0"); }, "拼数不能为0或空"},
+        {"ups half typed", [](F f) { f.strTxtYSpS[SheetRow::Ups].setText("1,0"); }, "拼数“1,0”不是有效的数字"},
+        {"ups emptied", [](F f) { f.strTxtYSpS[SheetRow::Ups].setText(""); }, "拼数不能为0或空"},
         {"back colours grouped", [](F f) { f.strTxtYS[JobRow::BackColours].setText("1,000"); }, nullptr,
          [this] { EXPECT_EQ(job().BackColours, 1000); }},
         {"spot colours with a word", [](F f) { f.strTxtYS[JobRow::SpotColours].setText("1个"); },
@@ -158,7 +188,23 @@ TEST_F(JobFiguresTest, EachBoxIsPricedAsTheFigureItShowsOrRefusedNamingIt)
         {"spoilage with its sign", [](F f) { f.strTxtSeet[PaperRow::Spoilage].setText("5%"); }, nullptr,
          [this] { EXPECT_EQ(job().FullSheets, 656); }}, // 625 × 1.05 = 656.25
         {"weight a comma for the point", [](F f) { f.strTxtSeet[PaperRow::Weight].setText("3,50"); },
-         "纸张克数不能空 "},
+         "纸张克数“3,50”不是有效的数字"},
+        {"weight emptied", [](F f) { f.strTxtSeet[PaperRow::Weight].setText(""); }, "纸张克数不能空 "},
+        {"backing weight beyond a count",
+         [](F f) {
+             f.StrComCL[Material::Backing].setText("白板纸");
+             f.StrSeetGG[SheetSize::Backing].addItem(samples::kFullSheet);
+             f.StrSeetGG[SheetSize::Backing].setText(samples::kFullSheet);
+             samples::setRow(f.strTxtBK, samples::kBackingBoardRow);
+             f.strTxtBK[PaperRow::Weight].setText("32768");
+         },
+         "背纸克数不能大于32767"},
+        {"colours a press proof cannot count",
+         [](F f) {
+             f.StrComYJ[JobCombo::Proofing].setText("印刷打样");
+             f.strTxtYS[JobRow::FrontColours].setText("1,000");
+         },
+         "色数太大,印刷打样的页数超出了可以计算的范围(最多 32767),请重新输入"},
         {"weight a fraction", [](F f) { f.strTxtSeet[PaperRow::Weight].setText("157.5"); }, "纸张克数必须是整数"},
         {"partial texture area mistyped",
          [](F f) {
@@ -278,6 +324,113 @@ TEST_F(JobFiguresTest, TheSizePickConvertsOnlyFigures)
         ASSERT_TRUE(f().focusRequest().has_value());
         EXPECT_EQ(f().focusRequest()->index, int(PaperRow::PerTonne));
     }
+}
+
+// Changed after Done, every box and option of the input tab takes the result away and offers Done
+// again; the next Done prices what the box shows now.
+TEST_F(JobFiguresTest, AChangeAfterDoneIsPricedByTheNextDone)
+{
+    using F = TarvexForm&;
+    const std::vector<std::pair<const char*, std::function<void(F)>>> changes = {
+        {"印刷数量", [](F f) { f.strTxtYS[JobRow::Quantity].setText("20000"); }},
+        {"色数: 正", [](F f) { f.strTxtYS[JobRow::FrontColours].setText("3"); }},
+        {"反", [](F f) { f.strTxtYS[JobRow::BackColours].setText("1"); }},
+        {"专色", [](F f) { f.strTxtYS[JobRow::SpotColours].setText("0"); }},
+        {"开", [](F f) { f.strTxtYSpS[SheetRow::Division].setText("2"); }},
+        {"拼数", [](F f) { f.strTxtYSpS[SheetRow::Ups].setText("2"); }},
+        {"印机开幅", [](F f) { f.StrComYJ[JobCombo::PressSize].setText("四开机"); }},
+        {"印机色数", [](F f) { f.StrComYJ[JobCombo::PressColours].setText("双色机"); }},
+        {"印前选项", [](F f) { f.StrComYJ[JobCombo::Prepress].setText("仅设计"); }},
+        {"打样选项", [](F f) { f.StrComYJ[JobCombo::Proofing].setText("数码打样"); }},
+        {"CTP", [](F f) { f.CheCTP.setValue(1); }},
+        {"模切", [](F f) { f.strChe[FinishSwitch::DieCutting].setValue(0); }},
+        {"纸面处理", [](F f) { f.strChe[FinishSwitch::SurfaceFinishing].setValue(0); }},
+        {"压纹", [](F f) { f.strOpt[SurfaceFinish::Texture].setValue(1); }},
+        {"上油的种类", [](F f) { f.StrComGy.setText("UV油"); }},
+        {"局部压凸", [](F f) { f.strCheYT.setValue(0); }},
+        {"压凸面积", [](F f) { f.strTxtYT.setText("800"); }},
+        {"背纸", [](F f) { f.StrComCL[Material::Backing].setText("无"); }},
+        {"覆膜", [](F f) { f.StrComCL[Material::Film].setText("无"); }},
+        {"印刷纸规格",
+         [](F f) {
+             f.StrSeetGG[SheetSize::Paper].addItem("1194*889");
+             f.StrSeetGG[SheetSize::Paper].setText("1194*889");
+         }},
+        {"纸张损耗", [](F f) { f.strTxtSeet[PaperRow::Spoilage].setText("5"); }},
+        {"纸张吨价", [](F f) { f.strTxtSeet[PaperRow::PerTonne].setText("8000"); }},
+        {"背纸吨价", [](F f) { f.strTxtBK[PaperRow::PerTonne].setText("5000"); }},
+        {"烫金面积", [](F f) { f.strTxtTJ[FoilRow::Area].setText("30"); }},
+        {"双面覆膜", [](F f) { f.CheTwoFlim.setValue(1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        openFullJob();
+        pressDone();
+        ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        ASSERT_TRUE(resultOpen());
+        const QStringList before = quoted();
+
+        quotation->guarded([&] { change(f()); });
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_FALSE(resultOpen());
+        EXPECT_TRUE(f().LabInputOK.isEnabled());
+        pressDone();
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_TRUE(resultOpen());
+        EXPECT_NE(quoted().join('\n').toStdString(), before.join('\n').toStdString());
+    }
+}
+
+// An embossing area, and a spot-UV area typed into the finish's box, typed after Done: checked as
+// they are typed, and priced at the next Done as the boxes show them.
+TEST_F(JobFiguresTest, AnAreaTypedAfterDoneIsPricedAtTheNextDone)
+{
+    openFullJob();
+    pressDone();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(amountOf("压凸版"), "60.00");
+    EXPECT_EQ(grandTotal(), "7,881.18");
+
+    FormControl& embossing = f().strTxtYT;
+    typeKeys(embossing, "8o");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+    prompts.clear();
+    typeKeys(embossing, "800");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_FALSE(resultOpen());
+    pressDone();
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(amountOf("压凸版"), "800.00");
+    EXPECT_EQ(grandTotal(), "8,746.98");
+
+    // Spot UV: its area is typed where its kind was chosen.
+    openFullJob();
+    FormControl& finish = f().StrComGy;
+    finish.setText("局部UV");
+    EXPECT_EQ(finish.text(), "");
+    typeKeys(finish, "10");
+    pressDone();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(grandTotal(), "7,895.22");
+    finish.setText("-8");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+    prompts.clear();
+    typeKeys(finish, "800");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_FALSE(resultOpen());
+    EXPECT_TRUE(f().LabInputOK.isEnabled());
+    pressDone();
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(grandTotal(), "8,683.80");
+
+    // Unticking the finish when the result priced none still leaves Done as it was.
+    openJob();
+    pressDone();
+    f().strChe[FinishSwitch::SurfaceFinishing].setValue(1);
+    f().strChe[FinishSwitch::SurfaceFinishing].setValue(0);
+    EXPECT_TRUE(resultOpen());
 }
 
 } // namespace

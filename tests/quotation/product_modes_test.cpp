@@ -1,5 +1,7 @@
 #include "cost_panels_fixture.h"
+#include "platform/numeric.h"
 #include "platform/program_folder.h"
+#include "quotation/job_input_panel.h"
 #include "quotation/quotation_totals.h"
 #include "quotation_fixture.h"
 #include "sample_book.h"
@@ -428,6 +430,137 @@ TEST_F(BookPricingTest, ABookIsPricedFromDoneToTheTotals)
     const quoteTotals::Totals& totals = panels().totals().QuoteTotals();
     EXPECT_GT(totals[quoteTotals::Materials], 0.0f);
     EXPECT_GT(totals[quoteTotals::GrandTotal], totals[quoteTotals::Materials]);
+}
+
+// A custom sheet of a single product before the book road: the book is imposed on a sheet of its
+// own family, and its papers are picked, sized and priced on that sheet, whatever was laid out
+// before. The window's own job inputs over the factory library, a 32-page book handed over.
+class BookSheetTest : public tarvex::testing::CostPanelsFixture {
+  protected:
+    void openWithInputs()
+    {
+        quotation.reset();
+        jobInputs.reset();
+        quotation = std::make_unique<QuotationController>(context, shown, popups);
+        jobInputs = std::make_unique<JobInputPanel>(*quotation);
+        quotation->useJobInputs(*jobInputs);
+        quotation->shell().Form_Load();
+        prompts.clear();
+    }
+    void press(NamedControls<ImagePair>& button)
+    {
+        quotation->raise(button[ImagePair::Clickable], UserEvent::MouseDown);
+        quotation->raise(button[ImagePair::Clickable], UserEvent::MouseUp);
+    }
+    // 自定尺寸 chosen from the sheet label's menu and a sheet of 700 x `height` mm typed.
+    void chooseCustomSheet(const QString& height)
+    {
+        popups.setNextChoice("menuCust");
+        quotation->raise(f().labSelKF, UserEvent::MouseDown);
+        f().strTxtYSpS[SheetRow::CustomWidth].setText("700");
+        f().strTxtYSpS[SheetRow::CustomHeight].setText(height);
+    }
+    // The user chooses a paper kind in `row` and clicks its record of `grams` g on a 1092*787 sheet.
+    void pickPaper(Material row, const QString& kind, const QString& grams)
+    {
+        f().StrComCL[row].setText(kind);
+        const RecordGridModel& grid = jobInputs->lists().recordGrid();
+        for (int r = 1; r <= grid.recordCount(); ++r)
+            if (grid.cellText(r, 5) == "1092*787" && grid.cellText(r, 6) == grams) {
+                f().VewFixGrid.setValue(r);
+                quotation->raise(f().VewFixGrid, UserEvent::Click);
+                return;
+            }
+        ADD_FAILURE() << "no record of " << kind.toStdString() << " " << grams.toStdString();
+    }
+    // The worked book handed over by the book window, its papers picked from their records, its
+    // presses, prepress and binding given; what Done prices it at, or nothing when it is refused.
+    QStringList quoteBook(bool coverApart, const QString& customHeight)
+    {
+        openWithInputs();
+        if (!customHeight.isEmpty()) chooseCustomSheet(customHeight);
+        QuoteForm scratch;
+        BookHandOver book;
+        EXPECT_TRUE(samples::fillWorkedBook(scratch, book, coverApart));
+        shown.onBookWindow = [this, book] { context.engine.bookHandOver = book; };
+        press(f().ImgBook);
+        EXPECT_TRUE(f().BookMode);
+
+        // The row shows the book's sheet: its family and its 开, nothing of the custom sheet.
+        EXPECT_EQ(f().labSelKF.caption(), "正度");
+        EXPECT_EQ(f().SizeModeText, "标准");
+        EXPECT_EQ(f().strTxtYSpS[SheetRow::Division].text(), "16");
+        EXPECT_EQ(f().LabK.caption(), "开");
+        EXPECT_FALSE(f().strTxtYSpS[SheetRow::CustomHeight].isVisible());
+        EXPECT_FALSE(f().LabX[SizeSign::Times].isVisible());
+
+        // The inner pages' paper: the record's size and its price a sheet.
+        const SheetSize innerSize = coverApart ? SheetSize::Backing : SheetSize::Paper;
+        if (coverApart) pickPaper(Material::Paper, "白卡纸", "250");
+        pickPaper(coverApart ? Material::Backing : Material::Paper, "胶版纸", "100");
+        NamedControls<PaperRow>& inner = coverApart ? f().strTxtBK : f().strTxtSeet;
+        EXPECT_EQ(f().StrSeetGG[innerSize].text(), "1092*787");
+        EXPECT_EQ(f().StrSeetGG[innerSize].foreColour(), formColour::WindowText);
+        EXPECT_EQ(inner[PaperRow::PerSheet].text(), "0.56");
+
+        {
+            QuietFill quietly(f());
+            f().StrComYJ[JobCombo::PressColours].setText("四色机");
+            f().StrComYJ[JobCombo::CoverPressColours].setText("四色机");
+            f().StrComYJ[JobCombo::Prepress].setText("不计");
+            f().StrComYJ[JobCombo::Proofing].setText("不计");
+        }
+        f().StrComBook.setText("简装");
+        f().OptPJZ[BindingMethod::PerfectBound].setValue(1);
+        prompts.clear();
+        calculate();
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        QStringList quoted = f().QuoteItems;
+        quoted.sort();
+        return quoted << num::plainText(panels().totals().QuoteTotals()[quoteTotals::GrandTotal]);
+    }
+
+    std::unique_ptr<JobInputPanel> jobInputs;
+};
+
+TEST_F(BookSheetTest, ABookAfterACustomSheetIsPricedOnItsOwnSheet)
+{
+    for (bool coverApart : {false, true}) {
+        SCOPED_TRACE(coverApart ? "cover apart" : "cover with the inner pages");
+        const QStringList plain = quoteBook(coverApart, QString());
+        ASSERT_GT(plain.size(), 1);
+        EXPECT_TRUE(plain.join('\n').contains("@胶版纸@")) << plain.join('\n').toStdString();
+        for (const char* height : {"787", "1,000"}) {
+            SCOPED_TRACE(height);
+            EXPECT_EQ(quoteBook(coverApart, QString::fromUtf8(height)), plain);
+        }
+    }
+}
+
+// Back to a single product after such a book, the sheet is a standard one of the book's family: its
+// 开 follows the press, and no custom height of before comes back into it.
+TEST_F(BookSheetTest, BackToPackagingAfterTheBookTheSheetIsStandard)
+{
+    quoteBook(false, "787");
+    press(f().ImgBox);
+    EXPECT_FALSE(f().BookMode);
+    EXPECT_EQ(f().labSelKF.caption(), "正度");
+    EXPECT_EQ(f().SizeModeText, "标准");
+    EXPECT_EQ(f().strTxtYSpS[SheetRow::Division].text(), "2");
+    EXPECT_FALSE(f().strTxtYSpS[SheetRow::CustomHeight].isVisible());
+
+    // A custom sheet left for the book window and kept there without a book stays the product's.
+    openWithInputs();
+    chooseCustomSheet("787");
+    shown.onBookWindow = [] {};
+    press(f().ImgBook);
+    EXPECT_FALSE(f().BookMode);
+    EXPECT_EQ(f().labSelKF.caption(), "自定");
+    EXPECT_EQ(f().SizeModeText, "定张");
+    EXPECT_EQ(f().strTxtYSpS[SheetRow::CustomWidth].text(), "700");
+    EXPECT_EQ(f().strTxtYSpS[SheetRow::CustomHeight].text(), "787");
+    EXPECT_TRUE(f().strTxtYSpS[SheetRow::CustomHeight].isVisible());
+    EXPECT_EQ(f().LabK.caption(), "mm");
 }
 
 } // namespace

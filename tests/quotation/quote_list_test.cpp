@@ -1,8 +1,11 @@
+#include "components/quote_printing/report/report_numbers.h"
+#include "components/quote_printing/report/report_rows.h"
 #include "cost_panels_fixture.h"
 #include "platform/numeric.h"
 #include "platform/program_folder.h"
 #include "quotation/quote_list_hand_over.h"
 #include "recording_printer.h"
+#include "sample_book.h"
 
 #include <QObject>
 
@@ -245,6 +248,113 @@ TEST_F(QuoteListTest, AFigureBeyondMoneyIsRefusedAndAStopLeavesNoListBehindItsTo
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.last().text, "您还没有计算,要打印上次的记录吗?    ");
     EXPECT_EQ(calls.size(), 1u);
+}
+
+// Typed as an input method types them ("1，000"), a row's figures are charged as the clerk's figure;
+// the list is handed that figure too, in a form the list component reads back as it. Every figure of
+// every line is read by the component's own reading and held to the box or total it came from.
+TEST_F(QuoteListTest, TheListIsHandedTheFiguresTheBoxesCharged)
+{
+    const auto panelOf = [this](const QString& category) -> CostPanel* {
+        for (int c = 0; c < 5; ++c)
+            if (panel(CostCategory(c)).spec().quoteCategory == category) return &panel(CostCategory(c));
+        return nullptr;
+    };
+    // Each figure of each printed line, as the component reads it, against what the window charged.
+    const auto expectListReadsBack = [&] {
+        ASSERT_FALSE(calls.empty());
+        const QStringList& lines = calls.back().lines;
+        EXPECT_NO_THROW(quoteReport::reportRowsOf(lines, "2026/12/18")) << lines.join('\n').toStdString();
+        for (const QString& line : lines) {
+            SCOPED_TRACE(line.toStdString());
+            const QStringList p = line.split(u'@');
+            const auto read = [&p](int field) { return quoteReport::readLineNumber(p.at(field)); };
+            if (p[0] == "统计") {
+                const quoteTotals::Totals& t = panels().totals().QuoteTotals();
+                EXPECT_EQ(read(2), double(f().PricedCopies));
+                for (int i = 0; i < 5; ++i)
+                    EXPECT_EQ(read(3 + i), num::shownDecimal(t[std::size_t(i)])) << "total " << i;
+                continue;
+            }
+            if (p[1].endsWith("开机费")) {
+                const FormControl& fee =
+                    p[1] == "封面开机费" ? f().TxtYSopenF[StartupRow::Fee] : f().TxtYSopen[StartupRow::Fee];
+                EXPECT_EQ(read(5), num::writtenFigure(fee.text()).value());
+                continue;
+            }
+            const CostPanel* owner = panelOf(p[0]);
+            ASSERT_NE(owner, nullptr);
+            const PanelRows& r = owner->rows();
+            const int i = p[6].toInt();
+            EXPECT_EQ(float(read(2)), float(num::writtenFigure(r.A.at(i).text()).value_or(0.0)));
+            EXPECT_EQ(read(4), num::writtenFigure(r.C.at(i).text()).value_or(0.0));
+            EXPECT_EQ(read(5), num::writtenFigure(r.D.at(i).text()).value_or(0.0));
+        }
+    };
+
+    const struct {
+        const char* what;
+        const char16_t* typed;
+    } cases[] = {
+        {"a full-width comma", u"1，000"},
+        {"full-width digits and comma", u"１，０００"},
+        {"full-width digits", u"１０００"},
+        {"grouped", u"1,000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        installPrinter();
+        calls.clear();
+        fillFullPackagingJob();
+        calculate();
+        ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        const QString typed = QString::fromUtf16(c.typed);
+        f().txtCLA.at(0).setText(typed);
+        f().txtCLC.at(0).setText(typed);
+        ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_EQ(f().txtCLD.at(0).text(), "1,000,000.00");
+        print();
+        ASSERT_EQ(calls.size(), 1u);
+        const QStringList paper = calls.back().lines.filter(QStringLiteral("原材料@白卡纸@"));
+        ASSERT_EQ(paper.size(), 1) << calls.back().lines.join('\n').toStdString();
+        const quoteReport::ReportLines rows = quoteReport::reportRowsOf(paper, "2026/12/18");
+        EXPECT_EQ(rows.rows.at(0)[quoteReport::Quantity], "1000");
+        EXPECT_EQ(rows.rows.at(0)[quoteReport::UnitPrice], "1000");
+        expectListReadsBack();
+    }
+
+    // A book's cover printing priced by a unit price typed so.
+    open();
+    installPrinter();
+    calls.clear();
+    QuoteForm scratch;
+    BookHandOver sample;
+    samples::fillApartBook(scratch, sample);
+    shown.onBookWindow = [&] { context.engine.bookHandOver = sample; };
+    f().StrComYStype.setText("书版");
+    ASSERT_TRUE(f().BookMode);
+    for (int i = 0; i < 2; ++i)
+        f().StrSeetGG.at(i).addItem(samples::kFullSheet);
+    samples::setRow(f().StrComCL, {"白卡纸", "胶版纸", "无", "无"});
+    samples::setRow(f().StrSeetGG, {samples::kFullSheet, samples::kFullSheet});
+    samples::setRow(f().strTxtSeet, samples::kCoverBoardRow);
+    samples::setRow(f().strTxtBK, samples::kInnerPaperRow);
+    f().StrComYJ[JobCombo::Prepress].setText("不计");
+    f().StrComYJ[JobCombo::Proofing].setText("不计");
+    f().StrComBook.setText("简装");
+    f().OptPJZ[BindingMethod::PerfectBound].setValue(1);
+    f().CheYSopenF.setValue(1);
+    prompts.clear();
+    calculate();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    const int cover = rowOf(CostCategory::Printing, "封面印刷");
+    ASSERT_GE(cover, 0);
+    f().txtYSC.at(cover).setText(QStringLiteral("1，000"));
+    print();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.back().lines.filter(QStringLiteral("印刷@封面印刷@")).size(), 1);
+    expectListReadsBack();
 }
 
 } // namespace
