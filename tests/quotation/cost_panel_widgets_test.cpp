@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -368,4 +369,69 @@ TEST_F(CostPanelWidgetsTest, PrintingTheListSettlesTheBoxBeingTypedIntoFirst)
     EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_TRUE(printed[0].lines.contains("印刷@印刷开机费@0@0@0@1200@0"));
+}
+
+// Typed with the keys after Done, the embossing area and a spot-UV area in the finish's box take the
+// result away and offer Done again, which prices them; a key that makes no figure is refused as typed.
+TEST_F(CostPanelWidgetsTest, AnAreaTypedWithTheKeysAfterDoneIsPricedByTheNextDone)
+{
+    quoteSampleJob();
+    ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    QTabBar* tabs = find<TabControlWidget>("SSTab1")->tabBar();
+    auto* done = find<QLabel>("LabInputOK");
+    const auto pressDone = [done] {
+        QTest::mousePress(done, Qt::LeftButton);
+        QTest::mouseRelease(done, Qt::LeftButton);
+    };
+    const auto formeAmount = [this] {
+        for (int i = 0; i < f().CheBC.size(); ++i)
+            if (f().CheBC.at(i).caption() == "压凸版") return f().txtBCD.at(i).text();
+        return QString();
+    };
+    ASSERT_EQ(formeAmount(), "60.00");
+
+    selectTab(QuoteTab::Input);
+    auto* area = find<QLineEdit>("strTxtYT");
+    retype(area, "800");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_FALSE(tabs->isTabEnabled(int(QuoteTab::Materials)));
+    EXPECT_TRUE(done->isEnabled());
+    QTest::keyClick(area, Qt::Key_Tab);
+    EXPECT_FALSE(area->hasFocus());
+    pressDone();
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(tabs->isTabEnabled(int(QuoteTab::Materials)));
+    EXPECT_EQ(formeAmount(), "800.00");
+
+    // Spot UV chosen from the finish's list, its area typed where the kind showed.
+    selectTab(QuoteTab::Input);
+    auto* finish = find<QComboBox>("StrComGy");
+    ASSERT_TRUE(finish->isEditable());
+    const int spotUv = finish->findText("局部UV");
+    ASSERT_GE(spotUv, 0);
+    finish->setCurrentIndex(spotUv);
+    emit finish->activated(spotUv);
+    EXPECT_EQ(finish->currentText(), "");
+    finish->setFocus();
+    QTest::keyClicks(finish->lineEdit(), "10");
+    pressDone();
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    const QString priced = f().StatusBar2[StatusPanel::First].caption();
+    ASSERT_TRUE(tabs->isTabEnabled(int(QuoteTab::Materials)));
+
+    selectTab(QuoteTab::Input);
+    finish->setFocus();
+    finish->lineEdit()->selectAll();
+    QTest::keyClicks(finish->lineEdit(), "8o");
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+    prompts.clear();
+    finish->lineEdit()->selectAll();
+    QTest::keyClicks(finish->lineEdit(), "800");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_FALSE(tabs->isTabEnabled(int(QuoteTab::Materials)));
+    pressDone();
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(tabs->isTabEnabled(int(QuoteTab::Materials)));
+    EXPECT_NE(f().StatusBar2[StatusPanel::First].caption(), priced);
 }

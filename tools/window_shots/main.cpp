@@ -156,7 +156,8 @@ class HandingOverBook final : public BookWindow {
     ProgramContext& m_context;
 };
 
-// The window after the book road: the sample book, its cover imposed apart, handed over.
+// The window after the book road: the sample book, its cover imposed apart, handed over, after a
+// custom sheet of the product before it; the row shows the book's own sheet.
 bool saveBookResult(ProgramContext& context, const QString& out)
 {
     BookWindowLoader loader = context.loadBookWindow;
@@ -166,6 +167,10 @@ bool saveBookResult(ProgramContext& context, const QString& out)
     FrmTarvex window(context);
     window.show();
     TarvexForm& f = window.logic().form();
+    f.labSelKF.setCaption(QStringLiteral("自定"));
+    window.logic().jobInputs().LayoutSheetRow(QStringLiteral("自定"));
+    f.strTxtYSpS[SheetRow::CustomWidth].setText(QStringLiteral("700"));
+    f.strTxtYSpS[SheetRow::CustomHeight].setText(QStringLiteral("787"));
     f.StrComYStype.setText(QStringLiteral("书版"));
     const bool ok = save(window, out + QStringLiteral("/main_window_book_result.png"));
     context.loadBookWindow = loader;
