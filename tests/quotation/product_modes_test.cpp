@@ -1,7 +1,9 @@
 #include "cost_panels_fixture.h"
+#include "platform/numeric.h"
 #include "platform/program_folder.h"
 #include "quotation/quotation_totals.h"
 #include "quotation_fixture.h"
+#include "recording_printer.h"
 #include "sample_book.h"
 
 #include <QFile>
@@ -428,6 +430,15 @@ TEST_F(BookPricingTest, ABookIsPricedFromDoneToTheTotals)
     const quoteTotals::Totals& totals = panels().totals().QuoteTotals();
     EXPECT_GT(totals[quoteTotals::Materials], 0.0f);
     EXPECT_GT(totals[quoteTotals::GrandTotal], totals[quoteTotals::Materials]);
+
+    // Priced per copy of the book's 2000, which the list's summary carries too.
+    EXPECT_EQ(totals[quoteTotals::UnitPrice],
+              static_cast<float>(num::roundHalfEven(double(totals[quoteTotals::GrandTotal]) / 2000.0, 5)));
+    std::vector<tarvex::testing::RecordingPrinter::Call> printed;
+    tarvex::testing::installRecordingPrinter(loader, printed);
+    quotation->raise(form.modFrint, UserEvent::Click);
+    ASSERT_EQ(printed.size(), 1u) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(printed[0].lines.last().startsWith("统计@书版@2000@")) << printed[0].lines.last().toStdString();
 }
 
 } // namespace
