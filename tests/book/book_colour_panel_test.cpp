@@ -103,6 +103,11 @@ TEST_F(ColourPanelFixture, ATypedRowSetsOffAChainThatEndsWhenTheTextsStopChangin
     // A text that is no number reads as 0, and the rows balance from there.
     form.TxtSB[ColourRowBox::Pages].setText("x");
     EXPECT_EQ(rowPages(), QStringList({"60", "0", "40"}));
+    // An emptied box is the 0 it counts as, shown without a word.
+    prompts.clear();
+    form.TxtSC[ColourRowBox::Colours].setText("");
+    EXPECT_EQ(form.TxtSC[ColourRowBox::Colours].text(), "0");
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('|').toStdString();
 }
 
 TEST_F(ColourPanelFixture, AllocationListCountsComputedRowsOnce)
@@ -347,6 +352,21 @@ INSTANTIATE_TEST_SUITE_P(
         RowCheckCase{"BlankSidesWhenLeftToTheUser", P::C, "16", "0", "0", 2, "C", true, "", false, A::Yes, V::Blank,
                      "C 类的 16 个页码设置为空白面吗?    ", "面"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A cover colour typed that is no whole count is refused naming the side typed into.
+TEST_F(ColourPanelFixture, TheCoversRefusalsNameTheSideTheyAreAbout)
+{
+    for (const auto& [box, side] :
+         {std::pair{CoverColourBox::Front, "正面"}, std::pair{CoverColourBox::Back, "反面"}}) {
+        SCOPED_TRACE(side);
+        prompts.clear();
+        panel.TxtFmS[box].setText("1.5");
+        EXPECT_EQ(prompts.shownTexts(),
+                  QStringList{QStringLiteral("封面的%1色数必须是不小于0的整数,输入无效,请重新输入    ")
+                                  .arg(QString::fromUtf8(side))});
+        EXPECT_EQ(panel.TxtFmS[box].text(), "0");
+    }
+}
 
 TEST_F(ColourPanelFixture, TwoBlankRowsAreRefused)
 {

@@ -126,6 +126,7 @@ const TypedCount kTypedCounts[] = {
     {"PrintRunGroupedByKeys", printRun, "10,000", true, false, nullptr, 10000},
     {"PrintRunGroupedWhole", printRun, "10,000", false, false, nullptr, 10000},
     {"PrintRunFullWidth", printRun, "２０，０００", false, false, nullptr, 20000},
+    {"PrintRunBeyondAShort", printRun, "50,000", false, false, nullptr, 50000},
     {"PrintRunFractionByKeys", printRun, "10000.5", true, false, kTyped, 0},
     {"PrintRunFractionWhole", printRun, "10000.5", false, false, kTyped, 0},
     {"PrintRunBelowZero", printRun, "-5", false, false, kTyped, 0},

@@ -190,4 +190,12 @@ TEST(Converters, ReadTheirBoxesAsTheGridReadsItsCells)
         EXPECT_EQ(shown.TxtJE[1], c.shown[1]);
         EXPECT_EQ(shown.TxtJE[2], c.shown[2]);
     }
+
+    // Typed over a price that converted, a price that is no figure leaves no prices of the old one.
+    PriceConverters converters = paperConverter(QStringLiteral("1092*787"), QStringLiteral("300"));
+    converters.TxtJE_Change(0, QStringLiteral("6000"));
+    ASSERT_EQ(converters.controls().TxtJE[1], "1.55");
+    converters.TxtJE_Change(0, QStringLiteral("6000元"));
+    EXPECT_EQ(converters.controls().TxtJE[1], "0");
+    EXPECT_EQ(converters.controls().TxtJE[2], "0");
 }

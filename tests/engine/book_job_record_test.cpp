@@ -76,7 +76,7 @@ TEST_F(ReadBookJob, SheetsRoundToEvenAtTheDecimalTheyShow)
     const struct {
         const char* spoilage;
         qint32 sheets;
-    } cases[] = {{"2", 255}, {"1", 252}, {"3", 258}}; // 255; 252.5 and 257.5 to even
+    } cases[] = {{"2", 255}, {"1", 252}, {"3", 258}, {"3%", 258}, {"3％", 258}}; // 255; 252.5 and 257.5 to even
     for (const auto& c : cases) {
         f.strTxtSeet[PaperRow::Spoilage].setText(c.spoilage);
         read();

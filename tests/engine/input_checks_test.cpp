@@ -241,6 +241,19 @@ TEST_F(ProductFixture, WeightMayBeMissingForSelfAdhesivePaperAndCorrugatedBackin
     f.StrSeetGG[SheetSize::Backing].setText("1092*787");
     EXPECT_FALSE(check());
     EXPECT_TRUE(prompts.shown().empty());
+
+    // A weight that may be missing is still no word: each box refused by its name.
+    for (const auto& [box, what] : {std::pair{&f.strTxtSeet, "纸张克数"}, std::pair{&f.strTxtBK, "背纸克数"}}) {
+        FormControl& weight = (*box)[PaperRow::Weight];
+        weight.setText("abc");
+        prompts.clear();
+        f.clearFocusRequest();
+        expectRefusal(check(), prompts, f,
+                      {QString::fromUtf8(what) + "“abc”不是有效的数字    ", kCheck, PromptIcon::Critical, weight.name(),
+                       int(PaperRow::Weight)},
+                      what);
+        weight.setText("");
+    }
 }
 
 TEST_F(ProductFixture, SpotUvWithItsAreaPasses)
@@ -273,6 +286,13 @@ TEST_F(ProductFixture, EmbossingWithoutAreaAsksOnlyWhenMaterialIsSeparate)
 
     prompts.setNextAnswer(PromptAnswer::Yes);
     EXPECT_FALSE(check());
+
+    // A word is an area mistyped, not one left out: refused, never asked about.
+    prompts.clear();
+    f.clearFocusRequest();
+    f.strTxtYT.setText("abc");
+    expectRefusal(check(), prompts, f, {"压凸面积“abc”不是有效的数字    ", kCheck, PromptIcon::Critical, "strTxtYT"},
+                  "a word");
 
     prompts.clear();
     f.strTxtYT.setText("12");

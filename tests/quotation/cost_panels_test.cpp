@@ -2,6 +2,7 @@
 #include "engine/product_items.h"
 #include "engine/product_pricing.h"
 #include "platform/numeric.h"
+#include "recording_printer.h"
 #include "sample_book.h"
 
 #include <QRegularExpression>
@@ -427,6 +428,21 @@ TEST_F(CostPanelsTest, ABooksCoverFeeTakesAClerksFigureOnlyAsTheInnerFeeDoes)
         {&f().TxtYSopenF[StartupRow::Fee], &f().TxtYSopen[StartupRow::Fee], &coverSets, &innerSets});
     EXPECT_EQ(coverSets.text(), "2");
     EXPECT_EQ(innerSets.text(), "3");
+
+    // 打印清单 settles the cover fee still being typed into, as leaving it would: half typed, it
+    // is refused, back at its last figure, and no list is printed.
+    std::vector<tarvex::testing::RecordingPrinter::Call> printed;
+    tarvex::testing::installRecordingPrinter(loader, printed);
+    FormControl& coverFee = f().TxtYSopenF[StartupRow::Fee];
+    const QString held = coverFee.text();
+    coverFee.setText("12,5");
+    shown.focused = &coverFee;
+    prompts.clear();
+    quotation->raise(f().modFrint, UserEvent::Click);
+    EXPECT_EQ(prompts.shown().size(), 1u) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
+    EXPECT_EQ(coverFee.text(), held);
+    EXPECT_TRUE(printed.empty());
 }
 
 TEST_F(CostPanelsTest, UntickingARowCancelsItAndTickingItRecordsItOnceAtTheEnd)

@@ -167,6 +167,7 @@ TEST_F(JobFiguresTest, EachBoxIsPricedAsTheFigureItShowsOrRefusedNamingIt)
         {"ups emptied", [](F f) { f.strTxtYSpS[SheetRow::Ups].setText(""); }, "拼数不能为0或空"},
         {"back colours grouped", [](F f) { f.strTxtYS[JobRow::BackColours].setText("1,000"); }, nullptr,
          [this] { EXPECT_EQ(job().BackColours, 1000); }},
+        {"back colours a fraction", [](F f) { f.strTxtYS[JobRow::BackColours].setText("1.5"); }, "反面色数必须是整数"},
         {"spot colours with a word", [](F f) { f.strTxtYS[JobRow::SpotColours].setText("1个"); },
          "专色或金银墨色数“1个”不是有效的数字"},
         {"spot colours a fraction", [](F f) { f.strTxtYS[JobRow::SpotColours].setText("0.5"); },
@@ -308,21 +309,55 @@ TEST_F(JobFiguresTest, TheSizePickConvertsOnlyFigures)
     EXPECT_EQ(converted.first(), "7600");
     EXPECT_NE(converted.at(1), "0");
 
-    for (const char* typed : {"0,350", "12,5"}) {
-        SCOPED_TRACE(typed);
+    const struct {
+        PaperRow box;
+        const char* what;
+        const char* typed;
+    } refused[] = {{PaperRow::PerTonne, "吨价", "0,350"},
+                   {PaperRow::PerTonne, "吨价", "12,5"},
+                   {PaperRow::PerSquareMetre, "每平方米价格", "12,5"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.typed);
         // Left in the box as typed ("0,350" refused as it was typed, "12,5" on its way).
-        row[PaperRow::PerTonne].setText(QString::fromUtf8(typed));
+        FormControl& box = row[c.box];
+        const QString held = box.text();
+        box.setText(QString::fromUtf8(c.typed));
         prompts.clear();
         f().clearFocusRequest();
         quotation->raise(sizes, UserEvent::Click);
         ASSERT_EQ(prompts.shown().size(), 1u) << prompts.shownTexts().join('\n').toStdString();
         EXPECT_EQ(prompts.last().text,
-                  QStringLiteral("纸张吨价“%1”不是有效的数字,纸张价格没有按所选规格换算,请改正后再选择规格    ")
-                      .arg(QString::fromUtf8(typed)));
-        EXPECT_EQ(row[PaperRow::PerTonne].text(), QString::fromUtf8(typed));
+                  QStringLiteral("纸张%1“%2”不是有效的数字,纸张价格没有按所选规格换算,请改正后再选择规格    ")
+                      .arg(QString::fromUtf8(c.what), QString::fromUtf8(c.typed)));
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.typed));
         EXPECT_EQ(row[PaperRow::PerSheet].text(), converted.at(1));
         ASSERT_TRUE(f().focusRequest().has_value());
-        EXPECT_EQ(f().focusRequest()->index, int(PaperRow::PerTonne));
+        EXPECT_EQ(f().focusRequest()->index, int(c.box));
+        box.setText(held);
+    }
+
+    // A row priced by area keeps its price per square metre and has the other two from it.
+    row[PaperRow::PerTonne].setText("0");
+    row[PaperRow::PerSheet].setText("0");
+    row[PaperRow::PerSquareMetre].setText("1.5");
+    prompts.clear();
+    quotation->raise(sizes, UserEvent::Click);
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_EQ(row[PaperRow::PerSquareMetre].text(), "1.5");
+    EXPECT_NE(row[PaperRow::PerSheet].text(), "0");
+
+    // The refusal names the row the size is for: the backing, in a book the inner pages.
+    FormControl& backingSizes = f().StrSeetGG[SheetSize::Backing];
+    backingSizes.setText("1092*787");
+    f().strTxtBK[PaperRow::PerTonne].setText("12,5");
+    for (const auto& [book, paper] : {std::pair{false, "背纸"}, std::pair{true, "内页纸张"}}) {
+        SCOPED_TRACE(paper);
+        f().BookMode = book;
+        prompts.clear();
+        quotation->raise(backingSizes, UserEvent::Click);
+        ASSERT_EQ(prompts.shown().size(), 1u) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_TRUE(prompts.last().text.startsWith(QString::fromUtf8(paper) + "吨价“12,5”不是有效的数字"))
+            << prompts.last().text.toStdString();
     }
 }
 

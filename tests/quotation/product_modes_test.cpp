@@ -4,6 +4,7 @@
 #include "quotation/job_input_panel.h"
 #include "quotation/quotation_totals.h"
 #include "quotation_fixture.h"
+#include "recording_printer.h"
 #include "sample_book.h"
 
 #include <QFile>
@@ -430,6 +431,15 @@ TEST_F(BookPricingTest, ABookIsPricedFromDoneToTheTotals)
     const quoteTotals::Totals& totals = panels().totals().QuoteTotals();
     EXPECT_GT(totals[quoteTotals::Materials], 0.0f);
     EXPECT_GT(totals[quoteTotals::GrandTotal], totals[quoteTotals::Materials]);
+
+    // Priced per copy of the book's 2000, which the list's summary carries too.
+    EXPECT_EQ(totals[quoteTotals::UnitPrice],
+              static_cast<float>(num::roundHalfEven(double(totals[quoteTotals::GrandTotal]) / 2000.0, 5)));
+    std::vector<tarvex::testing::RecordingPrinter::Call> printed;
+    tarvex::testing::installRecordingPrinter(loader, printed);
+    quotation->raise(form.modFrint, UserEvent::Click);
+    ASSERT_EQ(printed.size(), 1u) << prompts.shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(printed[0].lines.last().startsWith("统计@书版@2000@")) << printed[0].lines.last().toStdString();
 }
 
 // A custom sheet of a single product before the book road: the book is imposed on a sheet of its
