@@ -1,10 +1,12 @@
 #pragma once
 
 #include "quotation/cost_panels.h"
+#include "quotation/job_input_panel.h"
 #include "quotation_fixture.h"
 #include "sample_jobs.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace tarvex::testing {
 
@@ -16,6 +18,18 @@ class CostPanelsFixture : public QuotationFixture {
     {
         quotation = std::make_unique<QuotationController>(context, shown, popups);
         quotation->useJobInputs(inputs);
+        quotation->shell().Form_Load();
+        return *quotation;
+    }
+    // The window loaded with its own job inputs (material lists, sheet format, options) in place of
+    // the recording ones.
+    QuotationController& openWithJobInputs()
+    {
+        quotation.reset();
+        jobInputs.reset();
+        quotation = std::make_unique<QuotationController>(context, shown, popups);
+        jobInputs = std::make_unique<JobInputPanel>(*quotation);
+        quotation->useJobInputs(*jobInputs);
         quotation->shell().Form_Load();
         return *quotation;
     }
@@ -61,6 +75,8 @@ class CostPanelsFixture : public QuotationFixture {
     }
     // The index of the first row with that caption, -1 when none.
     int rowOf(CostCategory category, const QString& caption) { return int(captions(category).indexOf(caption)); }
+
+    std::unique_ptr<JobInputPanel> jobInputs;
 };
 
 } // namespace tarvex::testing

@@ -22,12 +22,7 @@ class JobFiguresTest : public CostPanelsFixture {
     // entered, nothing priced yet.
     void openJob()
     {
-        quotation.reset();
-        jobInputs.reset();
-        quotation = std::make_unique<QuotationController>(context, shown, popups);
-        jobInputs = std::make_unique<JobInputPanel>(*quotation);
-        quotation->useJobInputs(*jobInputs);
-        quotation->shell().Form_Load();
+        openWithJobInputs();
         fillPackagingJob();
         prompts.clear();
     }
@@ -71,6 +66,18 @@ class JobFiguresTest : public CostPanelsFixture {
         quotation->shell().LabInputOK_MouseDown();
         quotation->shell().LabInputOK_MouseUp();
     }
+    // A change accepted after Done: the result it took away, Done offered again and pressed, the
+    // job priced anew.
+    void expectPricedAgainAfter(const std::function<void()>& change)
+    {
+        quotation->guarded(change);
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_FALSE(resultOpen());
+        EXPECT_TRUE(f().LabInputOK.isEnabled());
+        pressDone();
+        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+        EXPECT_TRUE(resultOpen());
+    }
     // The grand total as the status bar shows it.
     QString grandTotal()
     {
@@ -87,7 +94,6 @@ class JobFiguresTest : public CostPanelsFixture {
     }
 
     std::vector<tarvex::testing::RecordingPrinter::Call> printed;
-    std::unique_ptr<JobInputPanel> jobInputs;
 };
 
 TEST_F(JobFiguresTest, ThePrintRunPricedDividedAndPrintedIsOneFigure)
@@ -405,13 +411,7 @@ TEST_F(JobFiguresTest, AChangeAfterDoneIsPricedByTheNextDone)
         ASSERT_TRUE(resultOpen());
         const QStringList before = quoted();
 
-        quotation->guarded([&] { change(f()); });
-        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
-        EXPECT_FALSE(resultOpen());
-        EXPECT_TRUE(f().LabInputOK.isEnabled());
-        pressDone();
-        EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
-        EXPECT_TRUE(resultOpen());
+        expectPricedAgainAfter([&] { change(f()); });
         EXPECT_NE(quoted().join('\n').toStdString(), before.join('\n').toStdString());
     }
 }
@@ -426,16 +426,16 @@ TEST_F(JobFiguresTest, AnAreaTypedAfterDoneIsPricedAtTheNextDone)
     EXPECT_EQ(amountOf("压凸版"), "60.00");
     EXPECT_EQ(grandTotal(), "7,881.18");
 
-    FormControl& embossing = f().strTxtYT;
-    typeKeys(embossing, "8o");
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
-    prompts.clear();
-    typeKeys(embossing, "800");
-    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
-    EXPECT_FALSE(resultOpen());
-    pressDone();
-    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    // A text that makes no figure is refused as it is typed; the area typed then takes the result
+    // away, and Done prices it.
+    const auto retypeAndPrice = [this](FormControl& box, const QString& refused, const QString& area) {
+        prompts.clear();
+        box.setText(refused);
+        ASSERT_EQ(prompts.shownTexts(), QStringList{"非法字符,请重新输入    "});
+        prompts.clear();
+        expectPricedAgainAfter([&] { typeKeys(box, area); });
+    };
+    retypeAndPrice(f().strTxtYT, "8o", "800");
     EXPECT_EQ(amountOf("压凸版"), "800.00");
     EXPECT_EQ(grandTotal(), "8,746.98");
 
@@ -448,16 +448,7 @@ TEST_F(JobFiguresTest, AnAreaTypedAfterDoneIsPricedAtTheNextDone)
     pressDone();
     ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
     EXPECT_EQ(grandTotal(), "7,895.22");
-    finish.setText("-8");
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.last().text, "非法字符,请重新输入    ");
-    prompts.clear();
-    typeKeys(finish, "800");
-    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
-    EXPECT_FALSE(resultOpen());
-    EXPECT_TRUE(f().LabInputOK.isEnabled());
-    pressDone();
-    EXPECT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
+    retypeAndPrice(finish, "-8", "800");
     EXPECT_EQ(grandTotal(), "8,683.80");
 
     // Unticking the finish when the result priced none still leaves Done as it was.

@@ -449,12 +449,7 @@ class BookSheetTest : public tarvex::testing::CostPanelsFixture {
   protected:
     void openWithInputs()
     {
-        quotation.reset();
-        jobInputs.reset();
-        quotation = std::make_unique<QuotationController>(context, shown, popups);
-        jobInputs = std::make_unique<JobInputPanel>(*quotation);
-        quotation->useJobInputs(*jobInputs);
-        quotation->shell().Form_Load();
+        openWithJobInputs();
         prompts.clear();
     }
     void press(NamedControls<ImagePair>& button)
@@ -529,8 +524,6 @@ class BookSheetTest : public tarvex::testing::CostPanelsFixture {
         quoted.sort();
         return quoted << num::plainText(panels().totals().QuoteTotals()[quoteTotals::GrandTotal]);
     }
-
-    std::unique_ptr<JobInputPanel> jobInputs;
 };
 
 TEST_F(BookSheetTest, ABookAfterACustomSheetIsPricedOnItsOwnSheet)
