@@ -111,6 +111,8 @@ void ProductModes::StrComYStype_Click()
     TarvexForm& f = m_window.form();
     // The product types are filled while the window loads, which lays itself out.
     if (f.FormLoading) return;
+    // The records of the last result are another product's: no list is printed from them under this one.
+    f.QuoteItems.clear();
     const QString type = f.StrComYStype.text();
     const bool noDieCut = type == kBook || type == QStringLiteral("标签广告类");
     f.strChe[FinishSwitch::DieCutting].setValue(noDieCut ? 0 : 1);

@@ -37,7 +37,8 @@ QString StartupFeeBoxes::feeRecord(const FormControl& feeSwitch) const
 
 QString StartupFeeBoxes::feeRecordOf(const QString& name, const FormControl& fee)
 {
-    return kPrinting + u'@' + recordField(name) + QStringLiteral("@0@0@0@") + num::plainText(boxSingle(fee)) +
+    // The fee as the printing sum charges it, every digit of it.
+    return kPrinting + u'@' + recordField(name) + QStringLiteral("@0@0@0@") + num::plainText(boxNumber(fee)) +
            QStringLiteral("@0");
 }
 

@@ -102,6 +102,31 @@ TEST_F(QuoteListTest, WithoutAQuotationTheLastListIsPrintedOnlyWhenAskedFor)
     EXPECT_TRUE(calls[0].lines.isEmpty());
 }
 
+// Another product type chosen after Done, the book road among them: the records of the last result
+// are not printed under it; the list printed last is offered, as before any calculation.
+TEST_F(QuoteListTest, AResultIsNotPrintedUnderAnotherProductType)
+{
+    QuoteForm scratch;
+    BookHandOver sample;
+    samples::fillApartBook(scratch, sample);
+    shown.onBookWindow = [&] { context.engine.bookHandOver = sample; };
+    for (const char* type : {"礼品袋", "书版"}) {
+        SCOPED_TRACE(type);
+        open();
+        installPrinter();
+        calls.clear();
+        fillFullPackagingJob();
+        calculate();
+        ASSERT_FALSE(f().QuoteItems.isEmpty());
+        f().StrComYStype.setText(QString::fromUtf8(type));
+        prompts.clear();
+        prompts.setNextAnswer(PromptAnswer::No);
+        print();
+        EXPECT_EQ(prompts.shownTexts(), QStringList{"您还没有计算,要打印上次的记录吗?    "});
+        EXPECT_TRUE(calls.empty());
+    }
+}
+
 TEST_F(QuoteListTest, AComponentThatCannotBeMadeIsToldInOneSentence)
 {
     open();
@@ -314,6 +339,9 @@ TEST_F(QuoteListTest, TheListIsHandedTheFiguresTheBoxesCharged)
         f().txtCLC.at(0).setText(typed);
         ASSERT_TRUE(prompts.shown().empty()) << prompts.shownTexts().join('\n').toStdString();
         EXPECT_EQ(f().txtCLD.at(0).text(), "1,000,000.00");
+        // A fee with more digits than a single holds goes over as charged.
+        f().CheYSopen.setValue(1);
+        f().TxtYSopen[StartupRow::Fee].setText("123,456.78");
         print();
         ASSERT_EQ(calls.size(), 1u);
         const QStringList paper = calls.back().lines.filter(QStringLiteral("原材料@白卡纸@"));
