@@ -697,23 +697,6 @@ QString formatPattern(double value, QStringView pattern)
     return text;
 }
 
-double leadingNumberGrouped(const QString& text)
-{
-    QString plain = withHalfWidthFigures(text);
-    // The separators of the first run of digits, where they group it as the locale does; a comma
-    // that does not ends the number there, as any other character does.
-    qsizetype begin = 0;
-    while (begin < plain.size() && !isDigit(plain[begin]))
-        ++begin;
-    qsizetype end = begin;
-    while (end < plain.size() && (isDigit(plain[end]) || plain[end] == u','))
-        ++end;
-    while (end > begin && plain[end - 1] == u',')
-        --end;
-    withoutSeparators(plain, begin, end);
-    return leadingNumber(plain);
-}
-
 Money Money::fromDouble(double value)
 {
     if (!std::isfinite(value)) throw OperationError::overflow();

@@ -99,10 +99,6 @@ QString formatTrimmed(double value, int decimals);
 // keeps its point ("12.").
 QString formatPattern(double value, QStringView pattern);
 
-// The leading-number reading with thousands separators accepted where they group as the locale
-// does: "1,234.5" is 1234.5, "12,5" is 12.
-double leadingNumberGrouped(const QString& text);
-
 // The largest whole amount money holds (ten-thousandths in 64 bits): the most a box of the cost
 // panels or a number cell of the editor takes, since a figure beyond it could only make the sums
 // and totals infinite or meaningless.

@@ -227,7 +227,6 @@ TEST(NumberReadings, TakeFullWidthFiguresAsTheyShow)
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(isNumeric(text), c.numeric) << text.toStdString();
         EXPECT_DOUBLE_EQ(leadingNumber(text), c.value) << text.toStdString();
-        EXPECT_DOUBLE_EQ(leadingNumberGrouped(text), c.value) << text.toStdString();
         if (c.numeric) {
             EXPECT_DOUBLE_EQ(strictNumber(text), c.value) << text.toStdString();
             EXPECT_EQ(groupedNumber(text), c.value) << text.toStdString();
@@ -458,21 +457,4 @@ TEST(WrittenCount, IsAWholeWrittenFigureAndNeverRounded)
     };
     for (const auto& c : cases)
         EXPECT_EQ(writtenCount(QString::fromUtf16(c.text)), c.count) << QString::fromUtf16(c.text).toStdString();
-}
-
-TEST(LeadingNumber, AcceptsThousandsSeparatorsWhenAskedTo)
-{
-    EXPECT_EQ(leadingNumberGrouped("1,234"), 1234.0);
-    EXPECT_EQ(leadingNumberGrouped(" 1,234,567.5元"), 1234567.5);
-    EXPECT_EQ(leadingNumberGrouped("6500.00"), 6500.0);
-    EXPECT_EQ(leadingNumberGrouped(",5"), 0.0);
-    // A comma that groups nothing ends the number, as the plain leading reading ends it.
-    EXPECT_EQ(leadingNumberGrouped("12,5"), 12.0);
-    EXPECT_EQ(leadingNumberGrouped("2,29元"), 2.0);
-    EXPECT_EQ(leadingNumberGrouped("1,234,5"), 1.0);
-    // A comma after the last group ends the number as any other character does.
-    EXPECT_EQ(leadingNumberGrouped("1,234,元"), 1234.0);
-    EXPECT_EQ(leadingNumberGrouped("0,350元"), 0.0);
-    EXPECT_EQ(leadingNumberGrouped("abc"), 0.0);
-    EXPECT_EQ(leadingNumber("1,234"), 1.0);
 }
